@@ -56,7 +56,9 @@ TEST_F(EngineTest, DefensiveEntriesAreParsed) {
     run({}, [&](fb::Game& g) { valid = fb::applyDefensiveCall(g, bad); });
     EXPECT_FALSE(valid) << bad;
   }
+  EXPECT_EQ(seam.clears, 0);   // only a valid call clears the play text
   call("1525", "605");
+  EXPECT_EQ(seam.clears, 1);
   const int base[12] = {0, 27, 28, 31, 32, 34, 35, 36, 41, 42, 46, 45};
   for (int place = 1; place <= 11; ++place) EXPECT_EQ(s.side[2].lineup[place], base[place]);
   EXPECT_EQ(s.play.defensivePlay, 5);

@@ -42,7 +42,7 @@ void colour(QLabel& label, int slot, bool injured) {
 void showSubstitution(fb::GameState& g, int side) {
     QDialog form(ui::backgroundWindow());
     form.setObjectName(QStringLiteral("Subbing"));
-    form.setWindowTitle(QStringLiteral("Substitute - ") + qtext(g.side[side].name));
+    form.setWindowTitle(QStringLiteral("Substitute"));
     form.setWindowIcon(ui::suiteIcon());
     form.setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     auto* layout = new QGridLayout(&form);
@@ -67,11 +67,12 @@ void showSubstitution(fb::GameState& g, int side) {
         };
         labels[slot] = l;
         show(slot);
-        layout->addWidget(l, (slot - 1) % 25, (slot - 1) / 25);
+        // Three columns: slots 1..20, 21..40 and 41..50.
+        layout->addWidget(l, (slot - 1) % 20, (slot - 1) / 20);
     }
     auto* done = new QPushButton(QStringLiteral("Return To Game"), &form);
     done->setObjectName(QStringLiteral("cmdDone"));
-    layout->addWidget(done, 25, 0, 1, 2);
+    layout->addWidget(done, 20, 0, 1, 3);
     QObject::connect(done, &QPushButton::clicked, &form, &QDialog::accept);
     ui::showModal(form);
 }

@@ -87,14 +87,14 @@ TEST(Subbing, FormShowsTheSideTheLineupSlotsAndTheInjuredInTheirColours) {
         {2, "QB2 Player 2", Qt::lightGray, Qt::black, 1, 0},
         {4, "FB1 Player 4", Qt::blue, Qt::white, 3, 0},
         {5, "FB2 Player 5", Qt::lightGray, Qt::black, 4, 0},
-        {26, "OT3 Player 26", Qt::lightGray, Qt::black, 0, 1},
-        {47, "SA3 Player 47", Qt::blue, Qt::white, 21, 1},
-        {50, "PU1 Player 50", Qt::blue, Qt::white, 24, 1},
+        {26, "OT3 Player 26", Qt::lightGray, Qt::black, 5, 1},
+        {47, "SA3 Player 47", Qt::blue, Qt::white, 6, 2},
+        {50, "PU1 Player 50", Qt::blue, Qt::white, 9, 2},
     };
     QTimer::singleShot(0, [&] {
         QWidget* form = QApplication::activeModalWidget();
         ASSERT_NE(form, nullptr);
-        EXPECT_EQ(form->windowTitle(), QStringLiteral("Substitute - Rams"));
+        EXPECT_EQ(form->windowTitle(), QStringLiteral("Substitute"));
         auto* layout = qobject_cast<QGridLayout*>(form->layout());
         ASSERT_NE(layout, nullptr);
         for (const Case& c : cases) {

@@ -50,6 +50,25 @@ public:
         writeAt(file, static_cast<uint64_t>(first - 1) * R::Size,
                 bytesOf(records.data(), records.size()));
     }
+    // Of records first, first + 1, ... those that differ from what `before` holds, each run
+    // of neighbours in one piece: what a change of some records of a file needs to write.
+    template <class R>
+    void putChangedRecords(const std::filesystem::path& file, int first,
+                           const std::vector<R>& before, const std::vector<R>& after) {
+        size_t i = 0;
+        while (i < after.size()) {
+            if (i < before.size() && before[i].bytes == after[i].bytes) {
+                ++i;
+                continue;
+            }
+            size_t end = i + 1;
+            while (end < after.size() && !(end < before.size() && before[end].bytes == after[end].bytes))
+                ++end;
+            writeAt(file, static_cast<uint64_t>(first - 1 + i) * R::Size,
+                    bytesOf(after.data() + i, end - i));
+            i = end;
+        }
+    }
     // The whole file: exactly these records.
     template <class R>
     void putAll(const std::filesystem::path& file, const std::vector<R>& records) {

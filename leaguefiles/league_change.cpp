@@ -249,8 +249,10 @@ void plan(const fs::path& dir, const LeagueChange& change, Planned& p) {
                 if (fd < 0) throw FileError("Cannot open file for writing", path);
                 p.files.keep(path.string(), fd);
                 sizes[name] = static_cast<uint64_t>(st.st_size);
-            } else {
+            } else if (errno == ENOENT) {
                 sizes[name] = std::nullopt;
+            } else {
+                throw FileError("Cannot open file", path);
             }
         }
         std::optional<uint64_t>& size = sizes[name];

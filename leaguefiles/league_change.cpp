@@ -210,18 +210,16 @@ void settleAtExit() {
     }
 }
 
-// The edit with its path relative to the league directory; FileError when it lies outside.
-// Paths are taken as callers build them, from the directory (leagueFilePath), or else
-// as names inside it.
-FileEdit relativeEdit(const fs::path& dir, const FileEdit& e) {
-    FileEdit out = e;
+// The path relative to the league directory; FileError when it lies outside. Paths are
+// taken as callers build them, from the directory (leagueFilePath), or else as names
+// inside it.
+fs::path relativePath(const fs::path& dir, const fs::path& file) {
     std::error_code ec;
     const fs::path base = fs::absolute(dir, ec).lexically_normal();
-    out.file = fs::absolute(e.file, ec).lexically_normal().lexically_relative(base);
-    if (!journal::isInside(out.file) && e.file.is_relative()) out.file = e.file.lexically_normal();
-    if (!journal::isInside(out.file))
-        throw FileError("The file is not in the league folder", e.file);
-    return out;
+    fs::path rel = fs::absolute(file, ec).lexically_normal().lexically_relative(base);
+    if (!journal::isInside(rel) && file.is_relative()) rel = file.lexically_normal();
+    if (!journal::isInside(rel)) throw FileError("The file is not in the league folder", file);
+    return rel;
 }
 
 struct Planned {
@@ -237,8 +235,13 @@ void plan(const fs::path& dir, const LeagueChange& change, Planned& p) {
     if (::stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) throw FileError("Path not found", dir);
     if (!hasWriteBits(st)) throw FileError("The league folder is read-only", dir);
     std::map<std::string, std::optional<uint64_t>> sizes;  // nothing: absent
+    std::map<std::string, fs::path> relative;              // a file has many edits
     for (const FileEdit& original : change.edits()) {
-        FileEdit e = relativeEdit(dir, original);
+        FileEdit e = original;
+        auto known = relative.find(original.file.native());
+        if (known == relative.end())
+            known = relative.emplace(original.file.native(), relativePath(dir, original.file)).first;
+        e.file = known->second;
         const fs::path path = dir / e.file;
         const std::string name = e.file.generic_string();
         if (!sizes.count(name)) {

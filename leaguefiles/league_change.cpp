@@ -169,19 +169,20 @@ void settle(const fs::path& dir, const std::string& key, int dirFd, bool replay,
             for (const FileEdit& e : change) apply(dir, e, files, true);
     }
     std::set<std::string> synced;
-    std::set<std::string> folders;
+    std::set<std::string> folders;  // where files appeared or went; "" the league folder
     for (const auto& change : contents.changes)
         for (const FileEdit& e : change) {
             const std::string name = e.file.generic_string();
-            if (e.kind != FileEdit::WriteAt && e.file.has_parent_path())
-                folders.insert(e.file.parent_path().generic_string());
+            if (e.kind != FileEdit::WriteAt) folders.insert(e.file.parent_path().generic_string());
             if (e.kind == FileEdit::Remove || !synced.insert(name).second) continue;
             step(probe, "checkpoint sync " + name);
             syncPath(dir / e.file, false);
         }
+    // The folders' entries are made durable before the journal goes: without a file system
+    // journal the removal of ours could reach the disk before them.
     for (const std::string& folder : folders) {
         step(probe, "checkpoint sync folder " + folder);
-        syncPath(dir / folder, true);
+        if (folder.empty()) syncFd(dirFd, dir); else syncPath(dir / folder, true);
     }
     step(probe, "checkpoint remove journal");
     if (::unlink(journalPath.c_str()) != 0 && errno != ENOENT)

@@ -111,8 +111,10 @@ void recoverLeague(const std::filesystem::path& dir, const ChangeProbe& probe = 
 // Runs by itself when the journal grows large and when the program ends normally.
 void closeLeague(const std::filesystem::path& dir, const ChangeProbe& probe = {});
 
-// Held by a reader of several files: no change lands while it lives. A process that
-// holds it may still change the league (the lock is upgraded for the change).
+// Held by a reader of several files: no change of another process lands while it lives.
+// The process that holds it may still change the league; the lock is then upgraded, and
+// another writer waiting may go first, so a change reads what it changes inside
+// changeLeague, not under this lock.
 class LeagueReadLock {
 public:
     explicit LeagueReadLock(const std::filesystem::path& dir);

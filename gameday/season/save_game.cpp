@@ -107,10 +107,11 @@ void fillSave(lf::LeagueChange& change, const fb::GameState& g, const fs::path& 
                                 lg.file("tms"));
 
     const fs::path scheduleFile = lg.file("sch");
-    if (scheduleRecord < 1 || scheduleRecord > lf::recordCount(scheduleFile, lf::ScheduleRecord::Size))
+    const std::vector<lf::ScheduleRecord> schedule = lf::readAll<lf::ScheduleRecord>(scheduleFile);
+    if (scheduleRecord < 1 || scheduleRecord > static_cast<int>(schedule.size()))
         throw lf::FileError("Schedule record " + std::to_string(scheduleRecord) + " does not exist",
                             scheduleFile);
-    lf::ScheduleRecord result = lf::readRecord<lf::ScheduleRecord>(scheduleFile, scheduleRecord);
+    lf::ScheduleRecord result = schedule[static_cast<size_t>(scheduleRecord) - 1];
     if (result.visitor() != team[fb::kVisitor] || result.home() != team[fb::kHome] ||
         !lf::isUnplayedGame(result))
         throw lf::FileError("Schedule record " + std::to_string(scheduleRecord) +

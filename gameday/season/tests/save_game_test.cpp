@@ -7,10 +7,12 @@
 #include "gameday/season/tests/league_fixture.h"
 #include "leaguefiles/error.h"
 #include "leaguefiles/file_io.h"
+#include "leaguefiles/league_change.h"
 #include "leaguefiles/league_file.h"
 #include "leaguefiles/player_record.h"
 #include "leaguefiles/record_file.h"
 #include "leaguefiles/records_file.h"
+#include "leaguefiles/stat_index.h"
 #include "leaguefiles/team_record.h"
 
 namespace season {
@@ -96,7 +98,9 @@ fb::GameState sampleGame(const fs::path& dir, int record) {
     return g;
 }
 
+// The league's files as the next program to open it sees them (the journal settled).
 std::map<std::string, std::string> snapshot(const fs::path& dir) {
+    lf::closeLeague(dir);
     std::map<std::string, std::string> files;
     for (const auto& e : fs::directory_iterator(dir))
         files[e.path().filename().string()] = lf::readFile(e.path());
@@ -318,32 +322,67 @@ TEST(SaveGame, RefusedSavesLeaveTheLeagueAsItWas) {
     EXPECT_EQ(snapshot(dir.path()), missing);
 }
 
-// Every step of a save fails in turn; each time the league is exactly as before.
-TEST(SaveGame, FailureAtAnyStepLeavesTheLeagueAsItWas) {
+// A league file without write permission is the save error and nothing changes, also for
+// root; a league file that is a link keeps its link and its target takes the game.
+TEST(SaveGame, ReadOnlyFileIsASaveErrorAndALinkIsWrittenThrough) {
+    TempDir dir;
+    writeLeague(dir.path());
+    const fs::path players = fixtureFile(dir.path(), "pla");
+    const auto perms = fs::status(players).permissions();
+    fs::permissions(players, fs::perms::owner_read | fs::perms::group_read);
+    const auto before = snapshot(dir.path());
+    try {
+        saveGameResults(sampleGame(dir.path(), 1), dir.path(), 1);
+        ADD_FAILURE() << "saved into a read-only player file";
+    } catch (const lf::FileError& e) {
+        EXPECT_NE(std::string(e.what()).find("TEST.pla"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(snapshot(dir.path()), before);
+    fs::permissions(players, perms);
+
+    TempDir elsewhere;
+    const fs::path target = elsewhere.path() / "teams.bin";
+    const fs::path teams = fixtureFile(dir.path(), "tms");
+    fs::rename(teams, target);
+    fs::create_symlink(target, teams);
+    const fb::GameState g = sampleGame(dir.path(), 1);
+    saveGameResults(g, dir.path(), 1);
+    lf::closeLeague(dir.path());
+    EXPECT_TRUE(fs::is_symlink(teams));
+    EXPECT_EQ(lf::readRecord<lf::TeamRecord>(target, g.side[1].team).own(lf::stat::Wins), 1);
+}
+
+// Every step of a save fails in turn: the save either reports the failure with the league
+// exactly as before, or it had already been committed and lands whole.
+TEST(SaveGame, FailureAtAnyStepLeavesTheLeagueBeforeOrAfter) {
     for (const bool final : {false, true}) {
         std::vector<std::string> steps;
+        std::map<std::string, std::string> saved;
         {
             TempDir dir;
             writeLeague(dir.path());
             int record = 1;
             const fb::GameState g = final ? championship(dir.path(), record) : sampleGame(dir.path(), 1);
             saveGameResults(g, dir.path(), record, [&](const std::string& s) { steps.push_back(s); });
+            saved = snapshot(dir.path());
         }
         ASSERT_FALSE(steps.empty());
-        EXPECT_EQ(steps.back(), "install TEST.sch");
+        EXPECT_EQ(steps.back(), "write TEST.sch");
         for (const std::string& failing : steps) {
             TempDir dir;
             writeLeague(dir.path());
             int record = 1;
             const fb::GameState g = final ? championship(dir.path(), record) : sampleGame(dir.path(), 1);
             const auto before = snapshot(dir.path());
-            EXPECT_THROW(saveGameResults(g, dir.path(), record,
-                                         [&](const std::string& s) {
-                                             if (s == failing) throw lf::FileError("Disk full");
-                                         }),
-                         lf::FileError)
-                << failing;
-            EXPECT_EQ(snapshot(dir.path()), before) << "failing at " << failing;
+            bool reported = false;
+            try {
+                saveGameResults(g, dir.path(), record, [&](const std::string& s) {
+                    if (s == failing) throw lf::FileError("Disk full");
+                });
+            } catch (const lf::FileError&) {
+                reported = true;
+            }
+            EXPECT_EQ(snapshot(dir.path()), reported ? before : saved) << "failing at " << failing;
         }
     }
 }

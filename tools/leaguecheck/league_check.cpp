@@ -1,0 +1,46 @@
+#include "tools/leaguecheck/league_check.h"
+
+#include "leaguefiles/schedule_record.h"
+#include "tools/leaguecheck/checks.h"
+
+namespace leaguecheck {
+namespace {
+
+std::string plural(size_t n, const std::string& word) {
+    return std::to_string(n) + " " + word + (n == 1 ? "" : "s");
+}
+
+// "32 teams, season 3, state 1, 256 of 256 regular-season games played".
+std::string describe(const LoadedLeague& lg) {
+    std::string text = "league " + lg.name;
+    if (!lg.league) return text;
+    text += ": " + std::to_string(lg.league->teams) + " teams, season " +
+            std::to_string(lg.league->season) + ", state " + std::to_string(lg.league->state);
+    if (lg.schedule.empty()) return text;
+    int played = 0;
+    for (int w = 1; w <= lg.league->weeks; ++w)
+        for (int g = 1; g <= lg.slotsPerWeek(); ++g) played += lf::isPlayedGame(lg.game(w, g));
+    return text + ", " + std::to_string(played) + " of " +
+           std::to_string(lg.league->weeks * lg.slotsPerWeek()) + " regular-season games played";
+}
+
+}  // namespace
+
+CheckResult checkLeague(const std::filesystem::path& dir) {
+    Findings findings;
+    const LoadedLeague lg = loadLeague(dir, findings);
+    checkSchedule(lg, findings);
+    checkResults(lg, findings);
+    checkTotals(lg, findings);
+    checkRecords(lg, findings);
+    checkStrayFiles(dir, findings);
+
+    CheckResult result{std::move(findings.lines), {}};
+    result.summary = result.findings.empty()
+                         ? "leaguecheck: consistent, " + describe(lg)
+                         : "leaguecheck: " + plural(result.findings.size(), "finding") + ", " +
+                               (lg.name.empty() ? std::string("no usable league") : describe(lg));
+    return result;
+}
+
+}  // namespace leaguecheck

@@ -3,6 +3,7 @@
 
 #include "leaguefiles/error.h"
 #include "leaguefiles/file_io.h"
+#include "leaguefiles/league_change.h"
 #include "leaguefiles/league_dir.h"
 #include "leaguefiles/seq_fields.h"
 
@@ -26,11 +27,16 @@ std::optional<LeagueSize> leagueSize(int teams) {
 }
 
 std::string readLeagueName(const std::filesystem::path& dir) {
+    recoverLeague(dir);
     return FieldReader::fromFile(resolve(dir, LeaguePointerFile)).text();
 }
 
+std::string leagueNameText(std::string_view name) { return std::string(name) + "\r\n"; }
+
 void writeLeagueName(const std::filesystem::path& dir, std::string_view name) {
-    replaceFile(resolve(dir, LeaguePointerFile), std::string(name) + "\r\n");
+    LeagueChange change;
+    change.replace(resolve(dir, LeaguePointerFile), leagueNameText(name));
+    commitChange(dir, change);
 }
 
 std::filesystem::path leagueFilePath(const std::filesystem::path& dir, std::string_view name,
@@ -91,12 +97,30 @@ std::vector<Field> divisionFields(const League& l) {
 
 }  // namespace
 
+std::string leagueLineForm(const League& league) {
+    return lineForm(leadingFields(league)) + lineForm(divisionFields(league));
+}
+
+std::string leagueCommaForm(const League& league) {
+    return commaLine(leadingFields(league)) + commaLine(divisionFields(league));
+}
+
+namespace {
+
+void replaceInOwnFolder(const std::filesystem::path& file, std::string bytes) {
+    LeagueChange change;
+    change.replace(file, std::move(bytes));
+    commitChange(file.parent_path().empty() ? "." : file.parent_path(), change);
+}
+
+}  // namespace
+
 void writeLeagueLineForm(const std::filesystem::path& file, const League& league) {
-    replaceFile(file, lineForm(leadingFields(league)) + lineForm(divisionFields(league)));
+    replaceInOwnFolder(file, leagueLineForm(league));
 }
 
 void writeLeagueCommaForm(const std::filesystem::path& file, const League& league) {
-    replaceFile(file, commaLine(leadingFields(league)) + commaLine(divisionFields(league)));
+    replaceInOwnFolder(file, leagueCommaForm(league));
 }
 
 int divisionOf(const League& league, int team) {

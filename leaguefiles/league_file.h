@@ -37,8 +37,12 @@ std::optional<LeagueSize> leagueSize(int teams);
 inline constexpr std::string_view LeaguePointerFile = "league.id1";
 
 // First field of "league.id1" in dir, as written (callers upper-case it to compare).
+// Every program opens a league through it, so it first finishes a change that a crash
+// interrupted (recoverLeague).
 std::string readLeagueName(const std::filesystem::path& dir);
-// Creates or replaces "league.id1" with one line holding the name.
+// The content of "league.id1": one line holding the name.
+std::string leagueNameText(std::string_view name);
+// Creates or replaces "league.id1", as a change of its own.
 void writeLeagueName(const std::filesystem::path& dir, std::string_view name);
 
 // dir / name + "." + ext, resolved without case: leagueFilePath(dir, "NFL", "tms").
@@ -49,8 +53,11 @@ std::filesystem::path archiveFolder(const std::filesystem::path& dir, std::strin
 
 // Reads the 15 fields of a league file, either writing form.
 League readLeague(const std::filesystem::path& file);
-// Replace the league file; line form (one field per line) or comma form (7 + 8 fields).
-// Titles and division names are written through cleanName().
+// The league file's content; line form (one field per line) or comma form (7 + 8
+// fields). Titles and division names are written through cleanName().
+std::string leagueLineForm(const League& league);
+std::string leagueCommaForm(const League& league);
+// Replace the league file, as a change of its own in the folder that holds it.
 void writeLeagueLineForm(const std::filesystem::path& file, const League& league);
 void writeLeagueCommaForm(const std::filesystem::path& file, const League& league);
 

@@ -1,5 +1,9 @@
 #include "tools/leaguecheck/league_check.h"
 
+#include <optional>
+
+#include "leaguefiles/error.h"
+#include "leaguefiles/league_change.h"
 #include "leaguefiles/schedule_record.h"
 #include "tools/leaguecheck/checks.h"
 
@@ -28,6 +32,18 @@ std::string describe(const LoadedLeague& lg) {
 
 CheckResult checkLeague(const std::filesystem::path& dir) {
     Findings findings;
+    std::error_code ec;
+    const bool interrupted = std::filesystem::exists(dir / std::string(lf::JournalFile), ec);
+    // Finishes or undoes an interrupted change, as opening the league in any program does,
+    // and settles the journal; the read lock then keeps a writer from changing files
+    // between their reads.
+    std::optional<lf::LeagueReadLock> lock;
+    try {
+        lf::closeLeague(dir);
+        lock.emplace(dir);
+    } catch (const lf::FileError& e) {
+        findings.add(lf::JournalFile, std::string("recovery failed: ") + e.what());
+    }
     const LoadedLeague lg = loadLeague(dir, findings);
     checkSchedule(lg, findings);
     checkResults(lg, findings);
@@ -35,11 +51,13 @@ CheckResult checkLeague(const std::filesystem::path& dir) {
     checkRecords(lg, findings);
     checkStrayFiles(dir, findings);
 
+    const std::string league =
+        (lg.name.empty() ? std::string("no usable league") : describe(lg)) +
+        (interrupted ? " (an interrupted change was recovered first)" : "");
     CheckResult result{std::move(findings.lines), {}};
     result.summary = result.findings.empty()
-                         ? "leaguecheck: consistent, " + describe(lg)
-                         : "leaguecheck: " + plural(result.findings.size(), "finding") + ", " +
-                               (lg.name.empty() ? std::string("no usable league") : describe(lg));
+                         ? "leaguecheck: consistent, " + league
+                         : "leaguecheck: " + plural(result.findings.size(), "finding") + ", " + league;
     return result;
 }
 

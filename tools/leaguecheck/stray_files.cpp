@@ -2,6 +2,7 @@
 #include <array>
 #include <string_view>
 
+#include "leaguefiles/league_change.h"
 #include "tools/leaguecheck/checks.h"
 
 namespace leaguecheck {
@@ -13,8 +14,10 @@ struct StrayPattern {
     bool processNumber;  // the suffix is followed by the writer's process number
 };
 
-// The copies and backups the league's writers make on their way to a change.
-constexpr std::array<StrayPattern, 5> Patterns{{
+// The copies and backups the league's writers make on their way to a change, and the
+// change journal, which recovery removes once it has finished the change.
+constexpr std::array<StrayPattern, 6> Patterns{{
+    {lf::JournalFile, false},
     {".saving", false},
     {".before", false},
     {".tmp", true},
@@ -28,7 +31,7 @@ bool matches(const std::string& name, const StrayPattern& p) {
         while (end > 0 && name[end - 1] >= '0' && name[end - 1] <= '9') --end;
         if (end == name.size()) return false;
     }
-    return end > p.suffix.size() && name.compare(end - p.suffix.size(), p.suffix.size(), p.suffix) == 0;
+    return end >= p.suffix.size() && name.compare(end - p.suffix.size(), p.suffix.size(), p.suffix) == 0;
 }
 
 void checkFolder(const fs::path& folder, const std::string& prefix, Findings& findings) {

@@ -12,6 +12,7 @@
 
 #include "commissioner/league_creation.h"
 #include "gameday/engine/tables.h"
+#include "leaguefiles/league_change.h"
 #include "leaguefiles/league_file.h"
 #include "leaguefiles/player_record.h"
 #include "leaguefiles/record_file.h"
@@ -48,6 +49,7 @@ fs::path playedLeague(int games) {
     std::string stop;
     for (int g = 0; g < games && simseason::playNextGame(dir, tables, rng, stop); ++g) {
     }
+    lf::closeLeague(dir);  // as a program leaves the league when it ends
     return dir;
 }
 
@@ -198,9 +200,9 @@ TEST_F(LeagueCheck, EachDamageIsFound) {
         {"a league pointer that leaves the folder", &midSeason,
          [](const fs::path& d) { std::ofstream(d / "league.id1", std::ios::trunc) << "../TEST\r\n"; },
          "league.id1: \"../TEST\" is not a league name"},
-        {"the copy an interrupted save left", &midSeason,
-         [](const fs::path& d) { fs::copy_file(file(d, "tms"), d / "TEST.tms.saving"); },
-         "TEST.tms.saving: left by an interrupted change"},
+        {"the copy an interrupted new-season run left", &midSeason,
+         [](const fs::path& d) { fs::copy_file(file(d, "tms"), d / "TEST.tms.new4242"); },
+         "TEST.tms.new4242: left by an interrupted change"},
         {"a temporary file of a replace", &midSeason,
          [](const fs::path& d) { std::ofstream(d / "TESTArchive" / "custom.dat.tmp4242") << "1"; },
          "TESTArchive/custom.dat.tmp4242: left by an interrupted change"},
@@ -215,6 +217,34 @@ TEST_F(LeagueCheck, EachDamageIsFound) {
         EXPECT_NE(result.summary.find(" finding"), std::string::npos) << result.summary;
         fs::remove_all(dir);
     }
+}
+
+TEST_F(LeagueCheck, FinishesAChangeACrashInterruptedAndSaysSo) {
+    const fs::path dir = copyOf(midSeason);
+    lf::League retitled = lf::readLeague(file(dir, "lge"));
+    retitled.title = "Renamed League";
+    // A writer that dies once its change is in the journal, before any file has it.
+    const pid_t child = fork();
+    if (child == 0) {
+        lf::LeagueChange change;
+        change.replace(file(dir, "lge"), lf::leagueLineForm(retitled));
+        lf::commitChange(dir, change, [](const std::string& step) {
+            if (step.rfind("write ", 0) == 0) _exit(0);
+        });
+        _exit(1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_TRUE(fs::exists(dir / std::string(lf::JournalFile)));
+
+    const leaguecheck::CheckResult result = leaguecheck::checkLeague(dir);
+    EXPECT_TRUE(result.findings.empty()) << joined(result.findings);
+    EXPECT_NE(result.summary.find("(an interrupted change was recovered first)"), std::string::npos)
+        << result.summary;
+    EXPECT_EQ(lf::readLeague(file(dir, "lge")).title, "Renamed League");
+    EXPECT_FALSE(fs::exists(dir / std::string(lf::JournalFile)));
+    fs::remove_all(dir);
 }
 
 int runLeaguecheck(const std::string& args, std::string& output) {

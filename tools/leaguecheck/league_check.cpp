@@ -21,6 +21,7 @@ std::string describe(const LoadedLeague& lg) {
     text += ": " + std::to_string(lg.league->teams) + " teams, season " +
             std::to_string(lg.league->season) + ", state " + std::to_string(lg.league->state);
     if (lg.schedule.empty()) return text;
+    if (lg.awaitingSchedule()) return text + ", awaiting its schedule";
     int played = 0;
     for (int w = 1; w <= lg.league->weeks; ++w)
         for (int g = 1; g <= lg.slotsPerWeek(); ++g) played += lf::isPlayedGame(lg.game(w, g));

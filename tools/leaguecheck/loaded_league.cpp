@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "commissioner/league_name.h"
+#include "gameday/season/postseason_shape.h"
 #include "leaguefiles/depth_chart.h"
 #include "leaguefiles/error.h"
 #include "leaguefiles/file_io.h"
@@ -23,6 +24,14 @@ std::string LoadedLeague::fileName(std::string_view ext) const {
 
 const lf::ScheduleRecord& LoadedLeague::game(int week, int slot) const {
     return schedule[static_cast<size_t>(lf::scheduleRecordNumber(week, slot, league->teams))];
+}
+
+bool LoadedLeague::awaitingSchedule() const {
+    if (!league || schedule.empty() || league->state != 0) return false;
+    const int week = league->weeks + season::postseasonShape(league->teams).championshipOffset;
+    for (int g = 1; g <= slotsPerWeek(); ++g)
+        if (lf::isPlayedGame(game(week, g))) return true;
+    return false;
 }
 
 std::string LoadedLeague::where(int week, int slot) {

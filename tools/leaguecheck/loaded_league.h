@@ -40,6 +40,9 @@ struct LoadedLeague {
     // Schedule record of week w, slot g (the schedule must be loaded).
     const lf::ScheduleRecord& game(int week, int slot) const;
     int slotsPerWeek() const { return league->teams / 2; }
+    // Between seasons: the new season has begun (state 0) and the schedule writer has not
+    // yet replaced the finished season's schedule, whose championship is played.
+    bool awaitingSchedule() const;
     // "week 3 slot 2", as findings cite a schedule record.
     static std::string where(int week, int slot);
 };

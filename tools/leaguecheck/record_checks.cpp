@@ -68,6 +68,7 @@ std::string citationFault(const LoadedLeague& lg, lf::RecordTable table, const C
     }
     // A game of this season must be in the schedule as played.
     if (c.season == lg.league->season && !lg.schedule.empty() && !lg.teams.empty() &&
+        !lg.awaitingSchedule() &&
         !playedBetween(lg, c.week, c.team, c.opponent))
         return "cites " + c.team + " against " + c.opponent + " in week " +
                std::to_string(c.week) + ", a game the schedule does not show played";

@@ -12,8 +12,10 @@ struct FromSchedule {
     int losses = 0;
 };
 
+// Between seasons the schedule is the last season's, and the new season has no results.
 std::vector<FromSchedule> resultsOfSchedule(const LoadedLeague& lg) {
     std::vector<FromSchedule> teams(static_cast<size_t>(lg.league->teams) + 1);
+    if (lg.awaitingSchedule()) return teams;
     for (int w = 1; w <= lg.league->weeks; ++w)
         for (int g = 1; g <= lg.slotsPerWeek(); ++g) {
             const lf::ScheduleRecord& r = lg.game(w, g);

@@ -86,7 +86,7 @@ void checkSchedule(const LoadedLeague& lg, Findings& findings) {
     const bool postseasonBegun = isSetUp(lg, weeks + 1);
     const int state = lg.league->state;
     const int implied = championshipPlayed ? 2 : postseasonBegun ? 1 : 0;
-    if (state != implied && state >= 0 && state <= 2)
+    if (state != implied && state >= 0 && state <= 2 && !lg.awaitingSchedule())
         findings.add(lg.fileName("lge"), "season state " + std::to_string(state) +
                                              ", the schedule gives " + std::to_string(implied));
 }

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "commissioner/league_creation.h"
+#include "fixtures/writesched.h"
 #include "gameday/engine/tables.h"
 #include "leaguefiles/league_change.h"
 #include "leaguefiles/league_file.h"
@@ -19,6 +20,7 @@
 #include "leaguefiles/records_file.h"
 #include "leaguefiles/schedule_record.h"
 #include "leaguefiles/team_record.h"
+#include "retire/new_season.h"
 #include "tools/leaguecheck/league_check.h"
 #include "tools/simseason/install_data.h"
 #include "tools/simseason/league_play.h"
@@ -106,6 +108,24 @@ TEST_F(LeagueCheck, LeaguesAsTheProgramsLeaveThemAreConsistent) {
     }
     const lf::League league = lf::readLeague(file(finished, "lge"));
     EXPECT_EQ(league.state, 2);  // the finished league did reach its champion
+}
+
+TEST_F(LeagueCheck, TheTurnOfASeasonIsConsistentAtEachStep) {
+    const fs::path dir = copyOf(finished);
+    retire::Season season = retire::loadSeason(dir, "TEST", lf::readLeague(file(dir, "lge")));
+    lf::Random rng(3);
+    retire::startNextSeason(season, retire::nameLists(dir), rng);
+    retire::saveSeason(dir, season);
+    leaguecheck::CheckResult result = leaguecheck::checkLeague(dir);
+    EXPECT_TRUE(result.findings.empty()) << joined(result.findings);
+    EXPECT_NE(result.summary.find("season 2, state 0, awaiting its schedule"), std::string::npos)
+        << result.summary;
+
+    writesched::writeSchedule(dir, "TEST", lf::readLeague(file(dir, "lge")), rng);
+    result = leaguecheck::checkLeague(dir);
+    EXPECT_TRUE(result.findings.empty()) << joined(result.findings);
+    EXPECT_NE(result.summary.find("season 2, state 0, 0 of 56"), std::string::npos) << result.summary;
+    fs::remove_all(dir);
 }
 
 TEST_F(LeagueCheck, EachDamageIsFound) {

@@ -36,6 +36,22 @@ void readRecordBytes(const std::filesystem::path& file, size_t length, int k, ui
         throw FileError("Cannot read record " + std::to_string(k), file);
 }
 
+std::string readRangeBytes(const std::filesystem::path& file, size_t length, int first,
+                           int count) {
+    const uintmax_t size = fileLength(file);
+    if (first < 1 || count < 0 || (static_cast<uintmax_t>(first) + count - 1) * length > size)
+        throw FileError("Bad record number " + std::to_string(first + count - 1) + " (short file)",
+                        file);
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw FileError("Cannot open file", file);
+    std::string out(static_cast<size_t>(count) * length, '\0');
+    in.seekg(static_cast<std::streamoff>((first - 1) * length));
+    in.read(out.data(), static_cast<std::streamsize>(out.size()));
+    if (in.gcount() != static_cast<std::streamsize>(out.size()))
+        throw FileError("Cannot read record " + std::to_string(first), file);
+    return out;
+}
+
 void writeRecordBytes(const std::filesystem::path& file, size_t length, int k,
                       const uint8_t* data) {
     std::error_code ec;

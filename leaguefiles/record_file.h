@@ -2,6 +2,7 @@
 // Random-access files of fixed-length records, numbered from 1, no header. A record type
 // R is a raw image: `static constexpr size_t Size` and `std::array<uint8_t, Size> bytes`.
 // Every failure (open, short file, short record, write) raises FileError with the path.
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -25,12 +26,23 @@ void readRecordBytes(const std::filesystem::path& file, size_t length, int k, ui
 void writeRecordBytes(const std::filesystem::path& file, size_t length, int k,
                       const uint8_t* data);
 std::string readAllBytes(const std::filesystem::path& file, size_t length);
+// Records first .. first + count - 1 in one read; FileError when the file holds fewer.
+std::string readRangeBytes(const std::filesystem::path& file, size_t length, int first, int count);
 
 template <class R>
 R readRecord(const std::filesystem::path& file, int k) {
     R r;
     readRecordBytes(file, R::Size, k, r.bytes.data());
     return r;
+}
+
+template <class R>
+std::vector<R> readRecords(const std::filesystem::path& file, int first, int count) {
+    const std::string data = readRangeBytes(file, R::Size, first, count);
+    std::vector<R> out(static_cast<size_t>(count));
+    for (size_t i = 0; i < out.size(); ++i)
+        std::copy_n(data.data() + i * R::Size, R::Size, reinterpret_cast<char*>(out[i].bytes.data()));
+    return out;
 }
 
 template <class R>

@@ -1,30 +1,33 @@
 #include "gameday/season/game_setup.h"
 
+#include <algorithm>
+
 #include "leaguefiles/error.h"
+#include "leaguefiles/league_change.h"
 #include "leaguefiles/record_file.h"
 
 namespace season {
 
 fb::GameSetup loadGameSetup(const SeasonLeague& lg, const GameChoice& choice) {
     fb::GameSetup setup;
-    const std::vector<lf::TeamRecord> teams = readTeams(lg);
     const std::filesystem::path playerFile = lg.file("pla");
-    const int players = lf::recordCount(playerFile, lf::PlayerRecord::Size);
     const int number[3] = {0, choice.visitorTeam, choice.homeTeam};
     const std::string name[3] = {"", choice.visitorName, choice.homeName};
+    const lf::LeagueReadLock rosters(lg.dir);
+    const int players = lf::recordCount(playerFile, lf::PlayerRecord::Size);
     for (int s = fb::kVisitor; s <= fb::kHome; ++s) {
         const int t = number[s];
-        if (t < 1 || t >= static_cast<int>(teams.size()))
+        if (t < 1 || t >= static_cast<int>(lg.teams.size()))
             throw lf::FileError("Team " + std::to_string(t) + " is not in the league", lg.file("tms"));
         if (t * fb::kRosterSize > players)
             throw lf::FileError("The player file holds no full roster for team " + std::to_string(t),
                                 playerFile);
         setup.teamNumber[s] = t;
-        setup.team[s] = teams[t];
+        setup.team[s] = lg.teams[static_cast<size_t>(t)];
         setup.displayName[s] = name[s];
-        for (int slot = 1; slot <= fb::kRosterSize; ++slot)
-            setup.players[s][slot - 1] =
-                lf::readRecord<lf::PlayerRecord>(playerFile, (t - 1) * fb::kRosterSize + slot);
+        const std::vector<lf::PlayerRecord> roster = lf::readRecords<lf::PlayerRecord>(
+            playerFile, (t - 1) * fb::kRosterSize + 1, fb::kRosterSize);
+        std::copy(roster.begin(), roster.end(), setup.players[s].begin());
     }
     setup.gameType = choice.gameType;
     setup.exhibition = choice.exhibition;

@@ -3,17 +3,36 @@
 #include "gameday/season/postseason_shape.h"
 #include "gameday/season/round_setup.h"
 #include "leaguefiles/error.h"
+#include "leaguefiles/league_change.h"
 #include "leaguefiles/record_file.h"
 
 namespace season {
 
 namespace {
 
-void enterPostseason(SeasonLeague& lg) {
-    lf::League league = lf::readLeague(lg.file("lge"));
-    league.state = 1;
-    lf::writeLeagueCommaForm(lg.file("lge"), league);
-    lg.league = league;
+// Season state 1 when the league enters the postseason and the records of a round, as one
+// change: a failure leaves neither. What another program did since the league was read
+// (entered the postseason, set up the round) is not done again.
+void writeRound(SeasonLeague& lg, int week, const RoundPlan* plan) {
+    const int teams = lg.league.teams;
+    const std::filesystem::path schedule = lg.file("sch");
+    if (plan && static_cast<int>(lg.schedule.size()) < lf::scheduleRecordNumber(week, teams / 2, teams))
+        throw lf::FileError("The schedule ends before week " + std::to_string(week), schedule);
+    lf::changeLeague(lg.dir, [&](lf::LeagueChange& change) {
+        lf::League league = lf::readLeague(lg.file("lge"));
+        if (league.state == 0) {
+            league.state = 1;
+            change.replace(lg.file("lge"), lf::leagueCommaForm(league));
+        }
+        lg.league = league;
+        const int first = lf::scheduleRecordNumber(week, 1, teams);
+        if (!plan || lf::readRecord<lf::ScheduleRecord>(schedule, first).status() != '-') return;
+        for (const auto& [slot, record] : plan->slots) {
+            const int k = lf::scheduleRecordNumber(week, slot, teams);
+            change.putRecord(schedule, k, record);
+            lg.schedule.at(static_cast<size_t>(k) - 1) = record;
+        }
+    });
 }
 
 }  // namespace
@@ -26,33 +45,28 @@ bool postseasonStep(SeasonLeague& lg, WeekDisplay& display, const ShowMessage& s
         show(SeasonCompleteText, "KRO");
         return false;
     }
-    if (lg.league.state == 0) enterPostseason(lg);
+    const bool entering = lg.league.state == 0;
     display.gameType = PlayoffGame;
     const PostseasonShape shape = postseasonShape(lg.league.teams);
-    if (!isRound(shape, offset)) return true;
-    if (offset == shape.championshipOffset) display.gameType = ChampionshipGame;
-
     const int teams = lg.league.teams;
-    const std::filesystem::path schedule = lg.file("sch");
-    if (readScheduleRecord(lg, lf::scheduleRecordNumber(w, 1, teams)).status() != '-')
-        return true;  // set up on an earlier run
+    if (isRound(shape, offset) && offset == shape.championshipOffset)
+        display.gameType = ChampionshipGame;
+    if (!isRound(shape, offset) ||
+        readScheduleRecord(lg, lf::scheduleRecordNumber(w, 1, teams)).status() != '-') {
+        if (entering) writeRound(lg, w, nullptr);
+        return true;  // no round this week, or set up on an earlier run
+    }
 
-    const Standings st = standingsOf(lg, readTeams(lg));
     std::vector<lf::ScheduleRecord> previous;
     if (offset > 1) previous = readWeek(lg, w - 1);
-    const RoundPlan plan = planRound(st, offset, previous, random);
+    const RoundPlan plan = planRound(standingsOf(lg, lg.teams), offset, previous, random);
     if (!plan.ready) {
+        if (entering) writeRound(lg, w, nullptr);
         show(RoundNotReadyText, "KRO");
         return false;
     }
     if (plan.announce) show(SettingUpText, "KRO");
-    // The whole round in one replacement of the file: a failure leaves it not set up.
-    std::vector<lf::ScheduleRecord> all = lf::readAll<lf::ScheduleRecord>(schedule);
-    if (static_cast<int>(all.size()) < lf::scheduleRecordNumber(w, teams / 2, teams))
-        throw lf::FileError("The schedule ends before week " + std::to_string(w), schedule);
-    for (const auto& [slot, record] : plan.slots)
-        all.at(lf::scheduleRecordNumber(w, slot, teams) - 1) = record;
-    lf::writeAll(schedule, all);
+    writeRound(lg, w, &plan);
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "gameday/season/season_league.h"
 #include "gameday/season/week_display.h"
 #include "leaguefiles/error.h"
+#include "leaguefiles/league_change.h"
 #include "leaguefiles/player_record.h"
 #include "leaguefiles/record_file.h"
 #include "leaguefiles/records_file.h"
@@ -91,13 +92,22 @@ char periodStatus(const fb::GameState& g) {
     return lf::periodsStatus(level && g.quarter > 4 ? 5 : g.quarter);
 }
 
-void save(const fb::GameState& game, const fs::path& dir, int scheduleRecord,
-          const SaveProbe& probe) {
-    SeasonLeague lg = openSeasonLeague(dir);
+// Records of a table that the game changed, by record number.
+template <class R>
+void putChanged(lf::LeagueChange& change, const fs::path& file, const std::vector<R>& before,
+                const std::vector<R>& after) {
+    for (size_t k = 0; k < after.size(); ++k)
+        if (after[k].bytes != before[k].bytes) change.putRecord(file, static_cast<int>(k + 1), after[k]);
+}
+
+// Reads what the game changes, as the league holds it now, and puts the changed records
+// into the change.
+void fillSave(lf::LeagueChange& change, const fb::GameState& g, const fs::path& dir,
+              int scheduleRecord) {
+    SeasonLeague lg{dir, lf::readLeagueName(dir), {}, {}, {}};
+    lg.league = lf::readLeague(lg.file("lge"));
     const int n = lg.league.teams;
     const int season = lg.league.season;
-    fb::GameState g = game;
-    setResultFlags(g);
     const std::array<int, 3> team{0, g.side[fb::kVisitor].team, g.side[fb::kHome].team};
     for (int s = fb::kVisitor; s <= fb::kHome; ++s)
         if (team[s] < 1 || team[s] > n)
@@ -105,11 +115,10 @@ void save(const fb::GameState& game, const fs::path& dir, int scheduleRecord,
                                 lg.file("tms"));
 
     const fs::path scheduleFile = lg.file("sch");
-    std::vector<lf::ScheduleRecord> schedule = lf::readAll<lf::ScheduleRecord>(scheduleFile);
-    if (scheduleRecord < 1 || scheduleRecord > static_cast<int>(schedule.size()))
+    if (scheduleRecord < 1 || scheduleRecord > lf::recordCount(scheduleFile, lf::ScheduleRecord::Size))
         throw lf::FileError("Schedule record " + std::to_string(scheduleRecord) + " does not exist",
                             scheduleFile);
-    lf::ScheduleRecord& result = schedule[scheduleRecord - 1];
+    lf::ScheduleRecord result = lf::readRecord<lf::ScheduleRecord>(scheduleFile, scheduleRecord);
     if (result.visitor() != team[fb::kVisitor] || result.home() != team[fb::kHome] ||
         !lf::isUnplayedGame(result))
         throw lf::FileError("Schedule record " + std::to_string(scheduleRecord) +
@@ -120,11 +129,12 @@ void save(const fb::GameState& game, const fs::path& dir, int scheduleRecord,
     const fs::path playerFile = lg.file("pla");
     std::vector<lf::TeamRecord> teams =
         readAtLeast<lf::TeamRecord>(teamFile, static_cast<size_t>(n), "team file");
-    std::vector<lf::PlayerRecord> players = readAtLeast<lf::PlayerRecord>(
-        playerFile, static_cast<size_t>(n) * fb::kRosterSize, "player file");
-    auto player = [&](int s, int slot) -> lf::PlayerRecord& {
-        return players[(team[s] - 1) * fb::kRosterSize + slot - 1];
-    };
+    if (lf::recordCount(playerFile, lf::PlayerRecord::Size) < n * fb::kRosterSize)
+        throw lf::FileError("The player file is too short", playerFile);
+    std::array<std::vector<lf::PlayerRecord>, 3> roster;
+    for (int s = fb::kVisitor; s <= fb::kHome; ++s)
+        roster[s] = lf::readRecords<lf::PlayerRecord>(playerFile, (team[s] - 1) * fb::kRosterSize + 1,
+                                                      fb::kRosterSize);
 
     std::array<TeamStats, 3> stats{};
     for (int s = fb::kVisitor; s <= fb::kHome; ++s) stats[s] = g.side[s].stats;
@@ -135,7 +145,7 @@ void save(const fb::GameState& game, const fs::path& dir, int scheduleRecord,
             addTeamTotals(teams[team[s] - 1], stats[s], stats[3 - s], team[3 - s]);
         for (int s = fb::kVisitor; s <= fb::kHome; ++s)
             for (int slot = 1; slot <= fb::kRosterSize; ++slot)
-                addPlayerTotals(player(s, slot), g.side[s].roster[slot]);
+                addPlayerTotals(roster[s][slot - 1], g.side[s].roster[slot]);
     }
 
     result.setStatus(periodStatus(g));
@@ -144,41 +154,38 @@ void save(const fb::GameState& game, const fs::path& dir, int scheduleRecord,
 
     for (int s = fb::kVisitor; s <= fb::kHome; ++s)
         for (int slot = 1; slot <= fb::kRosterSize; ++slot)
-            player(s, slot).setInjuryText(g.side[s].roster[slot].injury);
+            roster[s][slot - 1].setInjuryText(g.side[s].roster[slot].injury);
 
     const auto table = static_cast<lf::RecordTable>(std::clamp(g.gameType, 0, 2));
     const fs::path individualFile = lg.file(lf::individualRecordsExt(table));
     const fs::path teamBestFile = lg.file(lf::teamRecordsExt(table));
-    std::vector<lf::IndividualRecord> individual = readAtLeast<lf::IndividualRecord>(
+    const std::vector<lf::IndividualRecord> individualBefore = readAtLeast<lf::IndividualRecord>(
         individualFile, st::PlayerLast, "individual records file");
-    std::vector<lf::TeamBestRecord> teamBest =
+    const std::vector<lf::TeamBestRecord> teamBestBefore =
         readAtLeast<lf::TeamBestRecord>(teamBestFile, st::TeamLast, "team records file");
+    std::vector<lf::IndividualRecord> individual = individualBefore;
+    std::vector<lf::TeamBestRecord> teamBest = teamBestBefore;
     updateIndividualRecords(individual, g, season);
     updateTeamRecords(teamBest, g, stats, season);
 
-    StagedFiles files(probe);
     if (regularSeason)
-        files.stage(teamFile, [&](const fs::path& p) { lf::writeAll(p, teams); });
-    files.stage(playerFile, [&](const fs::path& p) { lf::writeAll(p, players); });
-    files.stage(individualFile, [&](const fs::path& p) { lf::writeAll(p, individual); });
-    files.stage(teamBestFile, [&](const fs::path& p) { lf::writeAll(p, teamBest); });
+        for (int s = fb::kVisitor; s <= fb::kHome; ++s)
+            change.putRecord(teamFile, team[s], teams[team[s] - 1]);
+    for (int s = fb::kVisitor; s <= fb::kHome; ++s)
+        change.putRecords(playerFile, (team[s] - 1) * fb::kRosterSize + 1, roster[s]);
+    putChanged(change, individualFile, individualBefore, individual);
+    putChanged(change, teamBestFile, teamBestBefore, teamBest);
     if (g.gameType == ChampionshipGame) {
         const ChampionshipResult final{team[fb::kVisitor], team[fb::kHome],
                                        g.side[fb::kVisitor].score, g.side[fb::kHome].score,
                                        g.overtime, g.quarter};
         const std::string text = championText(fullTeamName(teams[team[fb::kVisitor] - 1]),
                                                fullTeamName(teams[team[fb::kHome] - 1]), final);
-        const fs::path championsFile = lg.file(lf::ChampionsExt);
-        std::vector<lf::ChampionRecord> champions;
-        if (fs::exists(championsFile)) champions = lf::readAll<lf::ChampionRecord>(championsFile);
-        champions = championsWith(std::move(champions), season, text);
-        files.stage(championsFile, [&](const fs::path& p) { lf::writeAll(p, champions); });
-        lf::League league = lg.league;
-        league.state = 2;
-        files.stage(lg.file("lge"), [&](const fs::path& p) { lf::writeLeagueCommaForm(p, league); });
+        putSeasonClose(change, lg, text);
     }
-    files.stage(scheduleFile, [&](const fs::path& p) { lf::writeAll(p, schedule); });
-    files.install();
+    // Last, so a reader that does not wait for changes sees the game played only with
+    // everything else in place.
+    change.putRecord(scheduleFile, scheduleRecord, result);
 }
 
 }  // namespace
@@ -187,7 +194,11 @@ void saveGameResults(const fb::GameState& g, const fs::path& dir, int scheduleRe
                      const SaveProbe& probe) {
     if (g.exhibition || g.abandoned) return;
     try {
-        save(g, dir, scheduleRecord, probe);
+        fb::GameState game = g;
+        setResultFlags(game);
+        lf::changeLeague(
+            dir, [&](lf::LeagueChange& change) { fillSave(change, game, dir, scheduleRecord); },
+            probe);
     } catch (const lf::FileError&) {
         throw;
     } catch (const std::exception& e) {

@@ -4,6 +4,7 @@
 
 #include "gameday/season/week_view.h"
 #include "leaguefiles/error.h"
+#include "leaguefiles/league_change.h"
 #include "leaguefiles/record_file.h"
 
 namespace season {
@@ -40,24 +41,28 @@ std::vector<lf::ChampionRecord> championsWith(std::vector<lf::ChampionRecord> ch
     return champions;
 }
 
+void putSeasonClose(lf::LeagueChange& change, const SeasonLeague& lg, const std::string& text) {
+    const std::filesystem::path champions = lg.file(lf::ChampionsExt);
+    std::vector<lf::ChampionRecord> records;
+    if (std::filesystem::exists(champions)) records = lf::readAll<lf::ChampionRecord>(champions);
+    change.putAll(champions, championsWith(std::move(records), lg.league.season, text));
+    lf::League league = lg.league;
+    league.state = 2;
+    change.replace(lg.file("lge"), lf::leagueCommaForm(league));
+}
+
 void closeSeason(SeasonLeague& lg, const ChampionshipResult& result) {
-    const std::vector<lf::TeamRecord> teams = readTeams(lg);
     const int n = lg.league.teams;
     if (result.visitorTeam < 1 || result.visitorTeam > n || result.homeTeam < 1 ||
         result.homeTeam > n)
         throw lf::FileError("The championship game names a team that is not in the league");
-    const std::string text = championText(fullTeamName(teams[result.visitorTeam]),
-                                          fullTeamName(teams[result.homeTeam]), result);
-
-    const std::filesystem::path champions = lg.file(lf::ChampionsExt);
-    std::vector<lf::ChampionRecord> records;
-    if (std::filesystem::exists(champions)) records = lf::readAll<lf::ChampionRecord>(champions);
-    lf::writeAll(champions, championsWith(std::move(records), lg.league.season, text));
-
-    lf::League league = lf::readLeague(lg.file("lge"));
-    league.state = 2;
-    lf::writeLeagueCommaForm(lg.file("lge"), league);
-    lg.league = league;
+    const std::string text = championText(fullTeamName(lg.teams[result.visitorTeam]),
+                                          fullTeamName(lg.teams[result.homeTeam]), result);
+    lf::changeLeague(lg.dir, [&](lf::LeagueChange& change) {
+        lg.league = lf::readLeague(lg.file("lge"));
+        putSeasonClose(change, lg, text);
+    });
+    lg.league.state = 2;
 }
 
 }  // namespace season

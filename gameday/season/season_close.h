@@ -4,6 +4,7 @@
 #include <string>
 
 #include "gameday/season/season_league.h"
+#include "leaguefiles/league_change.h"
 #include "leaguefiles/records_file.h"
 
 namespace season {
@@ -30,7 +31,11 @@ std::string championText(const std::string& visitorName, const std::string& home
 std::vector<lf::ChampionRecord> championsWith(std::vector<lf::ChampionRecord> champions,
                                               int season, const std::string& text);
 
-// Writes the champion of the league's season and then season state 2 in comma form.
+// Puts into `change` the champions file with `text` as the champion of the league's
+// season, and the league file in comma form at season state 2.
+void putSeasonClose(lf::LeagueChange& change, const SeasonLeague& lg, const std::string& text);
+
+// The champion of the league's season and season state 2, as one change.
 void closeSeason(SeasonLeague& lg, const ChampionshipResult& result);
 
 }  // namespace season

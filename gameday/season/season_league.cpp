@@ -1,6 +1,7 @@
 #include "gameday/season/season_league.h"
 
 #include "leaguefiles/error.h"
+#include "leaguefiles/league_change.h"
 #include "leaguefiles/record_file.h"
 #include "leaguefiles/stat_index.h"
 
@@ -11,24 +12,24 @@ std::filesystem::path SeasonLeague::file(std::string_view ext) const {
 }
 
 SeasonLeague openSeasonLeague(const std::filesystem::path& dir) {
-    SeasonLeague lg{dir, lf::readLeagueName(dir), {}};
+    const lf::LeagueReadLock whole(dir);
+    SeasonLeague lg{dir, lf::readLeagueName(dir), {}, {}, {}};
     lg.league = lf::readLeague(lg.file("lge"));
+    const std::filesystem::path teamFile = lg.file("tms");
+    lg.teams = lf::readAll<lf::TeamRecord>(teamFile);
+    if (static_cast<int>(lg.teams.size()) < lg.league.teams)
+        throw lf::FileError("The team file holds fewer teams than the league has", teamFile);
+    lg.teams.resize(lg.league.teams);
+    lg.teams.insert(lg.teams.begin(), lf::TeamRecord{});
+    lg.schedule = lf::readAll<lf::ScheduleRecord>(lg.file("sch"));
     return lg;
 }
 
-std::vector<lf::TeamRecord> readTeams(const SeasonLeague& lg) {
-    const std::filesystem::path path = lg.file("tms");
-    std::vector<lf::TeamRecord> teams = lf::readAll<lf::TeamRecord>(path);
-    if (static_cast<int>(teams.size()) < lg.league.teams)
-        throw lf::FileError("The team file holds fewer teams than the league has", path);
-    teams.resize(lg.league.teams);
-    teams.insert(teams.begin(), lf::TeamRecord{});
-    return teams;
-}
+std::vector<lf::TeamRecord> readTeams(const SeasonLeague& lg) { return lg.teams; }
 
 TeamNames readTeamNames(const SeasonLeague& lg) {
     TeamNames names;
-    for (const lf::TeamRecord& team : readTeams(lg)) names.push_back(team.nickname());
+    for (const lf::TeamRecord& team : lg.teams) names.push_back(team.nickname());
     names[0].clear();
     return names;
 }
@@ -55,7 +56,9 @@ Standings standingsOf(const SeasonLeague& lg, const std::vector<lf::TeamRecord>&
 
 lf::ScheduleRecord readScheduleRecord(const SeasonLeague& lg, int record) {
     const std::filesystem::path path = lg.file("sch");
-    const lf::ScheduleRecord r = lf::readRecord<lf::ScheduleRecord>(path, record);
+    if (record < 1 || record > static_cast<int>(lg.schedule.size()))
+        throw lf::FileError("Bad record number " + std::to_string(record) + " (short file)", path);
+    const lf::ScheduleRecord r = lg.schedule[static_cast<size_t>(record) - 1];
     const int n = lg.league.teams;
     if (r.visitor() < 0 || r.visitor() > n || r.home() < 0 || r.home() > n)
         throw lf::FileError("Schedule record " + std::to_string(record) +

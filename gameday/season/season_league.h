@@ -1,6 +1,6 @@
 #pragma once
-// The active league as the season logic sees it: where its files lie and the values of
-// its league file, with the few reads every season step shares.
+// The active league as the season logic sees it: where its files lie, the values of its
+// league file and its teams and schedule, read once when it is opened.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -18,20 +18,24 @@ struct SeasonLeague {
     std::filesystem::path dir;
     std::string name;   // as stored in "league.id1"
     lf::League league;  // kept current when a season step rewrites the league file
+    std::vector<lf::TeamRecord> teams;         // teams 1..N, element 0 empty
+    std::vector<lf::ScheduleRecord> schedule;  // record k at index k - 1, kept current
 
     std::filesystem::path file(std::string_view ext) const;
 };
 
-// Reads "league.id1" and the league file of the league directory `dir`.
+// Reads "league.id1", the league file, the team file and the schedule of the league
+// directory `dir`, together (no change lands between them). FileError when the team file
+// holds fewer teams than the league has.
 SeasonLeague openSeasonLeague(const std::filesystem::path& dir);
 
-// Teams 1..N of the team file, element 0 empty; FileError when the file holds fewer.
+// Teams 1..N as read at opening, element 0 empty.
 std::vector<lf::TeamRecord> readTeams(const SeasonLeague& lg);
 TeamNames readTeamNames(const SeasonLeague& lg);
 Standings standingsOf(const SeasonLeague& lg, const std::vector<lf::TeamRecord>& teams);
 
-// The N/2 records of a week, slot order. FileError when the schedule is short or a record
-// names a team that is not in the league.
+// The N/2 records of a week, slot order, as read at opening. FileError when the schedule
+// is short or a record names a team that is not in the league.
 std::vector<lf::ScheduleRecord> readWeek(const SeasonLeague& lg, int week);
 lf::ScheduleRecord readScheduleRecord(const SeasonLeague& lg, int record);
 

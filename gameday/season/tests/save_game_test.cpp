@@ -7,6 +7,7 @@
 #include "gameday/season/tests/league_fixture.h"
 #include "leaguefiles/error.h"
 #include "leaguefiles/file_io.h"
+#include "leaguefiles/league_change.h"
 #include "leaguefiles/league_file.h"
 #include "leaguefiles/player_record.h"
 #include "leaguefiles/record_file.h"
@@ -96,7 +97,9 @@ fb::GameState sampleGame(const fs::path& dir, int record) {
     return g;
 }
 
+// The league's files as the next program to open it sees them (the journal settled).
 std::map<std::string, std::string> snapshot(const fs::path& dir) {
+    lf::closeLeague(dir);
     std::map<std::string, std::string> files;
     for (const auto& e : fs::directory_iterator(dir))
         files[e.path().filename().string()] = lf::readFile(e.path());
@@ -318,32 +321,37 @@ TEST(SaveGame, RefusedSavesLeaveTheLeagueAsItWas) {
     EXPECT_EQ(snapshot(dir.path()), missing);
 }
 
-// Every step of a save fails in turn; each time the league is exactly as before.
-TEST(SaveGame, FailureAtAnyStepLeavesTheLeagueAsItWas) {
+// Every step of a save fails in turn: the save either reports the failure with the league
+// exactly as before, or it had already been committed and lands whole.
+TEST(SaveGame, FailureAtAnyStepLeavesTheLeagueBeforeOrAfter) {
     for (const bool final : {false, true}) {
         std::vector<std::string> steps;
+        std::map<std::string, std::string> saved;
         {
             TempDir dir;
             writeLeague(dir.path());
             int record = 1;
             const fb::GameState g = final ? championship(dir.path(), record) : sampleGame(dir.path(), 1);
             saveGameResults(g, dir.path(), record, [&](const std::string& s) { steps.push_back(s); });
+            saved = snapshot(dir.path());
         }
         ASSERT_FALSE(steps.empty());
-        EXPECT_EQ(steps.back(), "install TEST.sch");
+        EXPECT_EQ(steps.back(), "write TEST.sch");
         for (const std::string& failing : steps) {
             TempDir dir;
             writeLeague(dir.path());
             int record = 1;
             const fb::GameState g = final ? championship(dir.path(), record) : sampleGame(dir.path(), 1);
             const auto before = snapshot(dir.path());
-            EXPECT_THROW(saveGameResults(g, dir.path(), record,
-                                         [&](const std::string& s) {
-                                             if (s == failing) throw lf::FileError("Disk full");
-                                         }),
-                         lf::FileError)
-                << failing;
-            EXPECT_EQ(snapshot(dir.path()), before) << "failing at " << failing;
+            bool reported = false;
+            try {
+                saveGameResults(g, dir.path(), record, [&](const std::string& s) {
+                    if (s == failing) throw lf::FileError("Disk full");
+                });
+            } catch (const lf::FileError&) {
+                reported = true;
+            }
+            EXPECT_EQ(snapshot(dir.path()), reported ? before : saved) << "failing at " << failing;
         }
     }
 }

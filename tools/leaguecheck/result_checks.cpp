@@ -43,7 +43,8 @@ std::vector<FromSchedule> resultsOfSchedule(const LoadedLeague& lg) {
 void checkResults(const LoadedLeague& lg, Findings& findings) {
     if (!lg.league || lg.schedule.empty() || lg.teams.empty()) return;
     const std::vector<FromSchedule> expected = resultsOfSchedule(lg);
-    const season::SeasonLeague sl{lg.dir, lg.name, *lg.league};
+    season::SeasonLeague sl;
+    sl.league = *lg.league;
     const season::Standings stored = season::standingsOf(sl, lg.teams);
     const std::string file = lg.fileName("tms");
     for (int t = 1; t <= lg.league->teams; ++t) {

@@ -21,8 +21,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // Past this size the journal is settled into the files at the end of a change: about
-// forty league games.
-constexpr off_t CheckpointSize = 1 << 20;
+// 140 league games of a 32-team league, so a season syncs the files a few times.
+constexpr off_t CheckpointSize = 4 << 20;
 
 void step(const ChangeProbe& probe, const std::string& name) {
     if (probe) probe(name);
@@ -369,6 +369,8 @@ void changeLeague(const fs::path& dir, const std::function<void(LeagueChange&)>&
 }
 
 void recoverLeague(const fs::path& dir, const ChangeProbe& probe) {
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) return;  // no league here; its reader says so
     const std::string key = lock::keyOf(dir);
     if (lock::heldHere(key)) return;  // this process is inside a change or a read
     const std::optional<lock::Stamp> now = journalStamp(dir / std::string(JournalFile));
@@ -397,11 +399,16 @@ void closeLeague(const fs::path& dir, const ChangeProbe& probe) {
     if (now) settle(dir, key, hold.fd(), !(*now == lock::knownJournal(key)), probe);
 }
 
-LeagueReadLock::LeagueReadLock(const fs::path& dir) : key_(lock::keyOf(dir)) {
+LeagueReadLock::LeagueReadLock(const fs::path& dir) {
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) return;  // nothing to read; the reads say so
     recoverLeague(dir);
+    key_ = lock::keyOf(dir);
     lock::acquire(key_, lock::Mode::Shared);
 }
 
-LeagueReadLock::~LeagueReadLock() { lock::release(key_, lock::Mode::Shared); }
+LeagueReadLock::~LeagueReadLock() {
+    if (!key_.empty()) lock::release(key_, lock::Mode::Shared);
+}
 
 }  // namespace lf

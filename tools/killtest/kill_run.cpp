@@ -1,14 +1,19 @@
 #include "tools/killtest/kill_run.h"
 
 #include <chrono>
+#include <map>
+#include <stdexcept>
 #include <vector>
 
 #include "commissioner/league_creation.h"
 #include "fixtures/writesched.h"
+#include "leaguefiles/file_io.h"
 #include "leaguefiles/league_change.h"
 #include "leaguefiles/league_file.h"
 #include "leaguefiles/random.h"
 #include "retire/new_season.h"
+#include "steward/league_list.h"
+#include "steward/transfer.h"
 #include "tools/killtest/child_process.h"
 #include "tools/killtest/printed_games.h"
 #include "tools/simseason/install_data.h"
@@ -21,7 +26,7 @@ constexpr const char* LeagueName = "KILL";
 
 // The writers and the longest wait before their kill: a little beyond the time a run of
 // each takes on a 32-team league, so most kills land while it writes and some after.
-enum class Writer { Simseason, NewSeason, Schedule };
+enum class Writer { Simseason, NewSeason, Schedule, Restore };
 struct WriterTiming {
     Writer writer;
     std::chrono::microseconds longestDelay;
@@ -30,6 +35,7 @@ constexpr WriterTiming Timings[] = {
     {Writer::Simseason, std::chrono::milliseconds(600)},
     {Writer::NewSeason, std::chrono::milliseconds(60)},
     {Writer::Schedule, std::chrono::milliseconds(15)},
+    {Writer::Restore, std::chrono::milliseconds(80)},
 };
 
 std::chrono::microseconds delayFor(Writer w, lf::Random& rng) {
@@ -38,7 +44,10 @@ std::chrono::microseconds delayFor(Writer w, lf::Random& rng) {
     return {};
 }
 
-// A fresh league from the shipped data, made once and copied for each new start.
+fs::path backupFolder(const Options& o) { return o.work / "backup"; }
+
+// A fresh league from the shipped data, made once and copied for each new start, with the
+// manager's league list and a backup of it to restore from.
 fs::path makeBaseLeague(const Options& o) {
     const fs::path base = o.work / "base";
     fs::remove_all(base);
@@ -50,7 +59,14 @@ fs::path makeBaseLeague(const Options& o) {
     request.name = LeagueName;
     lf::Random rng(o.seed);
     commish::createLeague(base, request, rng);
+    steward::writeLeagueList(base / steward::LeagueListFile, {LeagueName});
     lf::closeLeague(base);
+    fs::remove_all(backupFolder(o));
+    fs::create_directories(backupFolder(o));
+    if (!steward::runTransfer({base, backupFolder(o), steward::Direction::Backup, steward::ArchiveRule::CopyAll},
+                              [](const std::string&) {})
+             .done)
+        throw std::runtime_error("the backup to restore from could not be made");
     return base;
 }
 
@@ -61,10 +77,11 @@ fs::path freshCopy(const fs::path& base, const Options& o, int number) {
     return dir;
 }
 
-// The writer the league's state asks for next.
-Writer nextWriter(const fs::path& dir) {
+// The writer the league's state asks for next: a finished season is turned, or now and
+// then the league is restored from its backup instead.
+Writer nextWriter(const fs::path& dir, lf::Random& rng) {
     const lf::League league = lf::readLeague(lf::leagueFilePath(dir, LeagueName, "lge"));
-    if (league.state == 2) return Writer::NewSeason;
+    if (league.state == 2) return rng.uniform(2) == 1 ? Writer::Restore : Writer::NewSeason;
     // A new season whose schedule is still the last one's: the schedule writer's turn.
     const auto games = scheduledGames(dir);
     if (league.state == 0 && !games.empty()) {
@@ -88,6 +105,24 @@ int newSeason(const fs::path& dir, uint64_t seed) {
     } catch (const std::exception&) {
         return 1;
     }
+}
+
+int restore(const fs::path& dir, const fs::path& backup) {
+    const steward::TransferResult result = steward::runTransfer(
+        {backup, dir, steward::Direction::Restore, steward::ArchiveRule::CopyAll}, [](const std::string&) {});
+    return result.done ? 0 : 1;
+}
+
+// The league's own files and its pointer, as a restore replaces them.
+std::map<std::string, std::string> leagueFiles(const fs::path& dir) {
+    std::map<std::string, std::string> files;
+    std::error_code ec;
+    for (const fs::directory_entry& e : fs::directory_iterator(dir, ec)) {
+        const std::string name = e.path().filename().string();
+        if (e.is_regular_file(ec) && (name.rfind(std::string(LeagueName) + ".", 0) == 0 || name == "league.id1"))
+            files[name] = lf::readFile(e.path());
+    }
+    return files;
 }
 
 int newSchedule(const fs::path& dir, uint64_t seed) {
@@ -116,9 +151,15 @@ Tally runKillTest(const Options& o, const std::function<void(const std::string&)
         tally.gamesPrinted += comparePrinted(printed, {}).printed;
         printed.clear();
     };
+    const auto backedUp = [&] {
+        std::map<std::string, std::string> files;
+        for (const auto& [name, bytes] : leagueFiles(backupFolder(o))) files[name == "LEAGUE.ID1" ? "league.id1" : name] = bytes;
+        return files;
+    }();
 
     while (tally.kills < o.kills) {
-        const Writer writer = nextWriter(dir);
+        const Writer writer = nextWriter(dir, rng);
+        const auto beforeRun = writer == Writer::Restore ? leagueFiles(dir) : std::map<std::string, std::string>{};
         const std::chrono::microseconds delay = delayFor(writer, rng);
         const uint64_t runSeed = static_cast<uint64_t>(rng.uniform(1 << 30));
         ChildEnd end;
@@ -128,14 +169,17 @@ Tally runKillTest(const Options& o, const std::function<void(const std::string&)
             addPrintedGames(end.output, printed);
         } else if (writer == Writer::NewSeason) {
             end = runForkAndKill([&] { return newSeason(dir, runSeed); }, delay);
+        } else if (writer == Writer::Restore) {
+            end = runForkAndKill([&] { return restore(dir, backupFolder(o)); }, delay);
         } else {
             end = runForkAndKill([&] { return newSchedule(dir, runSeed); }, delay);
         }
         ++tally.runs;
         if (end.killed) {
             ++tally.kills;
-            ++(writer == Writer::Simseason ? tally.simseasonKills
+            ++(writer == Writer::Simseason   ? tally.simseasonKills
                : writer == Writer::NewSeason ? tally.newSeasonKills
+               : writer == Writer::Restore   ? tally.restoreKills
                                              : tally.scheduleKills);
         } else if (end.exitCode != 0) {
             say("writer ended with exit code " + std::to_string(end.exitCode));
@@ -152,6 +196,16 @@ Tally runKillTest(const Options& o, const std::function<void(const std::string&)
                 const std::string line = check.output.substr(at, nl - at);
                 if (line.find("left by an interrupted change") != std::string::npos) ++tally.leftovers;
                 if (++shown <= 5) say("league " + std::to_string(leagueNumber) + ": " + line);
+            }
+        } else if (writer == Writer::Restore) {
+            // All of the backup or none of it: the league's files as before or as backed up.
+            const auto now = leagueFiles(dir);
+            if (now == backedUp) {
+                endSeasonLines();
+            } else if (now != beforeRun) {
+                ++tally.tornRestores;
+                say("league " + std::to_string(leagueNumber) + ": a restore left a league of neither time");
+                damaged = true;
             }
         } else {
             const GameCheck games = comparePrinted(printed, scheduledGames(dir));
@@ -181,11 +235,12 @@ Tally runKillTest(const Options& o, const std::function<void(const std::string&)
 std::string describe(const Tally& t) {
     return std::to_string(t.kills) + " kills (" + std::to_string(t.simseasonKills) + " simseason, " +
            std::to_string(t.newSeasonKills) + " new season, " + std::to_string(t.scheduleKills) +
-           " schedule) in " + std::to_string(t.runs) + " runs; " + std::to_string(t.recoveries) +
+           " schedule, " + std::to_string(t.restoreKills) + " restore) in " + std::to_string(t.runs) + " runs; " + std::to_string(t.recoveries) +
            " recoveries; " + std::to_string(t.seasons) + " seasons finished; " +
            std::to_string(t.gamesPrinted) + " games printed\n" + std::to_string(t.inconsistent) +
            " inconsistent leagues, " + std::to_string(t.leftovers) + " leftover files, " +
-           std::to_string(t.lostGames) + " printed games lost\n" +
+           std::to_string(t.lostGames) + " printed games lost, " + std::to_string(t.tornRestores) +
+           " restores left half done\n" +
            (t.passed() ? "killtest: passed" : "killtest: FAILED");
 }
 

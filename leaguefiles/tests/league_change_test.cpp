@@ -108,6 +108,27 @@ TEST(LeagueChange, CommitsEveryKindOfEditAndLeavesNoJournalWhenClosed) {
     EXPECT_NE(after, before);
 }
 
+// Only records that differ are written, each run of neighbours as one piece; records
+// beyond the old ones count as changed.
+TEST(LeagueChange, ChangedRecordsAreWrittenInRuns) {
+    std::vector<ScheduleRecord> before(6);
+    for (int k = 0; k < 6; ++k) before[k] = ScheduleRecord::make('-', k + 1, k + 2, 0, 0);
+    std::vector<ScheduleRecord> after = before;
+    after[1].setStatus('4');
+    after[2].setStatus('4');
+    after[5].setStatus('5');
+    after.push_back(ScheduleRecord::make('-', 1, 2, 0, 0));
+    LeagueChange c;
+    c.putChangedRecords("A.sch", 11, before, after);
+    std::vector<std::pair<uint64_t, size_t>> pieces;
+    for (const FileEdit& e : c.edits()) pieces.emplace_back(e.offset, e.bytes.size());
+    const size_t r = ScheduleRecord::Size;
+    EXPECT_EQ(pieces, (std::vector<std::pair<uint64_t, size_t>>{{11 * r, 2 * r}, {15 * r, 2 * r}}));
+    LeagueChange none;
+    none.putChangedRecords("A.sch", 1, before, before);
+    EXPECT_TRUE(none.empty());
+}
+
 TEST(LeagueChange, RefusedChangesAlterNothing) {
     TempDir dir;
     writeLeague(dir);

@@ -21,6 +21,8 @@
 #include "leaguefiles/schedule_record.h"
 #include "leaguefiles/team_record.h"
 #include "retire/new_season.h"
+#include "tally/league_view.h"
+#include "tally/season_close.h"
 #include "tools/leaguecheck/league_check.h"
 #include "tools/simseason/install_data.h"
 #include "tools/simseason/league_play.h"
@@ -112,6 +114,11 @@ TEST_F(LeagueCheck, LeaguesAsTheProgramsLeaveThemAreConsistent) {
 
 TEST_F(LeagueCheck, TheTurnOfASeasonIsConsistentAtEachStep) {
     const fs::path dir = copyOf(finished);
+    fs::create_directories(dir / "TESTArchive");
+    tally::closeSeason(tally::openLeague(dir, "TEST", false));  // season records, archive copies
+    leaguecheck::CheckResult closed = leaguecheck::checkLeague(dir);
+    EXPECT_TRUE(closed.findings.empty()) << joined(closed.findings);
+
     retire::Season season = retire::loadSeason(dir, "TEST", lf::readLeague(file(dir, "lge")));
     lf::Random rng(3);
     retire::startNextSeason(season, retire::nameLists(dir), rng);

@@ -13,6 +13,8 @@
 #include "leaguefiles/random.h"
 #include "retire/new_season.h"
 #include "steward/league_list.h"
+#include "tally/league_view.h"
+#include "tally/season_close.h"
 #include "steward/transfer.h"
 #include "tools/killtest/child_process.h"
 #include "tools/killtest/printed_games.h"
@@ -26,13 +28,14 @@ constexpr const char* LeagueName = "KILL";
 
 // The writers and the longest wait before their kill: a little beyond the time a run of
 // each takes on a 32-team league, so most kills land while it writes and some after.
-enum class Writer { Simseason, NewSeason, Schedule, Restore };
+enum class Writer { Simseason, SeasonClose, NewSeason, Schedule, Restore };
 struct WriterTiming {
     Writer writer;
     std::chrono::microseconds longestDelay;
 };
 constexpr WriterTiming Timings[] = {
     {Writer::Simseason, std::chrono::milliseconds(600)},
+    {Writer::SeasonClose, std::chrono::milliseconds(60)},
     {Writer::NewSeason, std::chrono::milliseconds(60)},
     {Writer::Schedule, std::chrono::milliseconds(15)},
     {Writer::Restore, std::chrono::milliseconds(80)},
@@ -77,11 +80,15 @@ fs::path freshCopy(const fs::path& base, const Options& o, int number) {
     return dir;
 }
 
-// The writer the league's state asks for next: a finished season is turned, or now and
-// then the league is restored from its backup instead.
+// The writer the league's state asks for next. A finished season is closed by tally (its
+// records and archive copies; closing it again changes nothing) and turned by retire, or
+// the league is restored from its backup instead.
 Writer nextWriter(const fs::path& dir, lf::Random& rng) {
     const lf::League league = lf::readLeague(lf::leagueFilePath(dir, LeagueName, "lge"));
-    if (league.state == 2) return rng.uniform(2) == 1 ? Writer::Restore : Writer::NewSeason;
+    if (league.state == 2) {
+        constexpr Writer AtSeasonEnd[] = {Writer::SeasonClose, Writer::NewSeason, Writer::Restore};
+        return AtSeasonEnd[rng.uniform(3) - 1];
+    }
     // A new season whose schedule is still the last one's: the schedule writer's turn.
     const auto games = scheduledGames(dir);
     if (league.state == 0 && !games.empty()) {
@@ -100,6 +107,16 @@ int newSeason(const fs::path& dir, uint64_t seed) {
         lf::Random rng(seed);
         retire::startNextSeason(season, retire::nameLists(dir), rng);
         retire::saveSeason(dir, season);
+        lf::closeLeague(dir);
+        return 0;
+    } catch (const std::exception&) {
+        return 1;
+    }
+}
+
+int closeSeason(const fs::path& dir) {
+    try {
+        tally::closeSeason(tally::openLeague(dir, LeagueName, false));
         lf::closeLeague(dir);
         return 0;
     } catch (const std::exception&) {
@@ -171,14 +188,17 @@ Tally runKillTest(const Options& o, const std::function<void(const std::string&)
             end = runForkAndKill([&] { return newSeason(dir, runSeed); }, delay);
         } else if (writer == Writer::Restore) {
             end = runForkAndKill([&] { return restore(dir, backupFolder(o)); }, delay);
+        } else if (writer == Writer::SeasonClose) {
+            end = runForkAndKill([&] { return closeSeason(dir); }, delay);
         } else {
             end = runForkAndKill([&] { return newSchedule(dir, runSeed); }, delay);
         }
         ++tally.runs;
         if (end.killed) {
             ++tally.kills;
-            ++(writer == Writer::Simseason   ? tally.simseasonKills
-               : writer == Writer::NewSeason ? tally.newSeasonKills
+            ++(writer == Writer::Simseason     ? tally.simseasonKills
+               : writer == Writer::SeasonClose ? tally.seasonCloseKills
+               : writer == Writer::NewSeason   ? tally.newSeasonKills
                : writer == Writer::Restore   ? tally.restoreKills
                                              : tally.scheduleKills);
         } else if (end.exitCode != 0) {
@@ -234,6 +254,7 @@ Tally runKillTest(const Options& o, const std::function<void(const std::string&)
 
 std::string describe(const Tally& t) {
     return std::to_string(t.kills) + " kills (" + std::to_string(t.simseasonKills) + " simseason, " +
+           std::to_string(t.seasonCloseKills) + " season close, " +
            std::to_string(t.newSeasonKills) + " new season, " + std::to_string(t.scheduleKills) +
            " schedule, " + std::to_string(t.restoreKills) + " restore) in " + std::to_string(t.runs) + " runs; " + std::to_string(t.recoveries) +
            " recoveries; " + std::to_string(t.seasons) + " seasons finished; " +

@@ -19,6 +19,7 @@ struct Options {
 struct Tally {
     int kills = 0;              // writers that SIGKILL stopped mid-run
     int simseasonKills = 0;
+    int seasonCloseKills = 0;   // tally's season records and archive copies
     int newSeasonKills = 0;     // retire's new-season write
     int scheduleKills = 0;      // the schedule writer
     int restoreKills = 0;       // the manager's restore of the league's backup

@@ -1,7 +1,7 @@
 // killtest: kills the league's writers with SIGKILL at random moments and checks the
-// league after every kill. simseason plays a 32-team league; at each season's end the
-// new-season write of retire and the schedule writer, or the manager's restore of the
-// league's backup, take their turn, killed likewise; a restore must leave the league's
+// league after every kill. simseason plays a 32-team league; at each season's end tally's
+// season close, the new-season write of retire and the schedule writer, or the manager's
+// restore of the league's backup, take their turn, killed likewise; a restore must leave the league's
 // files all as before or all as backed up.
 // After each kill leaguecheck (with the recovery of an interrupted change) must find the
 // league consistent with no file left over, and every game simseason printed must be in

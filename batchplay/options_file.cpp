@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "leaguefiles/error.h"
-#include "leaguefiles/file_io.h"
+#include "leaguefiles/league_change.h"
 #include "leaguefiles/seq_fields.h"
 
 namespace batchplay {
@@ -30,7 +30,10 @@ void writeOptions(const std::filesystem::path& file, bool stayOnTop, int top, in
     const std::string text = lf::commaLine({std::string(OptionsMarker)}) +
                              lf::commaLine({std::string(stayOnTop ? "1" : "0")}) +
                              lf::commaLine({top}) + lf::commaLine({left});
-    lf::replaceFile(file, text);
+    // One change of the folder's files: the simulator started again reads the old or the new.
+    lf::LeagueChange change;
+    change.replace(file, text);
+    lf::commitChange(file.parent_path().empty() ? "." : file.parent_path(), change);
 }
 
 }  // namespace batchplay

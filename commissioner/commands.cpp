@@ -47,7 +47,7 @@ void editLeague(const std::filesystem::path& dir) {
         const auto form = settingsForEdit(league);
         if (!form) throw lf::FileError("League file holds no league size", file);
         const auto edited = runSettingsForm(QStringLiteral("Edit the Default League"), *form, league);
-        if (edited) lf::writeLeagueLineForm(file, *edited);
+        if (edited) saveLeagueEdit(dir, file, *edited);
     } catch (const lf::FileError& e) {
         tell(e.what());
     }

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "commissioner/league_install.h"
 #include "fixtures/writesched.h"
 #include "leaguefiles/depth_chart.h"
 #include "leaguefiles/error.h"
+#include "leaguefiles/league_change.h"
 #include "leaguefiles/league_dir.h"
 #include "leaguefiles/player_record.h"
 #include "leaguefiles/record_file.h"
@@ -67,6 +67,28 @@ std::vector<lf::PlayerRecord> makePlayers(const fs::path& dir, const NewLeague& 
     return players;
 }
 
+template <class R>
+std::string recordBytes(const std::vector<R>& records) {
+    std::string bytes;
+    for (const R& r : records) bytes.append(reinterpret_cast<const char*>(r.bytes.data()), R::Size);
+    return bytes;
+}
+
+// The league's archive folder, made when missing; FileError when it cannot be.
+fs::path prepareArchive(const fs::path& dir, const std::string& name) {
+    const fs::path archive = lf::resolve(dir, name);
+    std::error_code ec;
+    if (!fs::is_directory(archive, ec) && !fs::create_directory(archive, ec))
+        throw lf::FileError("Cannot create folder", archive);
+    return archive;
+}
+
+// An emptied archive folder spelled in another case takes the new league's spelling.
+void respellArchive(const fs::path& archive, const fs::path& spelled) {
+    std::error_code ec;
+    if (archive.filename() != spelled.filename() && fs::is_empty(archive, ec)) fs::rename(archive, spelled, ec);
+}
+
 }  // namespace
 
 std::string varyRatings(const std::string& ratings, lf::Random& rng) {
@@ -115,32 +137,38 @@ void createLeague(const fs::path& dir, const NewLeague& request, lf::Random& rng
     const std::vector<lf::PlayerRecord> players = makePlayers(dir, r, t, rng);
     const auto schedule = writesched::makeSchedule(dir, r.league, rng);
 
-    Installation in{dir, makeStagingFolder(dir, r.name), {}, r.name + "Archive", r.overwrite};
-    try {
-        const auto stage = [&](const std::string& ext) {
-            in.files.push_back(r.name + "." + ext);
-            return in.staging / in.files.back();
-        };
-        lf::writeLeagueLineForm(stage("lge"), r.league);
-        lf::writeAll(stage("tms"), teams);
-        lf::writeAll(stage("pla"), players);
-        for (auto table : {lf::RegularSeasonGame, lf::PlayoffGame, lf::ChampionshipGame, lf::WholeSeason}) {
-            lf::writeAll(stage(std::string(lf::individualRecordsExt(table))), lf::initialIndividualRecords());
-        }
-        for (auto table : {lf::RegularSeasonGame, lf::PlayoffGame, lf::ChampionshipGame, lf::WholeSeason}) {
-            lf::writeAll(stage(std::string(lf::teamRecordsExt(table))), lf::initialTeamBestRecords());
-        }
-        lf::writeAll(stage(std::string(lf::ChampionsExt)), lf::initialChampions());
-        lf::writeAll(stage("sch"), schedule);
-        // The pointer goes last: the new league becomes active only once it is whole.
-        lf::writeLeagueName(in.staging, r.name);
-        in.files.push_back(std::string(lf::LeaguePointerFile));
-    } catch (const lf::FileError&) {
-        std::error_code ec;
-        fs::remove_all(in.staging, ec);
-        throw;
+    // The archive folder is there before the files: a folder in the way fails the creation
+    // while the old league is still whole.
+    const fs::path archive = prepareArchive(dir, r.name + "Archive");
+
+    lf::LeagueChange change;
+    const auto put = [&](const std::string& name, std::string bytes) {
+        // A file of this name spelled in another case goes: the new one has the spelling
+        // every new league file gets.
+        const fs::path existing = lf::resolve(dir, name);
+        if (existing.filename() != name) change.remove(existing);
+        change.replace(dir / name, std::move(bytes));
+    };
+    const auto file = [&](std::string_view ext) { return r.name + "." + std::string(ext); };
+    put(file("lge"), lf::leagueLineForm(r.league));
+    put(file("tms"), recordBytes(teams));
+    put(file("pla"), recordBytes(players));
+    for (auto table : {lf::RegularSeasonGame, lf::PlayoffGame, lf::ChampionshipGame, lf::WholeSeason}) {
+        put(file(lf::individualRecordsExt(table)), recordBytes(lf::initialIndividualRecords()));
+        put(file(lf::teamRecordsExt(table)), recordBytes(lf::initialTeamBestRecords()));
     }
-    install(in);
+    put(file(lf::ChampionsExt), recordBytes(lf::initialChampions()));
+    put(file("sch"), recordBytes(schedule));
+    if (r.overwrite) {
+        std::error_code ec;
+        for (const fs::directory_entry& e : fs::directory_iterator(archive, ec))
+            if (e.is_regular_file(ec)) change.remove(e.path());
+    }
+    // The new league becomes active in the same change that makes it whole.
+    put(std::string(lf::LeaguePointerFile), lf::leagueNameText(r.name));
+    lf::commitChange(dir, change);
+    lf::closeLeague(dir);
+    respellArchive(archive, dir / (r.name + "Archive"));
 }
 
 }  // namespace commish

@@ -20,7 +20,7 @@ struct NewLeague {
     bool overwrite = false;    // replacing a league of this name: its archive is emptied
 };
 
-// Builds the league and installs it as a whole. The random draws come in this order: the
+// Builds the league and writes it, with the league pointer naming it, as one change. The random draws come in this order: the
 // years of every player, then names and ratings, then the schedule shuffle. FileError when
 // a template is missing or damaged or a file cannot be written; the league directory and
 // the active league are then as they were.

@@ -1,5 +1,7 @@
 #include "commissioner/league_settings.h"
 
+#include "leaguefiles/league_change.h"
+
 namespace commish {
 
 void chooseSize(LeagueSettings& form, int teams) {
@@ -40,6 +42,16 @@ std::optional<lf::League> saveSettings(const LeagueSettings& form, const lf::Lea
     for (int i = 0; i < 8; ++i)
         league.divisionNames[i] = form.enabled[i] ? form.divisionNames[i] : std::string(NoName);
     return league;
+}
+
+void saveLeagueEdit(const std::filesystem::path& dir, const std::filesystem::path& file,
+                    const lf::League& edited) {
+    lf::changeLeague(dir, [&](lf::LeagueChange& change) {
+        lf::League league = lf::readLeague(file);
+        league.title = edited.title;
+        league.divisionNames = edited.divisionNames;
+        change.replace(file, lf::leagueLineForm(league));
+    });
 }
 
 }  // namespace commish

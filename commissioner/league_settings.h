@@ -2,6 +2,7 @@
 // What the league settings form holds and its size rules, shared by "Create A New League"
 // and "Edit the Default League".
 #include <array>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,6 +40,12 @@ std::optional<LeagueSettings> settingsForEdit(const lf::League& league);
 // "Save": the league the form describes, W, D and T from the size table; state and season
 // are taken from `base`. Nothing when the team count is not a league size.
 std::optional<lf::League> saveSettings(const LeagueSettings& form, const lf::League& base = {});
+
+// Writes an edit of the league file (title and division names) as one change. The file is
+// read again inside the change and only those fields are taken from `edited`, so a state
+// or season that another program wrote while the form was open is kept.
+void saveLeagueEdit(const std::filesystem::path& dir, const std::filesystem::path& file,
+                    const lf::League& edited);
 
 inline constexpr std::string_view NoSuchConfigurationMessage =
     "NO such configuration exists!  Operaton ABORTED!";

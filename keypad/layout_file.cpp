@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "leaguefiles/error.h"
-#include "leaguefiles/file_io.h"
+#include "leaguefiles/league_change.h"
 #include "leaguefiles/seq_fields.h"
 
 namespace keypad {
@@ -52,7 +52,10 @@ Position readPosition(const std::filesystem::path& file) {
 }
 
 void writePosition(const std::filesystem::path& file, int top, int left) {
-    lf::replaceFile(file, lf::commaLine({std::string("0")}) + lf::commaLine({top}) + lf::commaLine({left}));
+    // One change of the folder's files: the keypad started again reads the old or the new.
+    lf::LeagueChange change;
+    change.replace(file, lf::commaLine({std::string("0")}) + lf::commaLine({top}) + lf::commaLine({left}));
+    lf::commitChange(file.parent_path().empty() ? "." : file.parent_path(), change);
 }
 
 }  // namespace keypad

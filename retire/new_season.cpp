@@ -2,10 +2,11 @@
 
 #include "leaguefiles/depth_chart.h"
 #include "leaguefiles/error.h"
+#include "leaguefiles/file_io.h"
+#include "leaguefiles/league_change.h"
 #include "leaguefiles/record_file.h"
 #include "retire/aging.h"
 #include "retire/depth_order.h"
-#include "retire/replace_together.h"
 #include "retire/retirement.h"
 #include "retire/signings.h"
 #include "retire/team_values.h"
@@ -33,10 +34,13 @@ Season loadSeason(const fs::path& dir, const std::string& name, const lf::League
     if (!lf::leagueSize(league.teams))
         throw lf::FileError("League file holds no valid team count", leagueFile);
     const size_t teams = static_cast<size_t>(league.teams);
-    Season season{name, league, {}, {}};
+    Season season{name, league, {}, {}, {}};
+    const fs::path playerFile = lf::leagueFilePath(dir, name, "pla");
+    // One writer's change at a time lands between reads: both files from the same moment.
+    lf::LeagueReadLock lock(dir);
     season.teams = readAtLeast<lf::TeamRecord>(lf::leagueFilePath(dir, name, "tms"), teams, "Team");
-    season.players = readAtLeast<lf::PlayerRecord>(lf::leagueFilePath(dir, name, "pla"),
-                                                   teams * lf::SlotsPerTeam, "Player");
+    season.players = readAtLeast<lf::PlayerRecord>(playerFile, teams * lf::SlotsPerTeam, "Player");
+    season.playersAsRead = lf::readFile(playerFile);
     return season;
 }
 
@@ -67,13 +71,24 @@ Report startNextSeason(Season& season, const NameLists& lists, lf::Random& rng) 
 }
 
 void saveSeason(const fs::path& dir, const Season& season) {
-    replaceTogether({
-        {lf::leagueFilePath(dir, season.name, "pla"),
-         [&](const fs::path& f) { lf::writeAll(f, season.players); }},
-        {lf::leagueFilePath(dir, season.name, "tms"),
-         [&](const fs::path& f) { lf::writeAll(f, season.teams); }},
-        {lf::leagueFilePath(dir, season.name, "lge"),
-         [&](const fs::path& f) { lf::writeLeagueLineForm(f, season.league); }},
+    const fs::path leagueFile = lf::leagueFilePath(dir, season.name, "lge");
+    const fs::path teamFile = lf::leagueFilePath(dir, season.name, "tms");
+    const fs::path playerFile = lf::leagueFilePath(dir, season.name, "pla");
+    lf::changeLeague(dir, [&](lf::LeagueChange& change) {
+        lf::League league = lf::readLeague(leagueFile);
+        if (!seasonFinished(league) || league.season + 1 != season.league.season)
+            throw lf::FileError(std::string(SeasonChangedMessage), leagueFile);
+        if (lf::readFile(playerFile) != season.playersAsRead)
+            throw lf::FileError(std::string(PlayersChangedMessage), playerFile);
+        league.state = season.league.state;
+        league.season = season.league.season;
+        std::vector<lf::TeamRecord> teams = readAtLeast<lf::TeamRecord>(
+            teamFile, static_cast<size_t>(league.teams), "Team");
+        teams.resize(static_cast<size_t>(league.teams));
+        for (lf::TeamRecord& team : teams) team.resetForNewSeason();
+        change.putRecords(playerFile, 1, season.players);
+        change.putRecords(teamFile, 1, teams);
+        change.replace(leagueFile, lf::leagueLineForm(league));
     });
 }
 

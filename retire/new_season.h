@@ -30,6 +30,7 @@ struct Season {
     lf::League league;
     std::vector<lf::TeamRecord> teams;
     std::vector<lf::PlayerRecord> players;
+    std::string playersAsRead;  // the player file's bytes when it was read
 };
 
 // Reads the team and player files of the league. FileError when the team count is not a
@@ -47,7 +48,19 @@ struct Report {
 // cleared and the league at state 0 of the next season; draws in that order.
 Report startNextSeason(Season& season, const NameLists& lists, lf::Random& rng);
 
-// Player file, team file and league file (line form) replaced together, or none of them.
+// Said when another program changed the player file while the run's report was open:
+// the new rosters were made from players that are no longer there.
+inline constexpr std::string_view PlayersChangedMessage =
+    "The players were changed by another program while the new season was being set up.";
+// Said when the league is no longer at the end of the season the run started from.
+inline constexpr std::string_view SeasonChangedMessage =
+    "The league is no longer at the end of the season being turned.";
+
+// Writes the new season as one change: the players, the team records and the league file
+// (line form). The league and team files are read again first and only what the run
+// changes is changed in them (statistics, state and season), so another program's edit
+// of names, settings or titles made meanwhile is kept. FileError, the league unchanged,
+// when the players were changed meanwhile or the season is no longer the finished one.
 void saveSeason(const std::filesystem::path& dir, const Season& season);
 
 }  // namespace retire

@@ -56,18 +56,27 @@ struct Editor {
 
     void editDepthChart(int team) {
         std::vector<lf::PlayerRecord> players = store.readTeamPlayers(team);
-        DepthChartWindow window(players, [&] { store.writeTeamPlayers(team, players); });
+        std::vector<lf::PlayerRecord> asRead = players;
+        DepthChartWindow window(players, [&] {
+            store.writeTeamPlayers(team, asRead, players);
+            asRead = players;
+        });
         ui::showModal(window);
     }
 
     void editPlayerData(int team) {
         std::vector<lf::PlayerRecord> players = store.readTeamPlayers(team);
+        std::vector<lf::PlayerRecord> asRead = players;
         ButtonMenu menu(QStringLiteral("Editplyr"), QStringLiteral("Edit Players"), positionButtons);
         const int exit = int(positionButtons.size()) - 1;
         for (;;) {
             const int button = menu.ask();
             if (button == exit) {
-                if (closeWithSaveQuestion([&] { store.writeTeamPlayers(team, players); })) return;
+                if (closeWithSaveQuestion([&] {
+                        store.writeTeamPlayers(team, asRead, players);
+                        asRead = players;
+                    }))
+                    return;
                 continue;
             }
             const lf::SlotGroup& group = lf::slotGroups()[button];

@@ -7,7 +7,9 @@
 #include "leaguefiles/depth_chart.h"
 #include "leaguefiles/error.h"
 #include "leaguefiles/fixed_field.h"
+#include "leaguefiles/league_change.h"
 #include "leaguefiles/record_file.h"
+#include "rosterdesk/player_merge.h"
 
 namespace newedit {
 
@@ -31,7 +33,13 @@ std::vector<lf::TeamRecord> LeagueStore::readTeams() const {
 }
 
 void LeagueStore::writeTeam(int team, const lf::TeamRecord& record) const {
-    lf::writeRecord(teamFile(), team, record);
+    // City, nickname, code, stadium, coach and the settings field lie before the totals.
+    constexpr size_t EditorBytes = 92;
+    lf::changeLeague(dir, [&](lf::LeagueChange& change) {
+        lf::TeamRecord now = lf::readRecord<lf::TeamRecord>(teamFile(), team);
+        std::copy(record.bytes.begin(), record.bytes.begin() + EditorBytes, now.bytes.begin());
+        change.putRecord(teamFile(), team, now);
+    });
 }
 
 namespace {
@@ -52,11 +60,14 @@ std::vector<lf::PlayerRecord> LeagueStore::readTeamPlayers(int team) const {
     return {first, first + lf::SlotsPerTeam};
 }
 
-void LeagueStore::writeTeamPlayers(int team, const std::vector<lf::PlayerRecord>& players) const {
-    std::vector<lf::PlayerRecord> all = readPlayersUpTo(playerFile(), team);
-    std::copy(players.begin(), players.begin() + lf::SlotsPerTeam,
-              all.begin() + (lf::playerRecordNumber(team, 1) - 1));
-    lf::writeAll(playerFile(), all);
+void LeagueStore::writeTeamPlayers(int team, const std::vector<lf::PlayerRecord>& asRead,
+                                   const std::vector<lf::PlayerRecord>& players) const {
+    lf::changeLeague(dir, [&](lf::LeagueChange& change) {
+        const auto writes = mergeTeamPlayers(asRead, players, readTeamPlayers(team));
+        if (!writes) throw lf::FileError(PlayersChangedMessage, playerFile());
+        for (const PlayerWrite& w : *writes)
+            change.putRecord(playerFile(), lf::playerRecordNumber(team, w.slot), w.record);
+    });
 }
 
 std::vector<LeagueStore::PositionPlayer> LeagueStore::readPosition(const std::string& position) const {
@@ -69,11 +80,15 @@ std::vector<LeagueStore::PositionPlayer> LeagueStore::readPosition(const std::st
 }
 
 void LeagueStore::exchangePlayers(int recordA, int recordB) const {
-    std::vector<lf::PlayerRecord> all = lf::readAll<lf::PlayerRecord>(playerFile());
-    if (recordA < 1 || recordB < 1 || recordA > int(all.size()) || recordB > int(all.size()))
-        throw lf::FileError("Player record out of range", playerFile());
-    std::swap(all[recordA - 1], all[recordB - 1]);
-    lf::writeAll(playerFile(), all);
+    lf::changeLeague(dir, [&](lf::LeagueChange& change) {
+        const int count = lf::recordCount(playerFile(), lf::PlayerRecord::Size);
+        if (recordA < 1 || recordB < 1 || recordA > count || recordB > count)
+            throw lf::FileError("Player record out of range", playerFile());
+        const auto a = lf::readRecord<lf::PlayerRecord>(playerFile(), recordA);
+        const auto b = lf::readRecord<lf::PlayerRecord>(playerFile(), recordB);
+        change.putRecord(playerFile(), recordA, b);
+        change.putRecord(playerFile(), recordB, a);
+    });
 }
 
 std::filesystem::path LeagueStore::defaultRosterFile(const lf::TeamRecord& team) const {

@@ -10,6 +10,9 @@
 
 namespace newedit {
 
+inline constexpr const char* PlayersChangedMessage =
+    "These players were changed by another program while you edited them; your changes have not been saved.";
+
 struct LeagueStore {
     std::filesystem::path dir;
     std::string name;  // active league name as read from the pointer file
@@ -23,11 +26,17 @@ struct LeagueStore {
 
     // All N team records.
     std::vector<lf::TeamRecord> readTeams() const;
+    // The team data the editor changes (names, code, stadium, coach, settings) written onto
+    // the record as it is in the file now, as one change: the statistics a game added
+    // while the form was open are kept.
     void writeTeam(int team, const lf::TeamRecord& record) const;
 
-    // The 50 players of a team in slot order, and writing them back in place.
+    // The 50 players of a team in slot order, and writing back what the editor made of
+    // them (mergeTeamPlayers) as one change. FileError with PlayersChangedMessage, nothing
+    // written, when another program's change cannot be kept with the editor's.
     std::vector<lf::PlayerRecord> readTeamPlayers(int team) const;
-    void writeTeamPlayers(int team, const std::vector<lf::PlayerRecord>& players) const;
+    void writeTeamPlayers(int team, const std::vector<lf::PlayerRecord>& asRead,
+                          const std::vector<lf::PlayerRecord>& players) const;
 
     // The players of one position across the league, in player-file order, with their
     // record numbers.
@@ -37,8 +46,8 @@ struct LeagueStore {
     };
     std::vector<PositionPlayer> readPosition(const std::string& position) const;
 
-    // Exchanges two whole records of the player file: each player takes the other's team
-    // and slot. The file is replaced at once, so a failure leaves it as it was.
+    // Exchanges two whole records of the player file as they are now, as one change: each
+    // player takes the other's team and slot.
     void exchangePlayers(int recordA, int recordB) const;
 
     // Archive folder + the code field as stored (4 characters) + "ROST" + season as three

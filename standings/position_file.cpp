@@ -4,7 +4,7 @@
 #include <string>
 
 #include "leaguefiles/error.h"
-#include "leaguefiles/file_io.h"
+#include "leaguefiles/league_change.h"
 #include "leaguefiles/seq_fields.h"
 #include "tally/format.h"
 
@@ -32,8 +32,11 @@ Placement readPlacement(const std::filesystem::path& file) {
 }
 
 void writePosition(const std::filesystem::path& file, bool stayOnTop, int top, int left) {
-    lf::replaceFile(file, std::string(stayOnTop ? "\"1\"" : "\"0\"") + "\r\n" +
-                              std::to_string(top) + "\r\n" + std::to_string(left) + "\r\n");
+    // One change of the folder's files: the program started again reads the old or the new.
+    lf::LeagueChange change;
+    change.replace(file, std::string(stayOnTop ? "\"1\"" : "\"0\"") + "\r\n" + std::to_string(top) + "\r\n" +
+                             std::to_string(left) + "\r\n");
+    lf::commitChange(file.parent_path().empty() ? "." : file.parent_path(), change);
 }
 
 }  // namespace live

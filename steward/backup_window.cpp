@@ -123,8 +123,11 @@ private:
         t.from = direction == Direction::Backup ? folder : other;
         t.to = direction == Direction::Backup ? other : folder;
         t.rule = archiveRule(alt, noRecopy_->isChecked());
-        const bool done = runTransfer(t, [this](const std::string& line) { setStatus(line); });
-        if (!done) ui::messageBox(QString::fromUtf8(texts.interrupted), ui::Buttons::Ok, Title, ui::Icon::Warning);
+        const TransferResult result = runTransfer(t, [this](const std::string& line) { setStatus(line); });
+        if (!result.refusal.empty())
+            ui::messageBox(fromFile(result.refusal), ui::Buttons::Ok, Title, ui::Icon::Warning);
+        else if (!result.done)
+            ui::messageBox(QString::fromUtf8(texts.interrupted), ui::Buttons::Ok, Title, ui::Icon::Warning);
         for (QPushButton* button : transferButtons_) button->setEnabled(true);
     }
 

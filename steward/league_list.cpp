@@ -8,6 +8,7 @@
 #include "leaguefiles/league_dir.h"
 #include "leaguefiles/league_file.h"
 #include "leaguefiles/seq_fields.h"
+#include "steward/settings_files.h"
 
 namespace steward {
 namespace fs = std::filesystem;
@@ -44,7 +45,7 @@ std::vector<std::string> findLeagues(const fs::path& folder) {
 void writeLeagueList(const fs::path& file, const std::vector<std::string>& leagues) {
     std::string text = lf::commaLine({static_cast<int>(leagues.size())});
     for (const std::string& name : leagues) text += lf::commaLine({name});
-    lf::replaceFile(file, text);
+    replaceInFolder(file.parent_path().empty() ? "." : file.parent_path(), file, text);
 }
 
 std::vector<std::string> readLeagueList(const fs::path& file) {

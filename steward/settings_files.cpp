@@ -4,10 +4,17 @@
 
 #include "leaguefiles/error.h"
 #include "leaguefiles/file_io.h"
+#include "leaguefiles/league_change.h"
 #include "leaguefiles/league_dir.h"
 #include "leaguefiles/seq_fields.h"
 
 namespace steward {
+
+void replaceInFolder(const std::filesystem::path& folder, const std::filesystem::path& file, std::string bytes) {
+    lf::LeagueChange change;
+    change.replace(file, std::move(bytes));
+    lf::commitChange(folder, change);
+}
 namespace fs = std::filesystem;
 
 namespace {
@@ -54,7 +61,7 @@ std::string readLocation(const fs::path& folder) {
 }
 
 void writeLocation(const fs::path& folder, const std::string& location) {
-    lf::replaceFile(lf::resolve(folder, "path.dat"), lf::commaLine({location}));
+    replaceInFolder(folder, lf::resolve(folder, "path.dat"), lf::commaLine({location}));
 }
 
 std::vector<std::string> readFileTypes(const fs::path& folder) {
@@ -71,7 +78,7 @@ std::vector<std::string> readFileTypes(const fs::path& folder) {
 void writeFileTypes(const fs::path& folder, const std::vector<std::string>& types) {
     std::vector<lf::Field> values{static_cast<int>(types.size())};
     for (const std::string& type : types) values.emplace_back(type);
-    lf::replaceFile(lf::resolve(folder, "types.dat"), fields(values));
+    replaceInFolder(folder, lf::resolve(folder, "types.dat"), fields(values));
 }
 
 bool changeControlHidden(const fs::path& folder) {
@@ -84,7 +91,7 @@ bool changeControlHidden(const fs::path& folder) {
 }
 
 void writeChangeControl(const fs::path& folder, bool hidden) {
-    lf::replaceFile(lf::resolve(folder, "custom.dat"), lf::commaLine({hidden ? 0 : 1}));
+    replaceInFolder(folder, lf::resolve(folder, "custom.dat"), lf::commaLine({hidden ? 0 : 1}));
 }
 
 std::string defaultLayout() {
@@ -100,11 +107,11 @@ std::string defaultLayout() {
 
 void writeReset(const fs::path& folder, Reset reset) {
     if (reset == Reset::KeypadLayout) {
-        lf::replaceFile(lf::resolve(folder, "layout.dat"), defaultLayout());
+        replaceInFolder(folder, lf::resolve(folder, "layout.dat"), defaultLayout());
         return;
     }
     for (const ResetFile& entry : kPositionResets)
-        if (entry.reset == reset) lf::replaceFile(lf::resolve(folder, entry.file), lf::commaLine({entry.value}));
+        if (entry.reset == reset) replaceInFolder(folder, lf::resolve(folder, entry.file), lf::commaLine({entry.value}));
 }
 
 }  // namespace steward

@@ -27,12 +27,19 @@ struct Transfer {
 
 inline constexpr const char* MarkerFile = "backup.dat";
 
-// Copies the leagues found in `from` (by their ".LGE" files), then the suite files, then the
-// archive folders. Each step is announced to status as its status line. Any failed copy or
-// folder operation stops the transfer with "Status:      Transfer Interrupted" and false;
-// what was copied before stays copied. Every file is replaced whole, so a failure never
-// leaves a half-written file behind.
-bool runTransfer(const Transfer& transfer, const std::function<void(const std::string&)>& status);
+struct TransferResult {
+    bool done = false;
+    std::string refusal;  // a restore refused before anything changed: the message saying why
+};
+
+// The leagues are those of the league list "database.dat" in the program folder. Each file
+// is announced to status as its status line while the set is gathered; then the whole set
+// lands in the destination as one change, with nothing of it if any part fails ("Status:
+// Transfer Interrupted", done false, the destination as it was). A backup ends with the
+// list that marks it complete (backup.lst). A restore first checks that the backup is
+// complete and holds every file of every league in the list; otherwise it is refused with
+// a message and nothing is changed.
+TransferResult runTransfer(const Transfer& transfer, const std::function<void(const std::string&)>& status);
 
 // The status line of a step, e.g. "Status:      Backing up NFL.TMS".
 std::string statusLine(const std::string& text);

@@ -6,6 +6,7 @@
 #include "leaguefiles/league_dir.h"
 #include "leaguefiles/league_file.h"
 #include "leaguefiles/seq_fields.h"
+#include "steward/settings_files.h"
 
 namespace steward {
 namespace fs = std::filesystem;
@@ -94,7 +95,7 @@ ViewerPlacement readViewerPlacement(const fs::path& folder) {
 void writeViewerPlacement(const fs::path& folder, const ViewerPlacement& p) {
     std::string text = lf::commaLine({std::string("0")});
     for (int value : {p.top, p.left, p.width, p.height, p.state}) text += lf::commaLine({value});
-    lf::replaceFile(lf::resolve(folder, "fileview.dat"), text);
+    replaceInFolder(folder, lf::resolve(folder, "fileview.dat"), text);
 }
 
 }  // namespace steward

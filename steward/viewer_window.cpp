@@ -257,7 +257,7 @@ private:
         try {
             std::error_code ec;
             std::filesystem::create_directory(file_->parent_path(), ec);
-            lf::replaceFile(*file_, fileBytes(text_->toPlainText().toStdString()));
+            replaceInFolder(lf::leagueDirectory(), *file_, fileBytes(text_->toPlainText().toStdString()));
         } catch (const lf::FileError& error) {
             ui::messageBox(QString::fromStdString(error.what()), ui::Buttons::Ok, Title, ui::Icon::Critical);
             return false;

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "commissioner/tests/template_fixture.h"
+#include "leaguefiles/league_change.h"
+
 namespace {
 
 using commish::BoxColour;
@@ -77,6 +82,30 @@ TEST(LeagueSettings, EditingWritesNoNameBeyondTheDivisions) {
 
     league.teams = 12;  // a damaged league file
     EXPECT_EQ(commish::settingsForEdit(league), std::nullopt);
+}
+
+TEST(LeagueSettings, AnEditKeepsTheStateAnotherProgramWroteWhileTheFormWasOpen) {
+    const std::filesystem::path dir = fixture::freshFolder("edit");
+    const std::filesystem::path file = dir / "NFL.lge";
+    lf::League league;
+    lf::writeLeagueLineForm(file, league);
+    auto form = commish::settingsForEdit(league);
+    ASSERT_TRUE(form);
+    form->title = "Renamed";
+    form->divisionNames[0] = "North";
+    const auto edited = commish::saveSettings(*form, league);
+    ASSERT_TRUE(edited);
+
+    lf::League meanwhile = league;  // the game program sets up the postseason
+    meanwhile.state = 1;
+    lf::writeLeagueCommaForm(file, meanwhile);
+    commish::saveLeagueEdit(dir, file, *edited);
+
+    const lf::League saved = lf::readLeague(file);
+    EXPECT_EQ(saved.state, 1);
+    EXPECT_EQ(saved.title, "Renamed");
+    EXPECT_EQ(saved.divisionNames[0], "North");
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

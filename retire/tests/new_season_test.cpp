@@ -1,13 +1,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "leaguefiles/depth_chart.h"
 #include "leaguefiles/error.h"
 #include "leaguefiles/file_io.h"
+#include "leaguefiles/league_change.h"
 #include "leaguefiles/record_file.h"
 #include "leaguefiles/stat_index.h"
 #include "retire/new_season.h"
-#include "retire/replace_together.h"
 #include "retire/retirement.h"
 #include "retire/team_values.h"
 #include "retire/tests/fixture_season.h"
@@ -156,21 +158,80 @@ TEST_F(PlayedLeague, DamagedOrMissingFilesAreRefusedByName) {
     }
 }
 
-TEST(ReplaceTogether, AFailedWriteLeavesEveryFileAsItWas) {
-    testing::Folder folder;
-    const fs::path a = folder.path / "a", b = folder.path / "b", c = folder.path / "c";
-    for (const auto& f : {a, b, c}) lf::replaceFile(f, "old");
-    const auto writeNew = [](const fs::path& f) { lf::replaceFile(f, "new"); };
-    EXPECT_THROW(replaceTogether({{a, writeNew},
-                                  {b, writeNew},
-                                  {c, [](const fs::path&) { throw lf::FileError("Disk full"); }}}),
-                 lf::FileError);
-    for (const auto& f : {a, b, c}) EXPECT_EQ(lf::readFile(f), "old");
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path), fs::directory_iterator()), 3);
+// Another program's edits made while the report window is open, as one change of its own.
+void editMeanwhile(const fs::path& dir, const std::function<void(lf::LeagueChange&)>& fill) {
+    lf::changeLeague(dir, fill);
+}
 
-    replaceTogether({{a, writeNew}, {b, writeNew}, {c, writeNew}});
-    for (const auto& f : {a, b, c}) EXPECT_EQ(lf::readFile(f), "new");
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path), fs::directory_iterator()), 3);
+TEST_F(PlayedLeague, EditsOfTeamsAndLeagueMadeWhileTheReportIsOpenAreKept) {
+    Season season = load();
+    lf::Random rng(5);
+    startNextSeason(season, nameLists(folder.path), rng);
+
+    lf::League retitled = lf::readLeague(file("lge"));
+    retitled.title = "Renamed Meanwhile";
+    lf::TeamRecord third = lf::readRecord<lf::TeamRecord>(file("tms"), 3);
+    third.setNickname("Renamed");
+    third.setSetting(5, 1);
+    editMeanwhile(folder.path, [&](lf::LeagueChange& c) {
+        c.replace(file("lge"), lf::leagueLineForm(retitled));
+        c.putRecord(file("tms"), 3, third);
+    });
+    saveSeason(folder.path, season);
+
+    const lf::League league = lf::readLeague(file("lge"));
+    EXPECT_EQ(league.title, "Renamed Meanwhile");
+    EXPECT_EQ(league.state, 0);
+    EXPECT_EQ(league.season, 2);
+    const lf::TeamRecord team = lf::readRecord<lf::TeamRecord>(file("tms"), 3);
+    EXPECT_EQ(team.nickname(), "Renamed");
+    EXPECT_EQ(team.setting(5), 1);
+    EXPECT_EQ(team.own(lf::stat::Wins), 0);  // the run's own change is made all the same
+    EXPECT_EQ(team.h2hRecord(4), 0);
+}
+
+TEST_F(PlayedLeague, ARunOverTakenByAnotherChangeIsRefusedAndChangesNothing) {
+    const struct {
+        const char* what;
+        std::function<void(const PlayedLeague&)> meanwhile;
+        std::string_view message;
+    } cases[] = {
+        {"a player edited",
+         [](const PlayedLeague& l) {
+             lf::PlayerRecord p = lf::readRecord<lf::PlayerRecord>(l.file("pla"), 7);
+             p.setYears(p.years() + 1);
+             editMeanwhile(l.folder.path, [&](lf::LeagueChange& c) { c.putRecord(l.file("pla"), 7, p); });
+         },
+         PlayersChangedMessage},
+        {"the season turned by another run",
+         [](const PlayedLeague& l) {
+             lf::League next = lf::readLeague(l.file("lge"));
+             next.state = 0;
+             next.season += 1;
+             editMeanwhile(l.folder.path,
+                           [&](lf::LeagueChange& c) { c.replace(l.file("lge"), lf::leagueLineForm(next)); });
+         },
+         SeasonChangedMessage},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing::writeSeason(folder.path, played);
+        Season season = load();
+        lf::Random rng(5);
+        startNextSeason(season, nameLists(folder.path), rng);
+        c.meanwhile(*this);
+        const std::string files[] = {lf::readFile(file("lge")), lf::readFile(file("tms")),
+                                     lf::readFile(file("pla"))};
+        try {
+            saveSeason(folder.path, season);
+            ADD_FAILURE() << "saved";
+        } catch (const lf::FileError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(lf::readFile(file("lge")), files[0]);
+        EXPECT_EQ(lf::readFile(file("tms")), files[1]);
+        EXPECT_EQ(lf::readFile(file("pla")), files[2]);
+    }
 }
 
 }  // namespace

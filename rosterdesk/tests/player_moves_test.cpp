@@ -2,10 +2,15 @@
 
 #include <unistd.h>
 
+#include <functional>
+
 #include "leaguefiles/depth_chart.h"
 #include "leaguefiles/fixed_field.h"
+#include "leaguefiles/league_change.h"
+#include "leaguefiles/stat_index.h"
 #include "rosterdesk/depth_moves.h"
 #include "rosterdesk/league_store.h"
+#include "rosterdesk/player_merge.h"
 #include "rosterdesk/ratings_form.h"
 #include "rosterdesk/trade.h"
 #include "rosterdesk/tests/small_league.h"
@@ -137,14 +142,81 @@ TEST_F(EditorFiles, TeamPlayersWrittenBackInPlace) {
     std::vector<lf::PlayerRecord> players = store.readTeamPlayers(3);
     ASSERT_EQ(players.size(), 50u);
     EXPECT_EQ(players[0].bytes, samplePlayer(3, 1).bytes);
+    const auto asRead = players;
     dropPlayer(players, 8, 6);
     const auto before = playerFile();
-    store.writeTeamPlayers(3, players);
+    store.writeTeamPlayers(3, asRead, players);
     const auto after = playerFile();
     for (size_t r = 0; r < after.size(); ++r) {
         const size_t source = r == 105 ? 107 : r == 107 ? 105 : r;
         ASSERT_EQ(after[r].bytes, before[source].bytes) << "record " << r + 1;
     }
+}
+
+// Another program's change to the player file, as one change of its own.
+void meanwhile(const fs::path& dir, int record, const std::function<void(lf::PlayerRecord&)>& edit) {
+    const fs::path file = dir / "TEST.pla";
+    lf::PlayerRecord p = lf::readRecord<lf::PlayerRecord>(file, record);
+    edit(p);
+    lf::LeagueChange change;
+    change.putRecord(file, record, p);
+    lf::commitChange(dir, change);
+}
+
+TEST_F(EditorFiles, AGameSavedWhileTheEditorWaitsKeepsItsStatisticsAndInjuries) {
+    const LeagueStore store = LeagueStore::open(dir);
+    std::vector<lf::PlayerRecord> players = store.readTeamPlayers(3);
+    const auto asRead = players;
+    players[1].setRating(lf::rating::SPD, 5);  // QB2's speed edited
+    dropPlayer(players, 8, 6);                  // HB3 and HB1 exchanged
+
+    // A game is saved for team 3 while the windows are open.
+    const int qb2 = lf::playerRecordNumber(3, 2), hb1 = lf::playerRecordNumber(3, 6),
+              wr1 = lf::playerRecordNumber(3, 10);
+    for (int r : {qb2, hb1, wr1})
+        meanwhile(dir, r, [](lf::PlayerRecord& p) {
+            p.setStat(lf::stat::RushYards, p.stat(lf::stat::RushYards) + 40);
+            p.setInjury(2);
+        });
+    const auto file = playerFile();
+    store.writeTeamPlayers(3, asRead, players);
+    const auto after = playerFile();
+
+    EXPECT_EQ(after[qb2 - 1].rating(lf::rating::SPD), 5);
+    EXPECT_EQ(after[qb2 - 1].stat(lf::stat::RushYards), 302 + 40);
+    EXPECT_EQ(after[qb2 - 1].injury(), 2);
+    // The former HB1 went to HB3's slot with the game he played.
+    EXPECT_EQ(after[lf::playerRecordNumber(3, 8) - 1].bytes, file[hb1 - 1].bytes);
+    EXPECT_EQ(after[hb1 - 1].bytes, file[lf::playerRecordNumber(3, 8) - 1].bytes);
+    EXPECT_EQ(after[wr1 - 1].bytes, file[wr1 - 1].bytes);  // not the editor's: the file's
+}
+
+TEST(PlayerMerge, AMovedRecordThatCannotBeTracedIsRefusedOnlyWhenTheFileChanged) {
+    std::vector<lf::PlayerRecord> asRead(50);
+    for (int s = 1; s <= 50; ++s) asRead[s - 1] = testsupport::samplePlayer(1, s);
+    asRead[7] = asRead[5];  // two records alike
+    std::vector<lf::PlayerRecord> edited = asRead;
+    std::swap(edited[5], edited[6]);
+    EXPECT_TRUE(mergeTeamPlayers(asRead, edited, asRead).has_value());
+    std::vector<lf::PlayerRecord> current = asRead;
+    current[9].setStat(lf::stat::Tackles, 3);
+    EXPECT_FALSE(mergeTeamPlayers(asRead, edited, current).has_value());
+}
+
+TEST_F(EditorFiles, TeamDataKeepsTheTotalsOfAGameSavedMeanwhile) {
+    const LeagueStore store = LeagueStore::open(dir);
+    lf::TeamRecord edited = store.readTeams()[3];
+    edited.setNickname("Renamed");
+    lf::TeamRecord played = lf::readRecord<lf::TeamRecord>(dir / "TEST.tms", 4);
+    played.setOwn(lf::stat::Wins, played.own(lf::stat::Wins) + 1);
+    lf::LeagueChange change;
+    change.putRecord(dir / "TEST.tms", 4, played);
+    lf::commitChange(dir, change);
+
+    store.writeTeam(4, edited);
+    const lf::TeamRecord saved = lf::readRecord<lf::TeamRecord>(dir / "TEST.tms", 4);
+    EXPECT_EQ(saved.nickname(), "Renamed");
+    EXPECT_EQ(saved.own(lf::stat::Wins), played.own(lf::stat::Wins));
 }
 
 }  // namespace

@@ -241,16 +241,29 @@ TEST_F(StewardLeague, DoNotRecopyKeepsArchiveFilesAndAltSendRecopiesTexts) {
 
 TEST_F(StewardLeague, RestoreOverwritesLiveFilesAndCancelCopiesNothing) {
     ASSERT_EQ(transfer("Backup KRO Data"), "Status:      Your KRO data has been backed up!");
-    write(store.path / "NFL.tms", "from the backup");
-    write(store.path / "league.id1", "NFL\r\n");
+    const std::string backedUpTeams = lf::readFile(kro.path / "NFL.tms");
+    const std::string backedUpPointer = lf::readFile(kro.path / "league.id1");
+    write(kro.path / "NFL.tms", "played on since");
     write(kro.path / "league.id1", "OTHER\r\n");
     press("Backup/Restore KRO Data", "Restore KRO Data");
     EXPECT_EQ(answer("No"), "Are you sure you want to restore your KRO data from " + store.path.string() + "?");
     EXPECT_EQ(answer("OK"), "The KRO data restoration has been cancelled!");
     EXPECT_EQ(lf::readFile(kro.path / "league.id1"), "OTHER\r\n");
     ASSERT_EQ(transfer("Alt. Get"), "Status:      Your KRO data has been restored!");
-    EXPECT_EQ(lf::readFile(kro.path / "NFL.tms"), "from the backup");
-    EXPECT_EQ(lf::readFile(kro.path / "league.id1"), "NFL\r\n");
+    EXPECT_EQ(lf::readFile(kro.path / "NFL.tms"), backedUpTeams);
+    EXPECT_EQ(lf::readFile(kro.path / "league.id1"), backedUpPointer);
+}
+
+TEST_F(StewardLeague, ARestoreFromABackupThatLacksAFileIsRefusedWithAMessage) {
+    ASSERT_EQ(transfer("Backup KRO Data"), "Status:      Your KRO data has been backed up!");
+    std::filesystem::remove(store.path / "NFL.pla");
+    write(kro.path / "NFL.tms", "played on since");
+    press("Backup/Restore KRO Data", "Restore KRO Data");
+    answer("Yes");
+    EXPECT_EQ(answer("OK"), "The backup at " + store.path.string() +
+                                " is incomplete: NFL.pla is missing. Nothing has been restored.");
+    EXPECT_EQ(controlText("Backup/Restore KRO Data", "lblStatus"), "Status:      Transfer Interrupted");
+    EXPECT_EQ(lf::readFile(kro.path / "NFL.tms"), "played on since");
 }
 
 TEST_F(StewardLeague, UnusableLocationInterruptsWithTheMessage) {

@@ -1,10 +1,15 @@
 // Backup and restore between two folders: what is copied, the archive rules, interruptions.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "leaguefiles/file_io.h"
+#include "steward/backup_list.h"
+#include "steward/league_list.h"
 #include "steward/transfer.h"
 
 namespace fs = std::filesystem;
@@ -32,12 +37,13 @@ protected:
         write(live / "NFLArchive" / "season1.txt", "report one");
         write(live / "NFLArchive" / "games.log", "log one");
         write(live / "NFLArchive" / "roster.prn", "roster one");
+        steward::writeLeagueList(live / "database.dat", {"NFL"});
     }
     void TearDown() override { fs::remove_all(base); }
 
     static void write(const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
 
-    bool run(Direction direction, ArchiveRule rule, std::vector<std::string>* lines = nullptr) {
+    steward::TransferResult transfer(Direction direction, ArchiveRule rule, std::vector<std::string>* lines = nullptr) {
         steward::Transfer t;
         t.direction = direction;
         t.from = direction == Direction::Backup ? live : store;
@@ -46,6 +52,17 @@ protected:
         return steward::runTransfer(t, [&](const std::string& line) {
             if (lines) lines->push_back(line);
         });
+    }
+    bool run(Direction direction, ArchiveRule rule, std::vector<std::string>* lines = nullptr) {
+        return transfer(direction, rule, lines).done;
+    }
+
+    // Every file under a folder with its bytes.
+    static std::map<std::string, std::string> snapshot(const fs::path& folder) {
+        std::map<std::string, std::string> files;
+        for (const auto& e : fs::recursive_directory_iterator(folder))
+            if (e.is_regular_file()) files[e.path().lexically_relative(folder).generic_string()] = lf::readFile(e.path());
+        return files;
     }
 
     fs::path base;
@@ -112,21 +129,74 @@ TEST_F(TransferTest, RestoreBringsBackADeletedLeagueAndOverwritesThePointer) {
 TEST_F(TransferTest, UnusableLocationOrMissingLeagueFileInterrupts) {
     std::vector<std::string> lines;
     steward::Transfer t{live, base / "no-such-folder", Direction::Backup, ArchiveRule::CopyAll};
-    EXPECT_FALSE(steward::runTransfer(t, [&](const std::string& l) { lines.push_back(l); }));
+    EXPECT_FALSE(steward::runTransfer(t, [&](const std::string& l) { lines.push_back(l); }).done);
     EXPECT_EQ(lines.back(), "Status:      Transfer Interrupted");
 
     write(base / "a-file", "x");
     t.to = base / "a-file";
-    EXPECT_FALSE(steward::runTransfer(t, [](const std::string&) {}));
+    EXPECT_FALSE(steward::runTransfer(t, [](const std::string&) {}).done);
     EXPECT_EQ(lf::readFile(base / "a-file"), "x");
 
+    // A failure part of the way leaves nothing of the transfer behind.
     fs::remove(live / "NFL.pla");
     lines.clear();
     t.to = store;
-    EXPECT_FALSE(steward::runTransfer(t, [&](const std::string& l) { lines.push_back(l); }));
+    EXPECT_FALSE(steward::runTransfer(t, [&](const std::string& l) { lines.push_back(l); }).done);
     EXPECT_EQ(lines.back(), "Status:      Transfer Interrupted");
-    EXPECT_TRUE(fs::exists(store / "NFL.lge")) << "files before the failure stay copied";
-    EXPECT_FALSE(fs::exists(store / "NFL.sch"));
+    EXPECT_FALSE(fs::exists(store / "NFL.lge"));
+    EXPECT_FALSE(fs::exists(store / steward::BackupListFile));
+}
+
+TEST_F(TransferTest, ARestoreThatCannotBeWholeIsRefusedAndTheLeagueIsUntouched) {
+    struct Case {
+        std::string name;
+        std::function<void(const fs::path& store)> damage;
+        std::string says;
+    };
+    const Case cases[] = {
+        {"a league file missing", [](const fs::path& s) { fs::remove(s / "NFL.pla"); }, "NFL.pla is missing"},
+        {"a league file changed after the backup", [](const fs::path& s) { write(s / "NFL.tms", "torn"); },
+         "NFL.tms has changed"},
+        {"no mark of a complete backup", [](const fs::path& s) { fs::remove(s / steward::BackupListFile); },
+         "is incomplete: it has no list of its files"},
+        {"a league of the list never backed up",
+         [](const fs::path& s) {
+             for (const std::string& ext : kExtensions) fs::remove(s / ("NFL." + ext));
+             const std::string list = lf::readFile(s / steward::BackupListFile);
+             std::string kept;
+             for (size_t at = 0, nl; (nl = list.find('\n', at)) != std::string::npos; at = nl + 1)
+                 if (list.compare(at, 4, "NFL.") != 0) kept += list.substr(at, nl + 1 - at);
+             write(s / steward::BackupListFile, kept);
+         },
+         "does not hold the league NFL: NFL.IRC is missing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(store);
+        fs::create_directories(store);
+        ASSERT_TRUE(run(Direction::Backup, ArchiveRule::CopyAll));
+        write(live / "NFL.tms", "played on since");
+        const auto before = snapshot(live);
+        c.damage(store);
+        std::vector<std::string> lines;
+        const steward::TransferResult result = transfer(Direction::Restore, ArchiveRule::CopyAll, &lines);
+        EXPECT_FALSE(result.done);
+        EXPECT_NE(result.refusal.find(c.says), std::string::npos) << result.refusal;
+        EXPECT_NE(result.refusal.find("Nothing has been restored."), std::string::npos) << result.refusal;
+        EXPECT_EQ(lines.back(), "Status:      Transfer Interrupted");
+        EXPECT_EQ(snapshot(live), before);
+    }
+}
+
+TEST_F(TransferTest, TheLeaguesAreThoseOfTheLeagueList) {
+    write(live / "OLD.lge", "a league the list does not name");
+    ASSERT_TRUE(run(Direction::Backup, ArchiveRule::CopyAll));
+    EXPECT_FALSE(fs::exists(store / "OLD.lge"));
+    EXPECT_FALSE(steward::incompleteBackup(store).has_value());
+
+    write(store / "NEW.lge", "in the backup only");
+    ASSERT_TRUE(run(Direction::Restore, ArchiveRule::CopyAll));
+    EXPECT_FALSE(fs::exists(live / "NEW.lge"));
 }
 
 }  // namespace

@@ -31,9 +31,7 @@ void writeOptions(const std::filesystem::path& file, bool stayOnTop, int top, in
                              lf::commaLine({std::string(stayOnTop ? "1" : "0")}) +
                              lf::commaLine({top}) + lf::commaLine({left});
     // One change of the folder's files: the simulator started again reads the old or the new.
-    lf::LeagueChange change;
-    change.replace(file, text);
-    lf::commitChange(file.parent_path().empty() ? "." : file.parent_path(), change);
+    lf::replaceAsChange(file, text);
 }
 
 }  // namespace batchplay

@@ -53,9 +53,7 @@ Position readPosition(const std::filesystem::path& file) {
 
 void writePosition(const std::filesystem::path& file, int top, int left) {
     // One change of the folder's files: the keypad started again reads the old or the new.
-    lf::LeagueChange change;
-    change.replace(file, lf::commaLine({std::string("0")}) + lf::commaLine({top}) + lf::commaLine({left}));
-    lf::commitChange(file.parent_path().empty() ? "." : file.parent_path(), change);
+    lf::replaceAsChange(file, lf::commaLine({std::string("0")}) + lf::commaLine({top}) + lf::commaLine({left}));
 }
 
 }  // namespace keypad

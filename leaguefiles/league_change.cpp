@@ -217,6 +217,13 @@ void recoverLeague(const fs::path& dir, const ChangeProbe& probe) {
     settleForeignJournal(dir, key, hold.fd(), probe);
 }
 
+void replaceAsChange(const fs::path& file, std::string bytes, const fs::path& dir) {
+    LeagueChange change;
+    change.replace(file, std::move(bytes));
+    const fs::path folder = !dir.empty() ? dir : file.has_parent_path() ? file.parent_path() : fs::path(".");
+    commitChange(folder, change);
+}
+
 void closeLeague(const fs::path& dir, const ChangeProbe& probe) {
     const std::string key = lock::keyOf(dir);
     std::error_code ec;

@@ -111,6 +111,11 @@ void recoverLeague(const std::filesystem::path& dir, const ChangeProbe& probe = 
 // Runs by itself when the journal grows large and when the program ends normally.
 void closeLeague(const std::filesystem::path& dir, const ChangeProbe& probe = {});
 
+// One file replaced whole as one change of `dir`, by default the folder that holds it: the
+// way a program writes a single settings or league file.
+void replaceAsChange(const std::filesystem::path& file, std::string bytes,
+                     const std::filesystem::path& dir = {});
+
 // Held by a reader of several files: no change of another process lands while it lives.
 // The process that holds it may still change the league; the lock is then upgraded, and
 // another writer waiting may go first, so a change reads what it changes inside

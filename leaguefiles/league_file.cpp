@@ -105,22 +105,12 @@ std::string leagueCommaForm(const League& league) {
     return commaLine(leadingFields(league)) + commaLine(divisionFields(league));
 }
 
-namespace {
-
-void replaceInOwnFolder(const std::filesystem::path& file, std::string bytes) {
-    LeagueChange change;
-    change.replace(file, std::move(bytes));
-    commitChange(file.parent_path().empty() ? "." : file.parent_path(), change);
-}
-
-}  // namespace
-
 void writeLeagueLineForm(const std::filesystem::path& file, const League& league) {
-    replaceInOwnFolder(file, leagueLineForm(league));
+    replaceAsChange(file, leagueLineForm(league));
 }
 
 void writeLeagueCommaForm(const std::filesystem::path& file, const League& league) {
-    replaceInOwnFolder(file, leagueCommaForm(league));
+    replaceAsChange(file, leagueCommaForm(league));
 }
 
 int divisionOf(const League& league, int team) {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "leaguefiles/cp1252.h"
 #include "leaguefiles/error.h"
 #include "leaguefiles/league_change.h"
 #include "leaguefiles/seq_fields.h"
-#include "tally/format.h"
 
 namespace live {
 
@@ -16,7 +16,7 @@ Placement readPlacement(const std::filesystem::path& file) {
     try {
         lf::FieldReader fields = lf::FieldReader::fromFile(file);
         std::string flag = fields.text();
-        if (tally::upper(flag) == "STANDINGS") return {};
+        if (lf::upperCp1252(flag) == "STANDINGS") return {};
         int top = std::max(fields.number(), 1);
         int left = std::max(fields.number(), 1);
         placement.centre = top == 1 && left == 1;
@@ -33,10 +33,8 @@ Placement readPlacement(const std::filesystem::path& file) {
 
 void writePosition(const std::filesystem::path& file, bool stayOnTop, int top, int left) {
     // One change of the folder's files: the program started again reads the old or the new.
-    lf::LeagueChange change;
-    change.replace(file, std::string(stayOnTop ? "\"1\"" : "\"0\"") + "\r\n" + std::to_string(top) + "\r\n" +
+    lf::replaceAsChange(file, std::string(stayOnTop ? "\"1\"" : "\"0\"") + "\r\n" + std::to_string(top) + "\r\n" +
                              std::to_string(left) + "\r\n");
-    lf::commitChange(file.parent_path().empty() ? "." : file.parent_path(), change);
 }
 
 }  // namespace live

@@ -5,6 +5,7 @@
 
 #include "leaguefiles/error.h"
 #include "leaguefiles/file_io.h"
+#include "leaguefiles/league_change.h"
 #include "leaguefiles/league_dir.h"
 #include "leaguefiles/league_file.h"
 #include "leaguefiles/seq_fields.h"
@@ -45,7 +46,7 @@ std::vector<std::string> findLeagues(const fs::path& folder) {
 void writeLeagueList(const fs::path& file, const std::vector<std::string>& leagues) {
     std::string text = lf::commaLine({static_cast<int>(leagues.size())});
     for (const std::string& name : leagues) text += lf::commaLine({name});
-    replaceInFolder(file.parent_path().empty() ? "." : file.parent_path(), file, text);
+    lf::replaceAsChange(file, text);
 }
 
 std::vector<std::string> readLeagueList(const fs::path& file) {

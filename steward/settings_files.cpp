@@ -10,11 +10,6 @@
 
 namespace steward {
 
-void replaceInFolder(const std::filesystem::path& folder, const std::filesystem::path& file, std::string bytes) {
-    lf::LeagueChange change;
-    change.replace(file, std::move(bytes));
-    lf::commitChange(folder, change);
-}
 namespace fs = std::filesystem;
 
 namespace {
@@ -61,7 +56,7 @@ std::string readLocation(const fs::path& folder) {
 }
 
 void writeLocation(const fs::path& folder, const std::string& location) {
-    replaceInFolder(folder, lf::resolve(folder, "path.dat"), lf::commaLine({location}));
+    lf::replaceAsChange(lf::resolve(folder, "path.dat"), lf::commaLine({location}));
 }
 
 std::vector<std::string> readFileTypes(const fs::path& folder) {
@@ -78,7 +73,7 @@ std::vector<std::string> readFileTypes(const fs::path& folder) {
 void writeFileTypes(const fs::path& folder, const std::vector<std::string>& types) {
     std::vector<lf::Field> values{static_cast<int>(types.size())};
     for (const std::string& type : types) values.emplace_back(type);
-    replaceInFolder(folder, lf::resolve(folder, "types.dat"), fields(values));
+    lf::replaceAsChange(lf::resolve(folder, "types.dat"), fields(values));
 }
 
 bool changeControlHidden(const fs::path& folder) {
@@ -91,7 +86,7 @@ bool changeControlHidden(const fs::path& folder) {
 }
 
 void writeChangeControl(const fs::path& folder, bool hidden) {
-    replaceInFolder(folder, lf::resolve(folder, "custom.dat"), lf::commaLine({hidden ? 0 : 1}));
+    lf::replaceAsChange(lf::resolve(folder, "custom.dat"), lf::commaLine({hidden ? 0 : 1}));
 }
 
 std::string defaultLayout() {
@@ -107,11 +102,11 @@ std::string defaultLayout() {
 
 void writeReset(const fs::path& folder, Reset reset) {
     if (reset == Reset::KeypadLayout) {
-        replaceInFolder(folder, lf::resolve(folder, "layout.dat"), defaultLayout());
+        lf::replaceAsChange(lf::resolve(folder, "layout.dat"), defaultLayout());
         return;
     }
     for (const ResetFile& entry : kPositionResets)
-        if (entry.reset == reset) replaceInFolder(folder, lf::resolve(folder, entry.file), lf::commaLine({entry.value}));
+        if (entry.reset == reset) lf::replaceAsChange(lf::resolve(folder, entry.file), lf::commaLine({entry.value}));
 }
 
 }  // namespace steward

@@ -9,7 +9,6 @@ namespace steward {
 
 // Replaces `file` (in `folder` or a folder below it) with these bytes as one change of the
 // folder's files: a program reading it meanwhile sees the old or the new file, never part.
-void replaceInFolder(const std::filesystem::path& folder, const std::filesystem::path& file, std::string bytes);
 
 // "path.dat": the backup location, one quoted field; empty when there is none.
 std::string readLocation(const std::filesystem::path& folder);

@@ -3,6 +3,7 @@
 #include "leaguefiles/cp1252.h"
 #include "leaguefiles/error.h"
 #include "leaguefiles/file_io.h"
+#include "leaguefiles/league_change.h"
 #include "leaguefiles/league_dir.h"
 #include "leaguefiles/league_file.h"
 #include "leaguefiles/seq_fields.h"
@@ -95,7 +96,7 @@ ViewerPlacement readViewerPlacement(const fs::path& folder) {
 void writeViewerPlacement(const fs::path& folder, const ViewerPlacement& p) {
     std::string text = lf::commaLine({std::string("0")});
     for (int value : {p.top, p.left, p.width, p.height, p.state}) text += lf::commaLine({value});
-    replaceInFolder(folder, lf::resolve(folder, "fileview.dat"), text);
+    lf::replaceAsChange(lf::resolve(folder, "fileview.dat"), text);
 }
 
 }  // namespace steward

@@ -19,6 +19,7 @@
 
 #include "leaguefiles/error.h"
 #include "leaguefiles/file_io.h"
+#include "leaguefiles/league_change.h"
 #include "leaguefiles/league_dir.h"
 #include "steward/league_list.h"
 #include "steward/main_window.h"
@@ -257,7 +258,7 @@ private:
         try {
             std::error_code ec;
             std::filesystem::create_directory(file_->parent_path(), ec);
-            replaceInFolder(lf::leagueDirectory(), *file_, fileBytes(text_->toPlainText().toStdString()));
+            lf::replaceAsChange(*file_, fileBytes(text_->toPlainText().toStdString()), lf::leagueDirectory());
         } catch (const lf::FileError& error) {
             ui::messageBox(QString::fromStdString(error.what()), ui::Buttons::Ok, Title, ui::Icon::Critical);
             return false;

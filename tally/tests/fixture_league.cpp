@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "leaguefiles/depth_chart.h"
+#include "leaguefiles/league_change.h"
 #include "leaguefiles/record_file.h"
 #include "leaguefiles/records_file.h"
 
@@ -98,6 +99,9 @@ void FixtureLeague::write() const {
     if (!std::filesystem::exists(file("irs"))) lf::writeAll(file("irs"), lf::initialIndividualRecords());
     if (!std::filesystem::exists(file("trs"))) lf::writeAll(file("trs"), lf::initialTeamBestRecords());
     std::filesystem::create_directories(dir / (name + "Archive"));
+    // The league is left as a program leaves it when it ends: no journal for a later
+    // opening to replay over files a test removes or damages on purpose.
+    lf::closeLeague(dir);
 }
 
 }  // namespace tally::testing

@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
             std::cout << simseason::gameLine(game->choice.visitorName, game->choice.homeName,
                                              game->choice.week, g.side[fb::kVisitor].score,
                                              g.side[fb::kHome].score, g.overtime)
-                      << "\n";
+                      << std::endl;  // a line that reached the reader is a game saved
         }
         if (!stopReason.empty()) std::cout << stopReason << "\n";
         std::cout << played << (played == 1 ? " game" : " games") << " played.\n";

@@ -2,6 +2,7 @@
 
 #include "leaguefiles/error.h"
 #include "leaguefiles/record_file.h"
+#include "leaguefiles/schedule_file.h"
 #include "leaguefiles/stat_index.h"
 
 namespace season {
@@ -54,14 +55,7 @@ Standings standingsOf(const SeasonLeague& lg, const std::vector<lf::TeamRecord>&
 }
 
 lf::ScheduleRecord readScheduleRecord(const SeasonLeague& lg, int record) {
-    const std::filesystem::path path = lg.file("sch");
-    const lf::ScheduleRecord r = lf::readRecord<lf::ScheduleRecord>(path, record);
-    const int n = lg.league.teams;
-    if (r.visitor() < 0 || r.visitor() > n || r.home() < 0 || r.home() > n)
-        throw lf::FileError("Schedule record " + std::to_string(record) +
-                                " names a team that is not in the league",
-                            path);
-    return r;
+    return lf::readScheduleRecord(lg.file("sch"), record, lg.league.teams);
 }
 
 std::vector<lf::ScheduleRecord> readWeek(const SeasonLeague& lg, int week) {

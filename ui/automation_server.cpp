@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -14,8 +15,10 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTextEdit>
+#include <QTimer>
 #include <QWindow>
 #include <cstdio>
+#include <deque>
 
 #include "ui/automation_folder.h"
 #include "ui/keystrokes.h"
@@ -131,25 +134,73 @@ QJsonObject setTextRequest(QWidget* window, const QJsonObject& request) {
     return success();
 }
 
+// Keeps serving whatever clients do. Our clients send a request right after connecting and
+// close after the reply, so a connection idle for IdleMs or beyond the newest MaxConnections
+// is none of ours: it is dropped, and a flood of idle connections cannot use up the
+// process's open files. Should accepting still fail (QLocalServer then stops listening and
+// removes its socket), the watch listens again, so the program stays reachable.
 class Server : public QObject {
 public:
-    explicit Server(const QString& path) {
-        QLocalServer::removeServer(path);
+    static constexpr int MaxConnections = 64;
+    static constexpr int IdleMs = 10000;
+    static constexpr int WatchMs = 1000;
+
+    explicit Server(const QString& path) : path_(path) {
         server_.setSocketOptions(QLocalServer::UserAccessOption);
-        if (!server_.listen(path)) {
+        if (!listen()) {
             std::fprintf(stderr, "window automation unavailable: %s\n", qPrintable(server_.errorString()));
             return;
         }
-        connect(&server_, &QLocalServer::newConnection, this, [this] {
-            while (QLocalSocket* socket = server_.nextPendingConnection()) {
-                connect(socket, &QLocalSocket::readyRead, this, [socket] { serve(socket); });
-                connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-                serve(socket);
-            }
-        });
+        connect(&server_, &QLocalServer::newConnection, this, [this] { acceptPending(); });
+        connect(&watch_, &QTimer::timeout, this, [this] { look(); });
+        watch_.start(WatchMs);
     }
 
 private:
+    bool listen() {
+        QLocalServer::removeServer(path_);
+        return server_.listen(path_);
+    }
+
+    void acceptPending() {
+        while (QLocalSocket* socket = server_.nextPendingConnection()) {
+            open_.push_back({socket, {}});
+            open_.back().sinceActive.start();
+            connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
+                markActive(socket);
+                serve(socket);
+            });
+            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+            serve(socket);
+        }
+        forgetClosed();
+        while (open_.size() > MaxConnections) {
+            if (open_.front().socket) open_.front().socket->abort();
+            open_.pop_front();
+        }
+    }
+
+    void look() {
+        if (!server_.isListening()) listen();
+        forgetClosed();
+        for (Connection& c : open_) {
+            if (c.socket->bytesAvailable() > 0) serve(c.socket);
+            else if (c.sinceActive.hasExpired(IdleMs)) c.socket->abort();
+        }
+        forgetClosed();
+    }
+
+    void markActive(QLocalSocket* socket) {
+        for (Connection& c : open_)
+            if (c.socket == socket) c.sinceActive.start();
+    }
+
+    void forgetClosed() {
+        std::erase_if(open_, [](const Connection& c) {
+            return c.socket.isNull() || c.socket->state() != QLocalSocket::ConnectedState;
+        });
+    }
+
     static void serve(QLocalSocket* socket) {
         // Requests are short; a client that sends megabytes without a line end is not one of ours.
         if (!socket->canReadLine() && socket->bytesAvailable() > (1 << 20)) {
@@ -167,7 +218,15 @@ private:
         }
     }
 
+    struct Connection {
+        QPointer<QLocalSocket> socket;
+        QElapsedTimer sinceActive;
+    };
+
+    QString path_;
     QLocalServer server_;
+    QTimer watch_;
+    std::deque<Connection> open_;  // oldest first
 };
 
 void removeStaleSockets(const QString& folder) {

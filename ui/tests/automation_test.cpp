@@ -1,7 +1,11 @@
 // The automation server's protocol details: the private folder, stale sockets, errors,
 // lists and drop-downs, topmost.
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +17,7 @@
 #include <QVBoxLayout>
 #include <atomic>
 #include <chrono>
+#include <cstring>
 #include <fstream>
 #include <thread>
 
@@ -53,6 +58,63 @@ TEST(Automation, AnsweredDuringALongComputationThatStaysResponsive) {
     while (!answered && std::chrono::steady_clock::now() < deadline) ui::stayResponsive();
     client.join();
     EXPECT_TRUE(answered);
+}
+
+// A connection to this process's own socket that sends nothing; -1 when refused.
+int idleConnection() {
+    const std::string path = ui::automationFolder() + "/" + std::to_string(getpid()) + ".sock";
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd >= 0 && connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+bool answers() { return au::request(getpid(), R"({"op":"windows"})").has_value(); }
+
+TEST(Automation, ReachableUnderAFloodOfIdleConnectionsAndAfterAcceptingFails) {
+    uitest::program();
+    // The usual open-file limit of a desktop session. The client's ends of the connections
+    // count against it too, so 600 idle connections held without dropping any use it up.
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
+    rlimit low = saved;
+    low.rlim_cur = std::min<rlim_t>(1024, saved.rlim_max);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &low), 0);
+
+    uitest::serveWhile([] {
+        std::vector<int> idle;
+        for (int i = 0; i < 600; ++i)
+            if (const int fd = idleConnection(); fd >= 0) idle.push_back(fd);
+        EXPECT_TRUE(uitest::waitUntil(answers, 20000)) << "not reachable with idle connections open";
+        for (const int fd : idle) close(fd);
+        EXPECT_TRUE(uitest::waitUntil(answers, 20000));
+
+        // Every file in use: the server's accept fails, and it must listen again afterwards.
+        std::vector<int> filler;
+        for (int fd; (fd = dup(STDERR_FILENO)) >= 0;) filler.push_back(fd);
+        close(filler.back());
+        filler.pop_back();
+        const int last = idleConnection();
+        ASSERT_GE(last, 0);
+        // Once accepting it failed, the server has closed its end (QLocalServer stops
+        // listening then); only after that are the files given back.
+        EXPECT_TRUE(uitest::waitUntil(
+            [last] {
+                pollfd p{last, POLLIN, 0};
+                return poll(&p, 1, 0) > 0;
+            },
+            20000));
+        for (const int fd : filler) close(fd);
+        EXPECT_TRUE(uitest::waitUntil(answers, 20000)) << "not reachable after accepting failed";
+        close(last);
+    });
+    setrlimit(RLIMIT_NOFILE, &saved);
+    uitest::serveWhile([] { EXPECT_TRUE(answers()); });
 }
 
 TEST(Automation, KeysAfterOneThatOpensAModalWindowGoToThatWindow) {

@@ -22,6 +22,7 @@
 
 #include "ui/automation_folder.h"
 #include "ui/keystrokes.h"
+#include "ui/picture_file.h"
 #include "ui/synthetic_input.h"
 #include "ui/window_class.h"
 #include "ui/window_inventory.h"
@@ -274,10 +275,20 @@ QJsonObject handleAutomationRequest(const QJsonObject& request) {
         });
         return success();
     }
+    if (op == QLatin1String("text")) {
+        QWidget* control = findControl(window, request.value("control").toString(), {});
+        if (control == nullptr) return failure("no control " + request.value("control").toString());
+        QJsonObject reply = describeFullText(control);
+        reply["ok"] = true;
+        return reply;
+    }
     if (op == QLatin1String("grab")) {
         // A picture of the window as it is drawn now, for people looking at a headless run.
         const QString file = request.value("file").toString();
-        if (file.isEmpty() || !window->grab().save(file, "PNG")) return failure("cannot save " + file);
+        if (file.isEmpty()) return failure("no file named");
+        if (const auto problem = pictureFileProblem(file.toStdString()))
+            return failure("cannot save " + file + ": " + QString::fromStdString(*problem));
+        if (!window->grab().save(file, "PNG")) return failure("cannot save " + file);
         return success();
     }
     if (op == QLatin1String("topmost")) {

@@ -3,6 +3,14 @@
 // object per line each way (windows, click, keys, select, settext, activate, close, topmost;
 // and grab, which saves a PNG picture of a window to "file"). "double":true on click or
 // select makes it a double click (on a list: on line index).
+//
+// In a `windows` reply every text (a title, a control's text, a list item) is cut at 4096
+// characters; a window or control with a cut text carries "truncated":true. One control's
+// whole text is asked for with
+//   {"op":"text","window":ID,"control":CID}  ->  {"ok":true,"text":"...","items":[...]}
+// ("items" for lists and drop-downs only).
+// `grab` saves only a .png file, never over an existing file that is not a PNG picture and
+// never into a league folder (one holding "league.id1").
 // Actions run as queued calls after the reply, so they may open modal windows; requests are
 // served inside modal windows' nested loops as well.
 #include <QJsonObject>

@@ -11,7 +11,9 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -115,6 +117,108 @@ TEST(Automation, ReachableUnderAFloodOfIdleConnectionsAndAfterAcceptingFails) {
     });
     setrlimit(RLIMIT_NOFILE, &saved);
     uitest::serveWhile([] { EXPECT_TRUE(answers()); });
+}
+
+TEST(Automation, ListingCutsLongTextsAndTheTextRequestGivesThemWhole) {
+    uitest::program();
+    // Some 3 MB in a text box, as a file the viewer opened; a label and a list item as long.
+    std::string line(79, 'v');
+    line += '\n';
+    std::string big;
+    for (int i = 0; i < 40000; ++i) big += line;
+    const std::string longItem(10000, 'i');
+    uitest::withClient(
+        [&] {
+            const auto form = au::waitForWindow("Viewer", 10000, "form");
+            ASSERT_TRUE(form);
+            struct Case {
+                const char* control;
+                std::string whole;
+            };
+            const Case cases[] = {{"txtFile", big}, {"lblLong", std::string(5000, 'l')},
+                                  {"txtShort", "short text"}};
+            for (const Case& c : cases) {
+                const au::Control* control = au::findControl(*form, c.control);
+                ASSERT_NE(control, nullptr) << c.control;
+                const bool cut = c.whole.size() > 4096;
+                EXPECT_EQ(control->text, cut ? c.whole.substr(0, 4096) : c.whole) << c.control;
+                EXPECT_EQ(control->truncated, cut) << c.control;
+                EXPECT_EQ(au::fullText(*form, c.control), c.whole) << c.control;
+            }
+            const au::Control* list = au::findControl(*form, "lstItems");
+            ASSERT_NE(list, nullptr);
+            EXPECT_TRUE(list->truncated);
+            EXPECT_EQ(list->items, (std::vector<std::string>{"short", longItem.substr(0, 4096)}));
+            const auto items = au::request(
+                form->pid, R"({"op":"text","window":")" + form->id + R"(","control":"lstItems"})");
+            ASSERT_TRUE(items);
+            EXPECT_NE(items->find(longItem), std::string::npos);
+            EXPECT_FALSE(au::fullText(*form, "txtNothing"));
+            EXPECT_TRUE(au::close(*form).ok);
+        },
+        [&] {
+            QDialog form;
+            form.setWindowTitle("Viewer");
+            auto* layout = new QVBoxLayout(&form);
+            auto* file = new QPlainTextEdit(&form);
+            file->setObjectName("txtFile");
+            file->setPlainText(QString::fromStdString(big));
+            auto* label = new QLabel(QString(5000, QLatin1Char('l')), &form);
+            label->setObjectName("lblLong");
+            auto* shortText = new QLineEdit("short text", &form);
+            shortText->setObjectName("txtShort");
+            auto* list = new QListWidget(&form);
+            list->setObjectName("lstItems");
+            list->addItems({"short", QString::fromStdString(longItem)});
+            for (QWidget* w : std::initializer_list<QWidget*>{file, label, shortText, list}) layout->addWidget(w);
+            return ui::showModal(form);
+        });
+}
+
+TEST(Automation, GrabSavesOnlyANewPictureOutsideLeagueFolders) {
+    uitest::program();
+    uitest::TempDir league, pictures;
+    std::ofstream(league.path / "LEAGUE.ID1") << "KRO\r\n";
+    std::ofstream(league.path / "KRO.tms") << "team file";
+    std::ofstream(pictures.path / "notes.png") << "not a picture";
+    uitest::withClient(
+        [&] {
+            const auto form = au::waitForWindow("Grab Me", 10000, "form");
+            ASSERT_TRUE(form);
+            struct Case {
+                std::filesystem::path file;
+                bool saved;
+            };
+            const Case cases[] = {
+                {pictures.path / "first.png", true},
+                {pictures.path / "first.png", true},  // over a picture of its own
+                {pictures.path / "picture.txt", false},
+                {pictures.path / "notes.png", false},
+                {league.path / "KRO.tms", false},
+                {league.path / "window.png", false},
+                {pictures.path / "none" / "x.png", false},
+            };
+            for (const Case& c : cases) {
+                const au::Result result = au::grab(*form, c.file.string());
+                EXPECT_EQ(result.ok, c.saved) << c.file << ": " << result.error;
+            }
+            EXPECT_TRUE(au::close(*form).ok);
+        },
+        [&] {
+            QDialog form;
+            form.setWindowTitle("Grab Me");
+            form.resize(120, 80);
+            return ui::showModal(form);
+        });
+    std::ifstream png(pictures.path / "first.png", std::ios::binary);
+    std::string head(4, '\0');
+    png.read(head.data(), 4);
+    EXPECT_EQ(head, "\x89PNG");
+    std::ifstream notes(pictures.path / "notes.png");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(notes), {}), "not a picture");
+    std::ifstream team(league.path / "KRO.tms");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(team), {}), "team file");
+    EXPECT_FALSE(std::filesystem::exists(league.path / "window.png"));
 }
 
 TEST(Automation, KeysAfterOneThatOpensAModalWindowGoToThatWindow) {

@@ -22,7 +22,7 @@ bool isLeagueName(std::string_view name) {
 }
 
 bool isPlainFileName(std::string_view name) {
-    return !name.empty() && name != "." && name.size() <= 255 && name.find("..") == std::string_view::npos &&
+    return !name.empty() && name != "." && name != ".." && name.size() <= 255 &&
            std::none_of(name.begin(), name.end(),
                         [](char c) { return c == '/' || c == '\\' || isControl(c); });
 }

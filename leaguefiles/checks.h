@@ -17,8 +17,8 @@ std::string excerpt(std::string_view text, size_t limit = QuoteLimit);
 // would reach other folders' files.
 bool isLeagueName(std::string_view name);
 
-// A name used as one part of a path inside a known folder: not empty, not ".", at most 255
-// bytes, no path separator, no "..", no control character.
+// A name used as one part of a path inside a known folder: not empty, not "." or "..", at
+// most 255 bytes, no path separator and no control character.
 bool isPlainFileName(std::string_view name);
 
 }  // namespace lf

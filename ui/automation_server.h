@@ -13,6 +13,7 @@
 // never into a league folder (one holding "league.id1").
 // Actions run as queued calls after the reply, so they may open modal windows; requests are
 // served inside modal windows' nested loops as well.
+#include <QByteArray>
 #include <QJsonObject>
 #include <QString>
 
@@ -21,6 +22,9 @@ namespace ui {
 // Starts serving; program is the name given in replies ("lobby"). Problems go to stderr and
 // leave the program running without automation. Stops when the application object goes.
 void startAutomation(const QString& program);
+
+// The reply line to one request line, as the socket sends it; actions are queued.
+QByteArray answerRequestLine(const QByteArray& line);
 
 // Answers one request as the socket would (for the server's own tests); actions are queued.
 QJsonObject handleAutomationRequest(const QJsonObject& request);

@@ -28,6 +28,7 @@
 #include "ui/message_box.h"
 #include "ui/modal_form.h"
 #include "ui/program.h"
+#include "ui/tests/patience.h"
 #include "ui/tests/process_support.h"
 #include "ui/tests/test_support.h"
 
@@ -92,9 +93,9 @@ TEST(Automation, ReachableUnderAFloodOfIdleConnectionsAndAfterAcceptingFails) {
         std::vector<int> idle;
         for (int i = 0; i < 600; ++i)
             if (const int fd = idleConnection(); fd >= 0) idle.push_back(fd);
-        EXPECT_TRUE(uitest::waitUntil(answers, 20000)) << "not reachable with idle connections open";
+        EXPECT_TRUE(uitest::waitUntil(answers, uitest::PatienceMs)) << "not reachable with idle connections open";
         for (const int fd : idle) close(fd);
-        EXPECT_TRUE(uitest::waitUntil(answers, 20000));
+        EXPECT_TRUE(uitest::waitUntil(answers, uitest::PatienceMs));
 
         // Every file in use: the server's accept fails, and it must listen again afterwards.
         std::vector<int> filler;
@@ -110,9 +111,9 @@ TEST(Automation, ReachableUnderAFloodOfIdleConnectionsAndAfterAcceptingFails) {
                 pollfd p{last, POLLIN, 0};
                 return poll(&p, 1, 0) > 0;
             },
-            20000));
+            uitest::PatienceMs));
         for (const int fd : filler) close(fd);
-        EXPECT_TRUE(uitest::waitUntil(answers, 20000)) << "not reachable after accepting failed";
+        EXPECT_TRUE(uitest::waitUntil(answers, uitest::PatienceMs)) << "not reachable after accepting failed";
         close(last);
     });
     setrlimit(RLIMIT_NOFILE, &saved);
@@ -129,7 +130,7 @@ TEST(Automation, ListingCutsLongTextsAndTheTextRequestGivesThemWhole) {
     const std::string longItem(10000, 'i');
     uitest::withClient(
         [&] {
-            const auto form = au::waitForWindow("Viewer", 10000, "form");
+            const auto form = au::waitForWindow("Viewer", uitest::PatienceMs, "form");
             ASSERT_TRUE(form);
             struct Case {
                 const char* control;
@@ -183,7 +184,7 @@ TEST(Automation, GrabSavesOnlyANewPictureOutsideLeagueFolders) {
     std::ofstream(pictures.path / "notes.png") << "not a picture";
     uitest::withClient(
         [&] {
-            const auto form = au::waitForWindow("Grab Me", 10000, "form");
+            const auto form = au::waitForWindow("Grab Me", uitest::PatienceMs, "form");
             ASSERT_TRUE(form);
             struct Case {
                 std::filesystem::path file;

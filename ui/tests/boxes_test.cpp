@@ -5,6 +5,7 @@
 
 #include "ui/automation_client.h"
 #include "ui/message_box.h"
+#include "ui/tests/patience.h"
 #include "ui/tests/test_support.h"
 
 namespace {
@@ -72,7 +73,7 @@ TEST(MessageBox, HugeQuotedTextIsCutToAReadableLength) {
     const QString huge(10'000'000, QLatin1Char('x'));
     uitest::withClient(
         [] {
-            const auto box = au::waitForWindow("Big title*", 10000, "dialog");
+            const auto box = au::waitForWindow("Big title*", uitest::PatienceMs, "dialog");
             ASSERT_TRUE(box);
             EXPECT_EQ(box->title, "Big title" + std::string(91, 't') + "...");
             EXPECT_TRUE(hasLabel(*box, "Bad name \"" + std::string(290, 'x') + "...\nsecond line"));
@@ -84,7 +85,7 @@ TEST(MessageBox, HugeQuotedTextIsCutToAReadableLength) {
         });
     uitest::withClient(
         [] {
-            const auto box = au::waitForWindow("KRO", 10000, "dialog");
+            const auto box = au::waitForWindow("KRO", uitest::PatienceMs, "dialog");
             ASSERT_TRUE(box);
             const auto label = std::find_if(box->controls.begin(), box->controls.end(),
                                             [](const au::Control& c) { return c.name == "lblPrompt"; });

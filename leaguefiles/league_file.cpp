@@ -49,6 +49,8 @@ std::filesystem::path archiveFolder(const std::filesystem::path& dir, std::strin
     return resolve(dir, std::string(name) + "Archive");
 }
 
+League readLeague(const std::filesystem::path& file) { return readLeague(file, LeagueFields::All); }
+
 League readLeague(const std::filesystem::path& file, LeagueFields fields) {
     FieldReader in = FieldReader::fromFile(file);
     League l;

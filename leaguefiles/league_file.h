@@ -49,12 +49,13 @@ std::filesystem::path archiveFolder(const std::filesystem::path& dir, std::strin
 
 // Which fields a reader needs: 1..7 (state, season, title and the size) or all 15. A
 // league file that ends after field 7 serves a reader of the first seven; the division
-// names of its result then keep their defaults.
+// names of its result then keep their defaults. FileError when a needed field is missing
+// or the size is not one of the five.
 enum class LeagueFields { UpToSize, All };
+League readLeague(const std::filesystem::path& file, LeagueFields fields);
 
-// Reads a league file, either writing form; FileError when a needed field is missing or
-// the size is not one of the five.
-League readLeague(const std::filesystem::path& file, LeagueFields fields = LeagueFields::All);
+// Reads the 15 fields of a league file, either writing form.
+League readLeague(const std::filesystem::path& file);
 // Replace the league file; line form (one field per line) or comma form (7 + 8 fields).
 // Titles and division names are written through cleanName().
 void writeLeagueLineForm(const std::filesystem::path& file, const League& league);

@@ -40,8 +40,7 @@ std::vector<std::string> recordsView(const std::filesystem::path& dir, std::stri
         return teamLines(labels, readTable<lf::TeamBestRecord>(
                                      lf::leagueFilePath(dir, league, ext), 100));
     }
-    return championLines(lf::readAll<lf::ChampionRecord>(
-        lf::leagueFilePath(dir, league, lf::ChampionsExt)));
+    return championLines(lf::readChampions(lf::leagueFilePath(dir, league, lf::ChampionsExt)));
 }
 
 }  // namespace SeeRecs

@@ -25,15 +25,8 @@ struct Templates {
 };
 
 Templates readTemplates(const fs::path& dir) {
-    Templates t{lf::readAll<lf::TeamRecord>(lf::resolve(dir, lf::TeamTemplatesFile)),
-                lf::readAll<lf::PlayerRecord>(lf::resolve(dir, lf::PlayerTemplatesFile))};
-    if (t.teams.size() < lf::TemplateTeams)
-        throw lf::FileError("Team templates hold fewer than 32 teams",
-                            lf::resolve(dir, lf::TeamTemplatesFile));
-    if (t.players.size() < static_cast<size_t>(lf::TemplateTeams * lf::SlotsPerTeam))
-        throw lf::FileError("Player templates hold fewer than 32 teams of 50 players",
-                            lf::resolve(dir, lf::PlayerTemplatesFile));
-    return t;
+    return {lf::readTeamTemplates(lf::resolve(dir, lf::TeamTemplatesFile)),
+            lf::readPlayerTemplates(lf::resolve(dir, lf::PlayerTemplatesFile))};
 }
 
 std::vector<lf::PlayerRecord> makePlayers(const fs::path& dir, const NewLeague& r,

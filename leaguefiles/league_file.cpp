@@ -1,6 +1,7 @@
 #include "leaguefiles/league_file.h"
 
 
+#include "leaguefiles/checks.h"
 #include "leaguefiles/error.h"
 #include "leaguefiles/file_io.h"
 #include "leaguefiles/league_change.h"
@@ -28,7 +29,13 @@ std::optional<LeagueSize> leagueSize(int teams) {
 
 std::string readLeagueName(const std::filesystem::path& dir) {
     recoverLeague(dir);
-    return FieldReader::fromFile(resolve(dir, LeaguePointerFile)).text();
+    const std::filesystem::path file = resolve(dir, LeaguePointerFile);
+    std::string name = FieldReader::fromFile(file).text();
+    if (!isLeagueName(name))
+        throw FileError("Bad league name \"" + excerpt(name) +
+                            "\" (one to eight characters, without \".\" or a path separator)",
+                        file);
+    return name;
 }
 
 std::string leagueNameText(std::string_view name) { return std::string(name) + "\r\n"; }
@@ -48,7 +55,9 @@ std::filesystem::path archiveFolder(const std::filesystem::path& dir, std::strin
     return resolve(dir, std::string(name) + "Archive");
 }
 
-League readLeague(const std::filesystem::path& file) {
+League readLeague(const std::filesystem::path& file) { return readLeague(file, LeagueFields::All); }
+
+League readLeague(const std::filesystem::path& file, LeagueFields fields) {
     FieldReader in = FieldReader::fromFile(file);
     League l;
     l.state = in.number();
@@ -58,7 +67,8 @@ League readLeague(const std::filesystem::path& file) {
     l.weeks = in.number();
     l.divisions = in.number();
     l.teamsPerDivision = in.number();
-    for (std::string& name : l.divisionNames) name = in.text();
+    if (fields == LeagueFields::All)
+        for (std::string& name : l.divisionNames) name = in.text();
     // Every record file is sized from these numbers: a combination outside the table
     // means a damaged file, not a league.
     const std::optional<LeagueSize> size = leagueSize(l.teams);

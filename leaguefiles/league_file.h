@@ -51,6 +51,13 @@ std::filesystem::path leagueFilePath(const std::filesystem::path& dir, std::stri
 // dir / name + "Archive", resolved without case.
 std::filesystem::path archiveFolder(const std::filesystem::path& dir, std::string_view name);
 
+// Which fields a reader needs: 1..7 (state, season, title and the size) or all 15. A
+// league file that ends after field 7 serves a reader of the first seven; the division
+// names of its result then keep their defaults. FileError when a needed field is missing
+// or the size is not one of the five.
+enum class LeagueFields { UpToSize, All };
+League readLeague(const std::filesystem::path& file, LeagueFields fields);
+
 // Reads the 15 fields of a league file, either writing form.
 League readLeague(const std::filesystem::path& file);
 // The league file's content; line form (one field per line) or comma form (7 + 8

@@ -6,6 +6,7 @@
 #include "leaguefiles/file_io.h"
 #include "leaguefiles/fixed_field.h"
 #include "leaguefiles/stat_index.h"
+#include "leaguefiles/whole_records.h"
 
 namespace lf {
 namespace {
@@ -66,6 +67,10 @@ void TeamBestRecord::set(std::string_view team, std::string_view opponent, int v
 
 std::string ChampionRecord::text() const { return trimmedText(bytes.data(), 0, Size); }
 void ChampionRecord::setText(std::string_view v) { putText(bytes.data(), 0, Size, v); }
+
+std::vector<ChampionRecord> readChampions(const std::filesystem::path& file) {
+    return readWholeRecords<ChampionRecord>(file);
+}
 
 std::vector<IndividualRecord> initialIndividualRecords() {
     IndividualRecord r;

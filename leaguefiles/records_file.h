@@ -58,6 +58,9 @@ struct ChampionRecord {
     void setText(std::string_view v);
 };
 
+// The champions file: file length / 80 records, bytes after the last whole record ignored.
+std::vector<ChampionRecord> readChampions(const std::filesystem::path& file);
+
 // Contents of a new league: 100 x ("Nobody", "No Team", "No Team", 0, 0, 0),
 // 120 x ("No Team", "No Team", 0, 0, 0) and one "NO CHAMPION".
 std::vector<IndividualRecord> initialIndividualRecords();

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "leaguefiles/checks.h"
 #include "leaguefiles/error.h"
 #include "leaguefiles/seq_fields.h"
 
@@ -39,9 +40,10 @@ std::vector<Pairing> readScheduleTemplate(const std::filesystem::path& file, int
                             file);
         const std::string field = in.text();
         Pairing p{};
+        // A position playing itself would be written as a team playing itself.
         if (!parsePairing(field, p) || p.visitor < 1 || p.visitor > teams || p.home < 1 ||
-            p.home > teams)
-            throw FileError("Bad game \"" + field + "\" in schedule template", file);
+            p.home > teams || p.visitor == p.home)
+            throw FileError("Bad game \"" + excerpt(field) + "\" in schedule template", file);
         pairings.push_back(p);
     }
     return pairings;

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "leaguefiles/checks.h"
 #include "leaguefiles/error.h"
 #include "leaguefiles/file_io.h"
 
@@ -65,7 +66,7 @@ int FieldReader::number() {
         const auto [ptr, ec] = std::from_chars(begin, end, value);
         if (ec == std::errc() && ptr == end) return value;
     }
-    throw FileError("Type mismatch: \"" + field + "\" is not a number in " + source_);
+    throw FileError("Type mismatch: \"" + excerpt(field) + "\" is not a number in " + source_);
 }
 
 std::string lineFormNumber(int value) {

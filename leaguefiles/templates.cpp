@@ -6,6 +6,7 @@
 #include "leaguefiles/error.h"
 #include "leaguefiles/random.h"
 #include "leaguefiles/record_file.h"
+#include "leaguefiles/whole_records.h"
 
 namespace lf {
 namespace {
@@ -19,6 +20,20 @@ struct NameRecord {
 };
 
 }  // namespace
+
+std::vector<TeamRecord> readTeamTemplates(const std::filesystem::path& file) {
+    std::vector<TeamRecord> teams = readWholeRecords<TeamRecord>(file);
+    if (teams.size() < static_cast<size_t>(TemplateTeams))
+        throw FileError("Team templates hold fewer than 32 teams", file);
+    return teams;
+}
+
+std::vector<PlayerRecord> readPlayerTemplates(const std::filesystem::path& file) {
+    std::vector<PlayerRecord> players = readWholeRecords<PlayerRecord>(file);
+    if (players.size() < static_cast<size_t>(TemplateTeams * SlotsPerTeam))
+        throw FileError("Player templates hold fewer than 32 teams of 50 players", file);
+    return players;
+}
 
 TeamRecord readTemplateTeam(const std::filesystem::path& file, int g) {
     return readRecord<TeamRecord>(file, g);

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "leaguefiles/player_record.h"
 #include "leaguefiles/team_record.h"
@@ -15,6 +16,11 @@ inline constexpr std::string_view PlayerTemplatesFile = "players.plx";
 inline constexpr std::string_view FirstNamesFile = "name1.rdm";
 inline constexpr std::string_view LastNamesFile = "name2.rdm";
 inline constexpr int TemplateTeams = 32;
+
+// The 32 template teams and their 32 * 50 players, read by record: bytes after the last
+// whole record are ignored. FileError when a file holds fewer.
+std::vector<TeamRecord> readTeamTemplates(const std::filesystem::path& file);
+std::vector<PlayerRecord> readPlayerTemplates(const std::filesystem::path& file);
 
 // Record g (1..32) of the team templates.
 TeamRecord readTemplateTeam(const std::filesystem::path& file, int g);

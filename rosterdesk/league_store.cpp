@@ -17,7 +17,7 @@ LeagueStore LeagueStore::open(const std::filesystem::path& dir) {
     LeagueStore store;
     store.dir = dir;
     store.name = lf::readLeagueName(dir);
-    store.league = lf::readLeague(lf::leagueFilePath(dir, store.name, "lge"));
+    store.league = lf::readLeague(lf::leagueFilePath(dir, store.name, "lge"), lf::LeagueFields::UpToSize);
     return store;
 }
 

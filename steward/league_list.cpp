@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
+#include "leaguefiles/checks.h"
 #include "leaguefiles/error.h"
 #include "leaguefiles/file_io.h"
 #include "leaguefiles/league_change.h"
@@ -53,7 +54,10 @@ std::vector<std::string> readLeagueList(const fs::path& file) {
     lf::FieldReader reader = lf::FieldReader::fromFile(file);
     const int count = reader.number();
     std::vector<std::string> names;
-    for (int i = 0; i < count && !reader.atEnd(); ++i) names.push_back(reader.text());
+    // A league name becomes part of a path (its archive folder): one reaching another folder
+    // is no league.
+    for (int i = 0; i < count && !reader.atEnd(); ++i)
+        if (std::string name = reader.text(); lf::isPlainFileName(name)) names.push_back(std::move(name));
     return names;
 }
 

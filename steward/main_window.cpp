@@ -70,14 +70,22 @@ MainWindow::MainWindow() {
         button->setMinimumSize(280, 34);
         column->addWidget(button);
         const auto action = b.action;
-        connect(button, &QPushButton::clicked, this, [this, action] {
-            // The window listing serves events meanwhile; a second press then waits its turn.
-            if (busy_) return;
-            busy_ = true;
-            action(*this);
-            busy_ = false;
-        });
+        connect(button, &QPushButton::clicked, this, [this, action] { run(action); });
     }
+}
+
+void MainWindow::run(const std::function<void(MainWindow&)>& action) {
+    // The window listing serves events meanwhile, a press among them: it waits its turn
+    // instead of running inside the other action or being lost.
+    pressed_.push_back(action);
+    if (busy_) return;
+    busy_ = true;
+    while (!pressed_.empty()) {
+        const auto next = pressed_.front();
+        pressed_.pop_front();
+        next(*this);
+    }
+    busy_ = false;
 }
 
 void MainWindow::runOnce(const char* pattern, const char* file) {

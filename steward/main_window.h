@@ -2,6 +2,8 @@
 // "The KRO Manager": one column of buttons that start the suite and the side programs and
 // open the manager's own windows.
 #include <QWidget>
+#include <deque>
+#include <functional>
 
 namespace steward {
 
@@ -15,7 +17,10 @@ private:
     void runGame();
     void toggleKeypad();
     void about();
+    // Runs the action of a pressed button, or queues it while another one runs.
+    void run(const std::function<void(MainWindow&)>& action);
     bool busy_ = false;
+    std::deque<std::function<void(MainWindow&)>> pressed_;
 };
 
 // Rebuilds "database.dat" in the working directory; shows "There are no files in C:\KRO!"

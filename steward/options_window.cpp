@@ -13,6 +13,7 @@
 #include "leaguefiles/league_dir.h"
 #include "steward/qt_text.h"
 #include "steward/settings_files.h"
+#include "steward/viewer_file.h"
 #include "ui/message_box.h"
 #include "ui/modal_form.h"
 
@@ -79,7 +80,12 @@ private:
         if (!type) return;
         // A double quote would end the quoted field in "types.dat" early.
         const QString cleaned = type->remove(QLatin1Char('"')).trimmed();
-        if (!cleaned.isEmpty()) types_->addItem(cleaned);
+        if (cleaned.isEmpty()) return;
+        if (const auto problem = fileTypeProblem(toFile(cleaned))) {
+            ui::messageBox(fromFile(*problem), ui::Buttons::Ok, Title);
+            return;
+        }
+        types_->addItem(cleaned);
     }
 
     void remove() {

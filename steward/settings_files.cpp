@@ -7,6 +7,7 @@
 #include "leaguefiles/league_change.h"
 #include "leaguefiles/league_dir.h"
 #include "leaguefiles/seq_fields.h"
+#include "steward/viewer_file.h"
 
 namespace steward {
 
@@ -64,7 +65,10 @@ std::vector<std::string> readFileTypes(const fs::path& folder) {
     try {
         lf::FieldReader reader = lf::FieldReader::fromFile(lf::resolve(folder, "types.dat"));
         const int count = reader.number();
-        for (int i = 0; i < count && !reader.atEnd(); ++i) types.push_back(reader.text());
+        // A type becomes a file name in a league's archive folder: anything that would
+        // reach another folder is no type.
+        for (int i = 0; i < count && !reader.atEnd(); ++i)
+            if (std::string type = reader.text(); !fileTypeProblem(type)) types.push_back(std::move(type));
     } catch (const lf::FileError&) {
     }
     return types;

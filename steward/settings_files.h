@@ -14,7 +14,8 @@ namespace steward {
 std::string readLocation(const std::filesystem::path& folder);
 void writeLocation(const std::filesystem::path& folder, const std::string& location);
 
-// "types.dat": the count, then each type quoted. A missing or damaged file gives what could be read.
+// "types.dat": the count, then each type quoted. A missing or damaged file gives what could be
+// read; a type that is no plain file name (a path separator, "..") is left out.
 std::vector<std::string> readFileTypes(const std::filesystem::path& folder);
 void writeFileTypes(const std::filesystem::path& folder, const std::vector<std::string>& types);
 

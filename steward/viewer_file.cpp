@@ -1,5 +1,6 @@
 #include "steward/viewer_file.h"
 
+#include "leaguefiles/checks.h"
 #include "leaguefiles/cp1252.h"
 #include "leaguefiles/error.h"
 #include "leaguefiles/file_io.h"
@@ -29,12 +30,18 @@ std::string archiveFileName(const std::string& type) {
 
 std::optional<std::string> otherNameProblem(const std::string& name) {
     if (name.find_first_not_of(' ') == std::string::npos) return "You must input a file name!";
-    if (name.find('/') != std::string::npos || name.find('\\') != std::string::npos ||
-        name.find("..") != std::string::npos)
-        return "The file name \"" + name +
+    if (!lf::isPlainFileName(name) || name.find("..") != std::string::npos)
+        return "The file name \"" + lf::excerpt(name) +
                "\" is not allowed: the file must lie in the league's archive folder, so the name may hold "
                "neither \"/\", \"\\\" nor \"..\".";
     return std::nullopt;
+}
+
+std::optional<std::string> fileTypeProblem(const std::string& type) {
+    if (lf::isPlainFileName(type)) return std::nullopt;
+    return "The file type \"" + lf::excerpt(type) +
+           "\" is not allowed: it names a file in the league's archive folder, so it may hold neither \"/\" "
+           "nor \"\\\".";
 }
 
 fs::path archiveFilePath(const fs::path& folder, const std::string& league, const std::string& file) {

@@ -10,9 +10,15 @@ namespace steward {
 // A file type as a file name: ".txt" appended unless its fourth character from the end is ".".
 std::string archiveFileName(const std::string& type);
 
-// Why a typed file name cannot be used, or nothing when it names a file right in the archive
-// folder: an empty name, a folder separator or ".." would reach outside it.
+// Why a typed file name or a file type cannot be used, or nothing when it names a file right
+// in the archive folder: an empty name, a folder separator, a control character or ".." would
+// reach outside it or name no file.
 std::optional<std::string> otherNameProblem(const std::string& name);
+
+// Why a file type cannot be offered, or nothing when it can: it becomes the name of a file
+// right in a league's archive folder, so it must be a plain file name (no "/", "\", control
+// character, nor "." or ".." alone).
+std::optional<std::string> fileTypeProblem(const std::string& type);
 
 // folder / league + "Archive" / file, each found without case.
 std::filesystem::path archiveFilePath(const std::filesystem::path& folder, const std::string& league,

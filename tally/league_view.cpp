@@ -4,6 +4,7 @@
 #include "leaguefiles/error.h"
 #include "leaguefiles/fixed_field.h"
 #include "leaguefiles/record_file.h"
+#include "leaguefiles/schedule_file.h"
 #include "tally/format.h"
 
 namespace tally {
@@ -55,8 +56,7 @@ std::vector<lf::PlayerRecord> readPlayers(const LeagueView& view) {
 }
 
 std::vector<lf::ScheduleRecord> readSchedule(const LeagueView& view) {
-    return readAtLeast<lf::ScheduleRecord>(
-        leagueFile(view, "sch"), lf::scheduleRecordCount(view.header.weeks, view.header.teams));
+    return lf::readSchedule(leagueFile(view, "sch"), view.header.weeks, view.header.teams);
 }
 
 void loadNames(LeagueView& view, const std::vector<lf::TeamRecord>& teams) {

@@ -33,7 +33,7 @@ std::filesystem::path archiveFolderFor(const std::filesystem::path& dir, const s
 std::filesystem::path leagueFile(const LeagueView& view, const std::string& ext);
 
 // The season's files, checked to hold what the league header says (N teams, 50 N players,
-// (W + 4) N/2 games); a short file raises FileError.
+// (W + 4) N/2 games, each naming teams of the league); a short or damaged file raises FileError.
 std::vector<lf::TeamRecord> readTeams(const LeagueView& view);
 std::vector<lf::PlayerRecord> readPlayers(const LeagueView& view);
 std::vector<lf::ScheduleRecord> readSchedule(const LeagueView& view);

@@ -7,6 +7,7 @@
 //   veltran-auto activate|close "<title>"
 //   veltran-auto wait|gone "<title>" [ms]
 //   veltran-auto grab "<title>" picture.png
+//   veltran-auto text "<title>" <control>      (the control's whole text; a listing cuts it)
 // Titles may hold the patterns * ? #. The exit code is 0 on success, 1 on failure.
 #include <cstdio>
 #include <cstdlib>
@@ -23,7 +24,8 @@ int usage() {
     std::fprintf(stderr,
                  "usage: veltran-auto windows | click TITLE CAPTION | keys TITLE KEYS |\n"
                  "       select TITLE CONTROL N | settext TITLE CONTROL TEXT | activate TITLE |\n"
-                 "       close TITLE | wait TITLE [MS] | gone TITLE [MS] | grab TITLE FILE.png\n");
+                 "       close TITLE | wait TITLE [MS] | gone TITLE [MS] | grab TITLE FILE.png |\n"
+                 "       text TITLE CONTROL\n");
     return 2;
 }
 
@@ -37,6 +39,7 @@ void printWindows() {
                         c.enabled ? "" : " disabled", c.visible ? "" : " hidden");
             if (c.type == "option" || c.type == "check") std::printf("%s", c.checked ? " checked" : "");
             if (!c.items.empty()) std::printf(" items=%zu selected=%d", c.items.size(), c.selected);
+            if (c.truncated) std::printf(" truncated");
             std::printf("\n");
         }
     }
@@ -79,5 +82,12 @@ int main(int argc, char** argv) {
     if (op == "grab" && argc == 4)
         return report(au::grab(*window, std::filesystem::absolute(argv[3]).string()));
     if (op == "settext" && argc == 5) return report(au::setText(*window, argv[3], argv[4]));
+    if (op == "text" && argc == 4) {
+        const auto text = au::fullText(*window, argv[3]);
+        if (!text) return report({false, std::string("no text of control ") + argv[3]});
+        std::fwrite(text->data(), 1, text->size(), stdout);
+        std::printf("\n");
+        return 0;
+    }
     return usage();
 }

@@ -69,8 +69,10 @@ std::optional<std::string> readLine(int fd, int timeoutMs) {
         const ssize_t n = recv(fd, buffer, sizeof(buffer), 0);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return std::nullopt;
+        // Only the new bytes are searched: a whole text may come in thousands of pieces.
+        const size_t from = line.size();
         line.append(buffer, static_cast<size_t>(n));
-        if (const auto end = line.find('\n'); end != std::string::npos) return line.substr(0, end);
+        if (const auto end = line.find('\n', from); end != std::string::npos) return line.substr(0, end);
     }
 }
 
@@ -92,6 +94,7 @@ Control readControl(const QJsonObject& o) {
     for (const QJsonValue& item : o.value("items").toArray()) c.items.push_back(item.toString().toStdString());
     c.selected = o.value("selected").toInt(-1);
     c.checked = o.value("checked").toBool();
+    c.truncated = o.value("truncated").toBool();
     return c;
 }
 
@@ -107,17 +110,24 @@ Window readWindow(const QJsonObject& o, long long pid, const std::string& progra
     w.modal = o.value("modal").toBool();
     w.blocked = o.value("blocked").toBool();
     w.topmost = o.value("topmost").toBool();
+    w.truncated = o.value("truncated").toBool();
     for (const QJsonValue& c : o.value("controls").toArray()) w.controls.push_back(readControl(c.toObject()));
     return w;
 }
 
-Result send(const Window& window, QJsonObject request) {
+// The reply to a request about window, or nothing when the program does not answer.
+std::optional<QJsonObject> ask(const Window& window, QJsonObject request) {
     request["window"] = QString::fromStdString(window.id);
     const auto reply = automation::request(
         window.pid, QJsonDocument(request).toJson(QJsonDocument::Compact).toStdString());
-    if (!reply) return {false, "program " + std::to_string(window.pid) + " does not answer"};
-    const QJsonObject answer = parse(*reply);
-    return {answer.value("ok").toBool(), text(answer, "error")};
+    if (!reply) return std::nullopt;
+    return parse(*reply);
+}
+
+Result send(const Window& window, QJsonObject request) {
+    const auto answer = ask(window, std::move(request));
+    if (!answer) return {false, "program " + std::to_string(window.pid) + " does not answer"};
+    return {answer->value("ok").toBool(), text(*answer, "error")};
 }
 
 }  // namespace
@@ -232,6 +242,12 @@ Result setTopmost(const Window& window, bool on) { return send(window, {{"op", "
 
 Result grab(const Window& window, const std::string& file) {
     return send(window, {{"op", "grab"}, {"file", QString::fromStdString(file)}});
+}
+
+std::optional<std::string> fullText(const Window& window, const std::string& controlName) {
+    const auto answer = ask(window, {{"op", "text"}, {"control", QString::fromStdString(controlName)}});
+    if (!answer || !answer->value("ok").toBool()) return std::nullopt;
+    return text(*answer, "text");
 }
 
 }  // namespace ui::automation

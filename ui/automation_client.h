@@ -14,6 +14,8 @@ struct Control {
     std::vector<std::string> items;  // lists and drop-downs
     int selected = -1;
     bool checked = false;            // options and check boxes
+    // The listing cut text or an item at 4096 characters; fullText() gives them whole.
+    bool truncated = false;
 };
 
 struct Window {
@@ -21,6 +23,7 @@ struct Window {
     std::string program;
     std::string id, title, windowClass, name;  // windowClass: "form" or "dialog"
     bool active = false, modal = false, blocked = false, topmost = false;
+    bool truncated = false;  // the title was cut at 4096 characters
     std::vector<Control> controls;
 };
 
@@ -58,8 +61,13 @@ Result setText(const Window& window, const std::string& controlName, const std::
 Result activate(const Window& window);
 Result close(const Window& window);
 Result setTopmost(const Window& window, bool on);
-// Saves a PNG picture of the window (file is seen from the program's working directory).
+// Saves a PNG picture of the window (file is seen from the program's working directory):
+// a new .png file, or one over a PNG picture, outside every league folder.
 Result grab(const Window& window, const std::string& file);
+
+// One control's whole text ("op":"text"), which a listing cuts at 4096 characters; nothing
+// when the program does not answer or has no such control.
+std::optional<std::string> fullText(const Window& window, const std::string& controlName);
 
 // One raw request line to program pid; the raw reply line, or nullopt when it cannot be reached.
 std::optional<std::string> request(long long pid, const std::string& jsonLine, int timeoutMs = 10000);

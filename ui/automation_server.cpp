@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -14,11 +15,14 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTextEdit>
+#include <QTimer>
 #include <QWindow>
 #include <cstdio>
+#include <deque>
 
 #include "ui/automation_folder.h"
 #include "ui/keystrokes.h"
+#include "ui/picture_file.h"
 #include "ui/synthetic_input.h"
 #include "ui/window_class.h"
 #include "ui/window_inventory.h"
@@ -131,25 +135,73 @@ QJsonObject setTextRequest(QWidget* window, const QJsonObject& request) {
     return success();
 }
 
+// Keeps serving whatever clients do. Our clients send a request right after connecting and
+// close after the reply, so a connection idle for IdleMs or beyond the newest MaxConnections
+// is none of ours: it is dropped, and a flood of idle connections cannot use up the
+// process's open files. Should accepting still fail (QLocalServer then stops listening and
+// removes its socket), the watch listens again, so the program stays reachable.
 class Server : public QObject {
 public:
-    explicit Server(const QString& path) {
-        QLocalServer::removeServer(path);
+    static constexpr int MaxConnections = 64;
+    static constexpr int IdleMs = 10000;
+    static constexpr int WatchMs = 1000;
+
+    explicit Server(const QString& path) : path_(path) {
         server_.setSocketOptions(QLocalServer::UserAccessOption);
-        if (!server_.listen(path)) {
+        if (!listen()) {
             std::fprintf(stderr, "window automation unavailable: %s\n", qPrintable(server_.errorString()));
             return;
         }
-        connect(&server_, &QLocalServer::newConnection, this, [this] {
-            while (QLocalSocket* socket = server_.nextPendingConnection()) {
-                connect(socket, &QLocalSocket::readyRead, this, [socket] { serve(socket); });
-                connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-                serve(socket);
-            }
-        });
+        connect(&server_, &QLocalServer::newConnection, this, [this] { acceptPending(); });
+        connect(&watch_, &QTimer::timeout, this, [this] { look(); });
+        watch_.start(WatchMs);
     }
 
 private:
+    bool listen() {
+        QLocalServer::removeServer(path_);
+        return server_.listen(path_);
+    }
+
+    void acceptPending() {
+        while (QLocalSocket* socket = server_.nextPendingConnection()) {
+            open_.push_back({socket, {}});
+            open_.back().sinceActive.start();
+            connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
+                markActive(socket);
+                serve(socket);
+            });
+            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+            serve(socket);
+        }
+        forgetClosed();
+        while (open_.size() > MaxConnections) {
+            if (open_.front().socket) open_.front().socket->abort();
+            open_.pop_front();
+        }
+    }
+
+    void look() {
+        if (!server_.isListening()) listen();
+        forgetClosed();
+        for (Connection& c : open_) {
+            if (c.socket->bytesAvailable() > 0) serve(c.socket);
+            else if (c.sinceActive.hasExpired(IdleMs)) c.socket->abort();
+        }
+        forgetClosed();
+    }
+
+    void markActive(QLocalSocket* socket) {
+        for (Connection& c : open_)
+            if (c.socket == socket) c.sinceActive.start();
+    }
+
+    void forgetClosed() {
+        std::erase_if(open_, [](const Connection& c) {
+            return c.socket.isNull() || c.socket->state() != QLocalSocket::ConnectedState;
+        });
+    }
+
     static void serve(QLocalSocket* socket) {
         // Requests are short; a client that sends megabytes without a line end is not one of ours.
         if (!socket->canReadLine() && socket->bytesAvailable() > (1 << 20)) {
@@ -157,17 +209,20 @@ private:
             return;
         }
         while (socket->canReadLine()) {
-            const QByteArray line = socket->readLine();
-            QJsonParseError error{};
-            const QJsonDocument doc = QJsonDocument::fromJson(line, &error);
-            const QJsonObject reply = doc.isObject() ? handleAutomationRequest(doc.object())
-                                                     : failure("not a JSON object: " + error.errorString());
-            socket->write(QJsonDocument(reply).toJson(QJsonDocument::Compact) + '\n');
+            socket->write(answerRequestLine(socket->readLine()));
             socket->flush();
         }
     }
 
+    struct Connection {
+        QPointer<QLocalSocket> socket;
+        QElapsedTimer sinceActive;
+    };
+
+    QString path_;
     QLocalServer server_;
+    QTimer watch_;
+    std::deque<Connection> open_;  // oldest first
 };
 
 void removeStaleSockets(const QString& folder) {
@@ -180,6 +235,14 @@ void removeStaleSockets(const QString& folder) {
 }
 
 }  // namespace
+
+QByteArray answerRequestLine(const QByteArray& line) {
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(line, &error);
+    const QJsonObject reply = doc.isObject() ? handleAutomationRequest(doc.object())
+                                             : failure("not a JSON object: " + error.errorString());
+    return QJsonDocument(reply).toJson(QJsonDocument::Compact) + '\n';
+}
 
 QJsonObject handleAutomationRequest(const QJsonObject& request) {
     const QString op = request.value("op").toString();
@@ -215,10 +278,20 @@ QJsonObject handleAutomationRequest(const QJsonObject& request) {
         });
         return success();
     }
+    if (op == QLatin1String("text")) {
+        QWidget* control = findControl(window, request.value("control").toString(), {});
+        if (control == nullptr) return failure("no control " + request.value("control").toString());
+        QJsonObject reply = describeFullText(control);
+        reply["ok"] = true;
+        return reply;
+    }
     if (op == QLatin1String("grab")) {
         // A picture of the window as it is drawn now, for people looking at a headless run.
         const QString file = request.value("file").toString();
-        if (file.isEmpty() || !window->grab().save(file, "PNG")) return failure("cannot save " + file);
+        if (file.isEmpty()) return failure("no file named");
+        if (const auto problem = pictureFileProblem(file.toStdString()))
+            return failure("cannot save " + file + ": " + QString::fromStdString(*problem));
+        if (!window->grab().save(file, "PNG")) return failure("cannot save " + file);
         return success();
     }
     if (op == QLatin1String("topmost")) {

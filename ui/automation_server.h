@@ -3,8 +3,17 @@
 // object per line each way (windows, click, keys, select, settext, activate, close, topmost;
 // and grab, which saves a PNG picture of a window to "file"). "double":true on click or
 // select makes it a double click (on a list: on line index).
+//
+// In a `windows` reply every text (a title, a control's text, a list item) is cut at 4096
+// characters; a window or control with a cut text carries "truncated":true. One control's
+// whole text is asked for with
+//   {"op":"text","window":ID,"control":CID}  ->  {"ok":true,"text":"...","items":[...]}
+// ("items" for lists and drop-downs only).
+// `grab` saves only a .png file, never over an existing file that is not a PNG picture and
+// never into a league folder (one holding "league.id1").
 // Actions run as queued calls after the reply, so they may open modal windows; requests are
 // served inside modal windows' nested loops as well.
+#include <QByteArray>
 #include <QJsonObject>
 #include <QString>
 
@@ -13,6 +22,9 @@ namespace ui {
 // Starts serving; program is the name given in replies ("lobby"). Problems go to stderr and
 // leave the program running without automation. Stops when the application object goes.
 void startAutomation(const QString& program);
+
+// The reply line to one request line, as the socket sends it; actions are queued.
+QByteArray answerRequestLine(const QByteArray& line);
 
 // Answers one request as the socket would (for the server's own tests); actions are queued.
 QJsonObject handleAutomationRequest(const QJsonObject& request);

@@ -52,10 +52,27 @@ QMessageBox::Icon boxIcon(Icon icon) {
     return icons[static_cast<size_t>(icon)];
 }
 
+// A message may quote what a file held, and a damaged file may hold a line of megabytes:
+// a label lays out every character it is given, which froze the program for minutes. Each
+// line and the whole text are cut to what a person reads, "..." marking a cut.
+constexpr qsizetype LineLimit = 300;
+constexpr qsizetype TextLimit = 3000;
+constexpr qsizetype TitleLimit = 100;
+
+QString cut(const QString& text, qsizetype limit) {
+    return text.size() <= limit ? text : text.left(limit) + QStringLiteral("...");
+}
+
 QString shownText(QString text) {
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return text;
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString& line : lines) line = cut(line, LineLimit);
+    return cut(lines.join(QLatin1Char('\n')), TextLimit);
+}
+
+QString shownTitle(const QString& title) {
+    return cut(title.isEmpty() ? defaultTitle() : title, TitleLimit);
 }
 
 }  // namespace
@@ -69,7 +86,7 @@ Answer messageBox(const QString& text, Buttons buttons, const QString& title, Ic
     QMessageBox box;
     box.setObjectName(QStringLiteral("MsgBox"));
     markAsDialog(box);
-    box.setWindowTitle(title.isEmpty() ? defaultTitle() : title);
+    box.setWindowTitle(shownTitle(title));
     box.setTextFormat(Qt::PlainText);
     box.setText(shownText(text));
     box.setIcon(boxIcon(icon));
@@ -99,8 +116,8 @@ std::optional<QString> inputBox(const QString& prompt, const QString& title,
     QDialog box;
     box.setObjectName(QStringLiteral("InputBox"));
     markAsDialog(box);
-    box.setWindowTitle(title.isEmpty() ? defaultTitle() : title);
-    auto* label = new QLabel(prompt, &box);
+    box.setWindowTitle(shownTitle(title));
+    auto* label = new QLabel(shownText(prompt), &box);
     label->setObjectName(QStringLiteral("lblPrompt"));
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);

@@ -15,7 +15,11 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QTextEdit>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <algorithm>
+#include <limits>
 
 #include "ui/program.h"
 #include "ui/title_pattern.h"
@@ -145,33 +149,79 @@ std::vector<QWidget*> controlsOf(QWidget* window) {
     return out;
 }
 
+// The texts of a listing, cut at a limit; remembers whether any was cut.
+struct Capped {
+    qsizetype limit;
+    bool cut = false;
+    QString operator()(const QString& text) {
+        if (text.size() <= limit) return text;
+        cut = true;
+        return text.left(limit);
+    }
+};
+
+// A text box's text, without copying more than limit + 1 characters of a long document.
+QString documentText(const QTextDocument* document, qsizetype limit) {
+    if (document->characterCount() <= limit + 1) return document->toPlainText();
+    QTextCursor cursor(const_cast<QTextDocument*>(document));
+    cursor.setPosition(static_cast<int>(limit + 1), QTextCursor::KeepAnchor);
+    return cursor.selection().toPlainText();
+}
+
+QString listedText(QWidget* w, qsizetype limit) {
+    if (auto* t = qobject_cast<QTextEdit*>(w)) return documentText(t->document(), limit);
+    if (auto* p = qobject_cast<QPlainTextEdit*>(w)) return documentText(p->document(), limit);
+    return controlText(w);
+}
+
+QJsonArray itemsOf(QWidget* w, Capped& capped) {
+    QJsonArray items;
+    if (auto* list = qobject_cast<QListWidget*>(w))
+        for (int i = 0; i < list->count(); ++i) items.append(capped(list->item(i)->text()));
+    else if (auto* combo = qobject_cast<QComboBox*>(w))
+        for (int i = 0; i < combo->count(); ++i) items.append(capped(combo->itemText(i)));
+    return items;
+}
+
 QJsonObject describeControl(QWidget* w) {
     const QString type = controlType(w);
-    QJsonObject c{{"id", idOf(w, 'c')},     {"name", w->objectName()},    {"type", type},
-                  {"text", controlText(w)}, {"enabled", w->isEnabled()}, {"visible", w->isVisible()}};
+    Capped capped{ListedTextLimit};
+    QJsonObject c{{"id", idOf(w, 'c')},
+                  {"name", w->objectName()},
+                  {"type", type},
+                  {"text", capped(listedText(w, ListedTextLimit))},
+                  {"enabled", w->isEnabled()},
+                  {"visible", w->isVisible()}};
     if (auto* list = qobject_cast<QListWidget*>(w)) {
-        QJsonArray items;
-        for (int i = 0; i < list->count(); ++i) items.append(list->item(i)->text());
-        c["items"] = items;
+        c["items"] = itemsOf(w, capped);
         c["selected"] = list->currentRow();
     } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
-        QJsonArray items;
-        for (int i = 0; i < combo->count(); ++i) items.append(combo->itemText(i));
-        c["items"] = items;
+        c["items"] = itemsOf(w, capped);
         c["selected"] = combo->currentIndex();
     } else if (auto* button = qobject_cast<QAbstractButton*>(w); button && type != QLatin1String("button")) {
         c["checked"] = button->isChecked();
     }
+    if (capped.cut) c["truncated"] = true;
     return c;
 }
 
 }  // namespace
 
+QJsonObject describeFullText(QWidget* control) {
+    Capped whole{std::numeric_limits<qsizetype>::max()};
+    QJsonObject reply{{"text", controlText(control)}};
+    if (qobject_cast<QListWidget*>(control) || qobject_cast<QComboBox*>(control))
+        reply["items"] = itemsOf(control, whole);
+    return reply;
+}
+
 QJsonObject describeWindow(QWidget* window) {
     QJsonArray controls;
     for (QWidget* w : controlsOf(window)) controls.append(describeControl(w));
-    return {{"id", idOf(window, 'w')},
-            {"title", window->windowTitle()},
+    Capped capped{ListedTextLimit};
+    QJsonObject described{
+            {"id", idOf(window, 'w')},
+            {"title", capped(window->windowTitle())},
             {"class", isDialogWindow(*window) ? "dialog" : "form"},
             {"name", window->objectName()},
             {"active", QApplication::activeWindow() == window},
@@ -179,6 +229,8 @@ QJsonObject describeWindow(QWidget* window) {
             {"blocked", isBlocked(window)},
             {"topmost", isTopmost(window)},
             {"controls", controls}};
+    if (capped.cut) described["truncated"] = true;
+    return described;
 }
 
 QWidget* findWindow(const QString& key) {

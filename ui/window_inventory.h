@@ -17,8 +17,15 @@ std::vector<QWidget*> shownWindows();
 // True while a modal window that is not this one (nor one of its parents) is open.
 bool isBlocked(QWidget* window);
 
-// The window as the protocol describes it, with its controls.
+// The window as the protocol describes it, with its controls. Clients list windows often,
+// and a text box holding a 30 MB file once made each listing take over 30 s: every text in
+// it (a title, a control's text, a list item) is cut at ListedTextLimit characters, and the
+// window or control then carries "truncated":true.
+inline constexpr qsizetype ListedTextLimit = 4096;
 QJsonObject describeWindow(QWidget* window);
+
+// A control's whole text, and for a list or drop-down its whole items: {"text":..., "items":[...]}.
+QJsonObject describeFullText(QWidget* control);
 
 // A shown window by id ("w3"), else by name or title (without case).
 QWidget* findWindow(const QString& key);

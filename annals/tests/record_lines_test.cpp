@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "leaguefiles/error.h"
 #include "leaguefiles/league_file.h"
@@ -60,6 +61,12 @@ TEST_F(NewLeagueRecords, EveryShownIndexHoldsNobody) {
 }
 
 TEST_F(NewLeagueRecords, ChampionsListHasOneEmptySeason) {
+    EXPECT_EQ(SeeRecs::recordsView(dir, "TEST", 8, fixtureLabels()),
+              (std::vector<std::string>{"     STELLAR BOWL CHAMPIONS", "  1  NO CHAMPION"}));
+}
+
+TEST_F(NewLeagueRecords, ChampionsFileWithBytesAfterItsLastRecordIsReadByRecord) {
+    std::ofstream(dir / "TEST.chm", std::ios::binary | std::ios::app) << "\r\n";
     EXPECT_EQ(SeeRecs::recordsView(dir, "TEST", 8, fixtureLabels()),
               (std::vector<std::string>{"     STELLAR BOWL CHAMPIONS", "  1  NO CHAMPION"}));
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "commissioner/tests/template_fixture.h"
 #include "leaguefiles/error.h"
 #include "leaguefiles/player_record.h"
@@ -174,6 +176,15 @@ TEST_F(Creation, PlacementChoosesTheTemplateTeams) {
     EXPECT_EQ(teams[1].city(), "City32");
     EXPECT_EQ(players()[50].firstName(), "F32");
     EXPECT_EQ(players()[100].firstName(), "F3");
+}
+
+TEST_F(Creation, TemplatesWithBytesAfterTheirLastRecordAreReadByRecord) {
+    for (const char* file : {"teams.tmx", "players.plx"})
+        std::ofstream(dir / file, std::ios::binary | std::ios::app) << "\r\n\x1a";
+    lf::Random rng(3);
+    commish::createLeague(dir, request(8), rng);
+    EXPECT_EQ(lf::readAll<lf::TeamRecord>(dir / "NEW.tms")[1].city(), "City2");
+    EXPECT_EQ(players()[50].firstName(), "F2");
 }
 
 TEST_F(Creation, OverwriteReplacesTheOldLeagueAndEmptiesItsArchive) {

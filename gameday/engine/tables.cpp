@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "leaguefiles/checks.h"
 #include "leaguefiles/error.h"
 #include "leaguefiles/league_dir.h"
 #include "leaguefiles/seq_fields.h"
@@ -39,7 +40,7 @@ class TableFile {
     const long long lo = wide ? std::numeric_limits<int32_t>::min() : std::numeric_limits<int16_t>::min();
     const long long hi = wide ? std::numeric_limits<int32_t>::max() : std::numeric_limits<int16_t>::max();
     if (v.empty() || ec != std::errc() || end != v.data() + v.size() || n < lo || n > hi)
-      throw lf::FileError("Value " + std::to_string(read_) + " \"" + raw + "\" is not a " +
+      throw lf::FileError("Value " + std::to_string(read_) + " \"" + lf::excerpt(raw) + "\" is not a " +
                               (wide ? "32" : "16") + "-bit integer",
                           path_);
     return static_cast<int>(n);
@@ -109,11 +110,21 @@ Tables loadTables(const std::filesystem::path& dir) {
       for (int i = 1; i <= 30; ++i) t.screenChart[i][edge + 3] = f.number(false);
   }
   t.scramble = cumulative(dir, "qbscram.dat", -1, 41, true);
-  // Short table 1..shortLast, long table -2..longLast.
+  // Short table 1..shortLast, long table -2..longLast. A play draws from the sum of the
+  // two totals, so each must be a weight (not below 0) and their sum must fit the draw.
   const auto pair = [&](const char* s, const char* l, int shortLast, int longLast) {
     TablePair p;
     p.shortTable = cumulative(dir, s, 1, shortLast, true);
     p.longTable = cumulative(dir, l, -2, longLast, true);
+    const long long shortTotal = p.shortTable.at(shortLast);
+    const long long longTotal = p.longTable.at(longLast);
+    if (shortTotal < 0 || longTotal < 0 ||
+        shortTotal + longTotal > std::numeric_limits<int32_t>::max())
+      throw lf::FileError("The totals of " + std::string(s) + " (" + std::to_string(shortTotal) +
+                              ") and " + l + " (" + std::to_string(longTotal) +
+                              ") must be 0 or more and add up to at most " +
+                              std::to_string(std::numeric_limits<int32_t>::max()),
+                          lf::resolve(dir, l));
     return p;
   };
   t.fbPlunge = pair("fbpp.dat", "fbppyds.dat", 35, 47);

@@ -44,7 +44,7 @@ std::vector<lf::ChampionRecord> championsWith(std::vector<lf::ChampionRecord> ch
 void putSeasonClose(lf::LeagueChange& change, const SeasonLeague& lg, const std::string& text) {
     const std::filesystem::path champions = lg.file(lf::ChampionsExt);
     std::vector<lf::ChampionRecord> records;
-    if (std::filesystem::exists(champions)) records = lf::readAll<lf::ChampionRecord>(champions);
+    if (std::filesystem::exists(champions)) records = lf::readChampions(champions);
     change.putAll(champions, championsWith(std::move(records), lg.league.season, text));
     lf::League league = lg.league;
     league.state = 2;

@@ -3,6 +3,7 @@
 #include "leaguefiles/error.h"
 #include "leaguefiles/league_change.h"
 #include "leaguefiles/record_file.h"
+#include "leaguefiles/schedule_file.h"
 #include "leaguefiles/stat_index.h"
 
 namespace season {
@@ -59,11 +60,7 @@ lf::ScheduleRecord readScheduleRecord(const SeasonLeague& lg, int record) {
         throw lf::FileError("Bad record number " + std::to_string(record) + " (short file)",
                             lg.file("sch"));
     const lf::ScheduleRecord r = lg.schedule[static_cast<size_t>(record) - 1];
-    const int n = lg.league.teams;
-    if (r.visitor() < 0 || r.visitor() > n || r.home() < 0 || r.home() > n)
-        throw lf::FileError("Schedule record " + std::to_string(record) +
-                                " names a team that is not in the league",
-                            lg.file("sch"));
+    lf::checkScheduleRecord(r, record, lg.league.teams, lg.file("sch"));
     return r;
 }
 

@@ -95,6 +95,46 @@ TEST(LeagueFile, DamagedFilesAreClearErrors) {
     EXPECT_THROW(lf::readLeague(oddSize), lf::FileError);
 }
 
+TEST(LeagueFile, FieldsOneToSevenServeAReaderThatNeedsOnlyThem) {
+    TempDir dir;
+    const auto head = dir.write("HEAD.lge", " 0 \r\n 3 \r\nShort League\r\n 16 \r\n 16 \r\n 4 \r\n 4 \r\n");
+    const lf::League l = lf::readLeague(head, lf::LeagueFields::UpToSize);
+    EXPECT_EQ(l.season, 3);
+    EXPECT_EQ(l.title, "Short League");
+    EXPECT_EQ(l.teams, 16);
+    EXPECT_EQ(l.teamsPerDivision, 4);
+    // A reader of all fifteen still finds the file too short.
+    EXPECT_THROW(lf::readLeague(head), lf::FileError);
+    // The size is checked whatever is read.
+    EXPECT_THROW(lf::readLeague(dir.write("BAD.lge", "0,1,\"T\",8,16,2,4\r\n"),
+                                lf::LeagueFields::UpToSize),
+                 lf::FileError);
+}
+
+TEST(LeagueFile, LeagueNameMustNotReachOtherFolders) {
+    TempDir dir;
+    for (const char* good : {"A", "KRO1", "ABCDEFGH", "MY LG"}) {
+        dir.write("league.id1", std::string(good) + "\r\n");
+        EXPECT_EQ(lf::readLeagueName(dir.path), good);
+    }
+    const std::string huge(10'000'000, 'X');
+    for (const std::string& bad : {std::string("../ROB"), std::string("/tmp/ROB"), std::string("A\\B"),
+                                  std::string("ROB.LGE"), std::string("NINECHARS"),
+                                  std::string("\"\""), std::string("A\x01"), huge}) {
+        dir.write("league.id1", bad + "\r\n");
+        try {
+            lf::readLeagueName(dir.path);
+            ADD_FAILURE() << bad.substr(0, 20);
+        } catch (const lf::FileError& e) {
+            const std::string what = e.what();
+            EXPECT_NE(what.find("Bad league name"), std::string::npos) << what;
+            EXPECT_NE(what.find("league.id1"), std::string::npos) << what;
+            // A huge name is quoted only in part.
+            EXPECT_LT(what.size(), 300u);
+        }
+    }
+}
+
 TEST(LeagueFile, PointerAndPathsResolveWithoutCase) {
     TempDir dir;
     lf::writeLeagueName(dir.path, "KRO1");

@@ -68,3 +68,18 @@ TEST(RecordsFile, Labels) {
     EXPECT_FALSE(lf::isHiddenLabel(labels[71]));
     EXPECT_THROW(lf::readRecordLabels(dir.write("short.dat", "a\r\nb\r\n")), lf::FileError);
 }
+
+TEST(RecordsFile, ChampionsAreCountedByWholeRecords) {
+    TempDir dir;
+    std::string bytes = std::string("NO CHAMPION") + std::string(69, ' ');
+    bytes += std::string("Season two champion") + std::string(61, ' ');
+    const auto exact = dir.write("KRO.chm", bytes);
+    ASSERT_EQ(lf::readChampions(exact).size(), 2u);
+    // An editor's end-of-file mark or a line end after the last record is no record.
+    const auto trailing = dir.write("OLD.chm", bytes + "\r\n\x1a");
+    const auto champions = lf::readChampions(trailing);
+    ASSERT_EQ(champions.size(), 2u);
+    EXPECT_EQ(champions[1].text(), "Season two champion");
+    EXPECT_TRUE(lf::readChampions(dir.write("NEW.chm", "short")).empty());
+    EXPECT_THROW(lf::readChampions(dir.path / "NONE.chm"), lf::FileError);
+}

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "golden.h"
 #include "leaguefiles/error.h"
+#include "leaguefiles/record_file.h"
+#include "leaguefiles/schedule_file.h"
 #include "leaguefiles/schedule_record.h"
 #include "leaguefiles/schedule_template.h"
 #include "temp_dir.h"
@@ -74,14 +78,72 @@ TEST(ScheduleTemplate, ErrorsNameTheFile) {
     const auto shortFile = dir.write("s2t8.sea", "1a2,3a4\r\n");
     const auto badField = dir.write("s1t16.sea", "1a2,3-4,5a6,7a8\r\n");
     const auto outside = dir.write("s1t24.sea", "1a9,3a4,5a6,7a8\r\n");
+    const auto itself = dir.write("s1t30.sea", "1a2,3a3,5a6,7a8\r\n");
     for (const auto& [file, teams] : {std::pair{shortFile, 8}, std::pair{badField, 8},
-                                      std::pair{outside, 8}, std::pair{dir.path / "none.sea", 8}}) {
+                                      std::pair{outside, 8}, std::pair{itself, 8},
+                                      std::pair{dir.path / "none.sea", 8}}) {
         try {
             lf::readScheduleTemplate(file, 1, teams);
             ADD_FAILURE() << file;
         } catch (const lf::FileError& e) {
             EXPECT_NE(std::string(e.what()).find(file.filename().string()), std::string::npos)
                 << e.what();
+        }
+    }
+}
+
+TEST(ScheduleFile, EveryReadingTheFormatAllowsIsRead) {
+    TempDir dir;
+    // An 8-team league of 14 weeks: 72 records. Week 1 holds a game to play, an empty slot,
+    // a played game and a slot with one team only; week 15 a marker and a bye.
+    std::vector<lf::ScheduleRecord> records(72, lf::ScheduleRecord::make('-', 0, 0, 0, 0));
+    records[0] = lf::ScheduleRecord::make('-', 1, 2, 0, 0);
+    records[1] = lf::ScheduleRecord::make('-', 3, 0, 0, 0);
+    records[2] = lf::ScheduleRecord::make('5', 8, 7, 20, 17);
+    records[3] = lf::ScheduleRecord::make('4', 6, 0, 0, 0);
+    records[56] = lf::ScheduleRecord::make('P', 0, 0, 0, 1);
+    records[57] = lf::ScheduleRecord::make('P', 0, 4, 0, 1);
+    records.push_back(lf::ScheduleRecord::make('-', 99, 99, 0, 0));  // beyond the season
+    const auto file = dir.path / "KRO.sch";
+    lf::writeAll(file, records);
+    const auto read = lf::readSchedule(file, 14, 8);
+    ASSERT_EQ(read.size(), 72u);
+    EXPECT_EQ(read[2].visitorScore(), 20);
+    EXPECT_EQ(lf::readScheduleRecord(file, 58, 8).home(), 4);
+    records.resize(71);
+    lf::writeAll(file, records);
+    EXPECT_THROW(lf::readSchedule(file, 14, 8), lf::FileError);
+}
+
+TEST(ScheduleFile, TeamNumbersOutsideTheLeagueOrATeamPlayingItselfAreRefused) {
+    struct Case {
+        lf::ScheduleRecord record;
+        const char* message;
+    };
+    const Case cases[] = {
+        {lf::ScheduleRecord::make('-', 40, 2, 0, 0), "record 9 names team 40 in a league of 8 teams"},
+        {lf::ScheduleRecord::make('4', 1, 9, 7, 3), "record 9 names team 9 in a league of 8 teams"},
+        {lf::ScheduleRecord::make('-', -1, 0, 0, 0), "record 9 names team -1"},
+        {lf::ScheduleRecord::make('P', 0, 32767, 0, 1), "record 9 names team 32767"},
+        {lf::ScheduleRecord::make('-', 3, 3, 0, 0), "record 9 has team 3 playing itself"},
+        {lf::ScheduleRecord::make('4', 5, 5, 10, 10), "record 9 has team 5 playing itself"},
+    };
+    TempDir dir;
+    const auto file = dir.path / "KRO.sch";
+    for (const Case& c : cases) {
+        std::vector<lf::ScheduleRecord> records(72, lf::ScheduleRecord::make('-', 1, 2, 0, 0));
+        records[8] = c.record;
+        lf::writeAll(file, records);
+        for (const auto& read : {std::function<void()>([&] { lf::readSchedule(file, 14, 8); }),
+                                 std::function<void()>([&] { lf::readScheduleRecord(file, 9, 8); })}) {
+            try {
+                read();
+                ADD_FAILURE() << c.message;
+            } catch (const lf::FileError& e) {
+                const std::string what = e.what();
+                EXPECT_NE(what.find(std::string("Damaged schedule: ") + c.message), std::string::npos) << what;
+                EXPECT_NE(what.find("KRO.sch"), std::string::npos) << what;
+            }
         }
     }
 }

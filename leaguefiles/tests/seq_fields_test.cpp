@@ -56,6 +56,19 @@ TEST(SeqFields, BadNumbersAndMissingFieldsAreErrorsNamingTheSource) {
     EXPECT_THROW(FieldReader::fromFile("/no/such/dir/league.id1"), lf::FileError);
 }
 
+TEST(SeqFields, AHugeFieldIsQuotedInPartInItsError) {
+    lf::FieldReader in(std::string(5'000'000, '9') + "x", "big.dat");
+    try {
+        in.number();
+        FAIL();
+    } catch (const lf::FileError& e) {
+        const std::string what = e.what();
+        EXPECT_LT(what.size(), 200u);
+        EXPECT_NE(what.find("Type mismatch: \"9999"), std::string::npos) << what;
+        EXPECT_NE(what.find("...\" is not a number in big.dat"), std::string::npos) << what;
+    }
+}
+
 TEST(SeqFields, WritingFormsReadBack) {
     const std::vector<lf::Field> fields{0, -2, std::string("Big Sky League"), 14};
     EXPECT_EQ(lf::lineForm(fields), " 0 \r\n-2 \r\nBig Sky League\r\n 14 \r\n");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "leaguefiles/error.h"
 #include "leaguefiles/record_file.h"
 #include "temp_dir.h"
@@ -39,4 +41,28 @@ TEST(Templates, TemplateRecordsByTeamAndSlot) {
     EXPECT_EQ(lf::readTemplatePlayer(dir.path / "players.plx", 2, 50).position(), "PU");
     EXPECT_THROW(lf::readTemplatePlayer(dir.path / "players.plx", 3, 1), lf::FileError);
     EXPECT_THROW(lf::readTemplateTeam(dir.path / "teams.tmx", 1), lf::FileError);
+}
+
+TEST(Templates, TrailingBytesAfterTheWholeRecordsAreIgnored) {
+    TempDir dir;
+    std::vector<lf::TeamRecord> teams(32);
+    teams[31].setNickname("Last");
+    std::vector<lf::PlayerRecord> players(32 * 50);
+    players[32 * 50 - 1].setLastName("Kicker");
+    lf::writeAll(dir.path / "teams.tmx", teams);
+    lf::writeAll(dir.path / "players.plx", players);
+    for (const char* file : {"teams.tmx", "players.plx"})
+        std::ofstream(dir.path / file, std::ios::binary | std::ios::app) << "\x1a junk";
+    EXPECT_EQ(lf::readTeamTemplates(dir.path / "teams.tmx").at(31).nickname(), "Last");
+    EXPECT_EQ(lf::readPlayerTemplates(dir.path / "players.plx").at(32 * 50 - 1).lastName(), "Kicker");
+    EXPECT_EQ(lf::readTemplateTeam(dir.path / "teams.tmx", 32).nickname(), "Last");
+
+    // Fewer than 32 whole teams is still too short, trailing bytes or not.
+    teams.resize(31);
+    lf::writeAll(dir.path / "teams.tmx", teams);
+    std::ofstream(dir.path / "teams.tmx", std::ios::binary | std::ios::app) << std::string(627, ' ');
+    EXPECT_THROW(lf::readTeamTemplates(dir.path / "teams.tmx"), lf::FileError);
+    players.resize(32 * 50 - 1);
+    lf::writeAll(dir.path / "players.plx", players);
+    EXPECT_THROW(lf::readPlayerTemplates(dir.path / "players.plx"), lf::FileError);
 }

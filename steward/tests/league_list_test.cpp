@@ -47,6 +47,13 @@ TEST(LeagueList, RebuildWritesCountAndQuotedNamesThatReadBack) {
     EXPECT_EQ(steward::readLeagueList(folder.path / "database.dat"), *leagues);
 }
 
+TEST(LeagueList, ANameReachingAnotherFolderIsNoLeague) {
+    Folder folder;
+    std::ofstream(folder.path / "database.dat", std::ios::binary)
+        << "3\r\n\"../..\"\r\n\"NFL\"\r\n\"/tmp/x\"\r\n";
+    EXPECT_EQ(steward::readLeagueList(folder.path / "database.dat"), (std::vector<std::string>{"NFL"}));
+}
+
 TEST(LeagueList, EmptyFolderWritesNoList) {
     Folder folder;
     EXPECT_FALSE(steward::rebuildLeagueList(folder.path));

@@ -304,8 +304,13 @@ TEST_F(Steward, OptionsWriteCheckedResetsAndLeaveTheOthers) {
     EXPECT_EQ(answer("OK"), "You must select a file type to remove!");
     press("Options", "Add");
     const au::Window input = ready(Manager, "dialog");
-    ASSERT_TRUE(au::setText(input, "txtInput", " \"season1\" ").ok);  // quotes would break types.dat
+    ASSERT_TRUE(au::setText(input, "txtInput", "../../NFL.pla").ok);  // outside the archive folder
     ASSERT_TRUE(au::click(input, "OK").ok);
+    EXPECT_NE(answer("OK").find("The file type \"../../NFL.pla\" is not allowed"), std::string::npos);
+    press("Options", "Add");
+    const au::Window again = ready(Manager, "dialog");
+    ASSERT_TRUE(au::setText(again, "txtInput", " \"season1\" ").ok);  // quotes would break types.dat
+    ASSERT_TRUE(au::click(again, "OK").ok);
     press("Options", "chkHideChangeControl");
     press("Options", "Reset Keypad Layout");
     press("Options", "Reset KRO Batchplay Window Position");

@@ -44,6 +44,10 @@ TEST(SettingsFiles, DamagedTypesFileGivesWhatCouldBeRead) {
     EXPECT_EQ(steward::readFileTypes(folder.path), (std::vector<std::string>{"a", "b"}));
     std::ofstream(folder.path / "TYPES.DAT", std::ios::binary) << "many\r\n";
     EXPECT_TRUE(steward::readFileTypes(folder.path).empty());
+    // A type that would name a file outside the archive folder is left out.
+    std::ofstream(folder.path / "TYPES.DAT", std::ios::binary)
+        << "4\r\n\"../../NFL.pla\"\r\n\"season1\"\r\n\"/tmp/x\"\r\n\"roster.prn\"\r\n";
+    EXPECT_EQ(steward::readFileTypes(folder.path), (std::vector<std::string>{"season1", "roster.prn"}));
 }
 
 TEST(SettingsFiles, DefaultLayoutIsTwelveShownAndTwentyPairs) {

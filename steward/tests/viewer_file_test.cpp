@@ -24,6 +24,13 @@ TEST(ViewerFile, OtherNameMustStayInTheArchiveFolder) {
         EXPECT_FALSE(steward::otherNameProblem(good)) << good;
 }
 
+TEST(ViewerFile, FileTypeMustBeAPlainFileName) {
+    for (const char* bad : {"../../x", "/etc/passwd", "sub/file", "..\\x", "..", ".", ""})
+        EXPECT_TRUE(steward::fileTypeProblem(bad)) << bad;
+    for (const char* good : {"season1", "roster.prn", "My Notes", "..."})
+        EXPECT_FALSE(steward::fileTypeProblem(good)) << good;
+}
+
 TEST(ViewerFile, FindsFilesInTheArchiveFolderWithoutCase) {
     const fs::path folder = fs::temp_directory_path() / "stw-viewer-path";
     fs::remove_all(folder);

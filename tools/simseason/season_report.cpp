@@ -45,7 +45,7 @@ std::vector<std::string> standingsLines(const season::SeasonLeague& lg) {
 
 std::string championLine(const season::SeasonLeague& lg) {
     if (lg.league.state != 2) return {};
-    const auto champions = lf::readAll<lf::ChampionRecord>(lg.file(lf::ChampionsExt));
+    const auto champions = lf::readChampions(lg.file(lf::ChampionsExt));
     const size_t at = static_cast<size_t>(lg.league.season) - 1;
     if (lg.league.season < 1 || at >= champions.size()) return {};
     return "Champion: " + champions[at].text();

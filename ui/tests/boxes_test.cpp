@@ -5,6 +5,7 @@
 
 #include "ui/automation_client.h"
 #include "ui/message_box.h"
+#include "ui/tests/patience.h"
 #include "ui/tests/test_support.h"
 
 namespace {
@@ -65,6 +66,34 @@ TEST(MessageBox, KeysAnswerWithDefaultButtonAndEscape) {
             [&] { return ui::messageBox("Is this a league game?", c.buttons, {}, ui::Icon::None, c.defaultButton); });
         EXPECT_EQ(answer, c.expected) << c.keys;
     }
+}
+
+TEST(MessageBox, HugeQuotedTextIsCutToAReadableLength) {
+    // A 10 MB line from a damaged file once kept the box from showing for minutes.
+    const QString huge(10'000'000, QLatin1Char('x'));
+    uitest::withClient(
+        [] {
+            const auto box = au::waitForWindow("Big title*", uitest::PatienceMs, "dialog");
+            ASSERT_TRUE(box);
+            EXPECT_EQ(box->title, "Big title" + std::string(91, 't') + "...");
+            EXPECT_TRUE(hasLabel(*box, "Bad name \"" + std::string(290, 'x') + "...\nsecond line"));
+            au::click(*box, "OK");
+        },
+        [&] {
+            return ui::messageBox("Bad name \"" + huge + "\"\rsecond line", ui::Buttons::Ok,
+                                  "Big title" + QString(10'000'000, QLatin1Char('t')));
+        });
+    uitest::withClient(
+        [] {
+            const auto box = au::waitForWindow("KRO", uitest::PatienceMs, "dialog");
+            ASSERT_TRUE(box);
+            const auto label = std::find_if(box->controls.begin(), box->controls.end(),
+                                            [](const au::Control& c) { return c.name == "lblPrompt"; });
+            ASSERT_NE(label, box->controls.end());
+            EXPECT_EQ(label->text, std::string(300, 'x') + "...");
+            au::click(*box, "Cancel");
+        },
+        [&] { return ui::inputBox(huge); });
 }
 
 TEST(MessageBox, CarriageReturnBreaksTheLine) {

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -74,11 +75,22 @@ std::string standInRan(const std::filesystem::path& league, const std::string& n
     }
 }
 
+std::vector<std::string> childEnvironment(char** inherited, const std::vector<std::string>& own) {
+    auto nameOf = [](const std::string& entry) { return entry.substr(0, entry.find('=')); };
+    std::vector<std::string> env;
+    for (char** e = inherited; *e != nullptr; ++e) {
+        const std::string entry = *e;
+        const bool replaced = std::any_of(own.begin(), own.end(),
+                                          [&](const std::string& o) { return nameOf(o) == nameOf(entry); });
+        if (!replaced) env.push_back(entry);
+    }
+    env.insert(env.end(), own.begin(), own.end());
+    return env;
+}
+
 Child::Child(const std::filesystem::path& program, const std::filesystem::path& cwd,
              const std::vector<std::string>& extraEnv) {
-    std::vector<std::string> env;
-    for (char** e = environ; *e != nullptr; ++e) env.emplace_back(*e);
-    env.insert(env.end(), extraEnv.begin(), extraEnv.end());
+    std::vector<std::string> env = childEnvironment(environ, extraEnv);
     std::vector<char*> envp;
     for (std::string& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);

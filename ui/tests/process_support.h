@@ -27,10 +27,15 @@ void writeStandIn(const std::filesystem::path& dir, const std::string& name);
 // The working directory a stand-in reported, waiting up to timeoutMs; empty when it never ran.
 std::string standInRan(const std::filesystem::path& league, const std::string& name, int timeoutMs);
 
+// The environment of a started program: the inherited "NAME=value" entries, each one whose
+// name the program's own entries set replaced by those (a setting made for the test wins
+// over one the test runner happened to inherit).
+std::vector<std::string> childEnvironment(char** inherited, const std::vector<std::string>& own);
+
 // A started program; killed when the object goes, unless it ended by then.
 class Child {
 public:
-    // Starts program in cwd with extra "NAME=value" settings added to the environment.
+    // Starts program in cwd with its own "NAME=value" settings in the environment.
     Child(const std::filesystem::path& program, const std::filesystem::path& cwd,
           const std::vector<std::string>& extraEnv = {});
     ~Child();

@@ -65,6 +65,44 @@ TEST(Tables, ErrorsNameTheFileAndTheValue) {
   std::filesystem::remove_all(dir);
 }
 
+TEST(Tables, TablePairsWhoseTotalsCannotBeDrawnTogetherAreRefused) {
+  const auto dir = fbtest::tempDir("totals");
+  // A cumulative table of `count` values, every one the total.
+  const auto write = [&](const char* name, int count, long long total) {
+    std::ofstream f(dir / name, std::ios::binary);
+    for (int i = 0; i < count; ++i) f << total << "\r\n";
+  };
+  struct Case {
+    const char* shortFile;
+    const char* longFile;
+    int shortCount, longCount;
+    long long shortTotal, longTotal;
+    bool loads;
+  };
+  const Case cases[] = {
+      {"fbpp.dat", "fbppyds.dat", 35, 50, 2000000000, 2000000000, false},  // the sum wraps
+      {"wrqk.dat", "wrqkyds.dat", 30, 49, 2147483646, 1, true},             // just fits
+      {"hber.dat", "hberyds.dat", 35, 50, 2147483647, 1, false},
+      {"teqk.dat", "teqkyds.dat", 30, 49, 10, -5, false},
+      {"qbot.dat", "qbotyds.dat", 35, 50, -2147483647, -2, false},
+  };
+  for (const Case& c : cases) {
+    fbtest::writeTables(dir);
+    write(c.shortFile, c.shortCount, c.shortTotal);
+    write(c.longFile, c.longCount, c.longTotal);
+    const std::string error = loadError(dir);
+    if (c.loads) {
+      EXPECT_EQ(error, "") << c.shortFile;
+      continue;
+    }
+    EXPECT_NE(error.find(std::string("The totals of ") + c.shortFile + " (" +
+                         std::to_string(c.shortTotal) + ") and " + c.longFile),
+              std::string::npos)
+        << error;
+  }
+  std::filesystem::remove_all(dir);
+}
+
 TEST(Tables, CumulativeDrawEdges) {
   fb::Cumulative t;
   t.first = -1;

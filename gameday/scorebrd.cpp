@@ -9,9 +9,6 @@
 
 namespace gameday {
 
-// Lines the play-text area keeps; older ones scroll away.
-constexpr int PlayTextLines = 12;
-
 QLabel* Scorebrd::label(const char* name, const QString& text, int x, int y, int w) {
     auto* l = new QLabel(text, this);
     l->setObjectName(QString::fromLatin1(name));
@@ -132,7 +129,6 @@ void Scorebrd::refresh(const fb::GameState& g) {
 void Scorebrd::printPlayText(const std::string& text) {
     const int column = fb::playTextColumn(text);
     playText_->addLine(QString(std::max(column, 0), QLatin1Char(' ')) + qtext(text));
-    while (playText_->count() > PlayTextLines) delete playText_->takeItem(0);
     playText_->scrollToBottom();
     ui::stayResponsive();
 }

@@ -40,6 +40,8 @@ void WindowSeam::playText(const fb::GameState&, std::string_view text) {
     scoreboard_.printPlayText(std::string(text));
 }
 
+void WindowSeam::clearPlayText(const fb::GameState&) { scoreboard_.clearPlayText(); }
+
 void WindowSeam::refreshScoreboard(const fb::GameState& g) { scoreboard_.refresh(g); }
 
 void WindowSeam::message(const std::string& text, const std::string& title) {

@@ -17,6 +17,7 @@ public:
                  const std::string& text) override;
     int selectCoaches(const fb::GameState& g) override;
     void playText(const fb::GameState& g, std::string_view text) override;
+    void clearPlayText(const fb::GameState& g) override;
     void refreshScoreboard(const fb::GameState& g) override;
     void message(const std::string& text, const std::string& title) override;
     std::string offensiveEntry(const fb::GameState& g) override;

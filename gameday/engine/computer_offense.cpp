@@ -78,7 +78,7 @@ std::string computerOffensiveEntry(Game& g) {
   int code = v > 99 ? (s.quarter == 2 ? v / 100 : v - 100 * (v / 100)) : v;
 
   const int e = (T == 1 && s.ballOn >= 11 && s.ballOn <= 79) ? 5 : 0;
-  if (s.down == 1) {
+  if (e > 0 && s.down == 1) {
     int style = off.offensiveStyle;
     if (s.weather.temperature < 15) style = g.u(style);
     if (style == 1) {

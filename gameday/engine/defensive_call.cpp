@@ -56,6 +56,7 @@ bool applyDefensiveCall(Game& g, const std::string& e) {
       break;   // the names differ from one another
     }
   }
+  g.seam.clearPlayText(s);
   if (pp == 11) {
     const int x = 7 + g.u(4);
     if (x != 11) std::swap(def.lineup[x], def.lineup[11]);

@@ -212,6 +212,7 @@ GameEnd playGame(GameState& s, const Tables& t, lf::Random& rnd, Seam& seam) {
                            s.weather.precipitationText + ", " + s.weather.windText + ".\r\n" +
                            "Temperature: " + std::to_string(s.weather.temperature) + "\xB0 F";
   seam.welcome(s, "KRO Scoreboard - " + v.city + " at " + h.city, text);
+  seam.clearPlayText(s);
   refresh(g);
   try {
     s.coachControl = seam.selectCoaches(s);

@@ -33,6 +33,27 @@ const std::string& name(const GameState& s, int side, int player) {
 void evaluation(Game& g, int i);
 void completionAttempt(Game& g);
 
+// The catch's fumble chance by pass depth 1..4 and the receiver's position; a row
+// without a position holds the chance of every other position at that depth.
+struct CatchFumble {
+  int depth;
+  char position[3];
+  int chance;
+};
+constexpr CatchFumble kCatchFumbleChances[] = {
+    {1, "HB", 18}, {1, "", 21},
+    {2, "WR", 3},  {2, "", 21},
+    {3, "WR", 20}, {3, "TE", 14}, {3, "HB", 16}, {3, "", 23},
+    {4, "WR", 8},  {4, "TE", 1},  {4, "", 1},
+};
+
+int catchFumbleChance(const GameState& s, int depth, int receiver) {
+  for (const CatchFumble& c : kCatchFumbleChances)
+    if (c.depth == depth && (c.position[0] == 0 || positionIs(s, s.offense, receiver, c.position)))
+      return c.chance;
+  return 0;
+}
+
 // The sack check and the move of the ball that follows it; a fumble goes to
 // the fumble routine after the ball has moved.
 void sackCheck(Game& g) {
@@ -134,6 +155,7 @@ void fumbleDroppingBack(Game& g) {
     sayText(g, name(s, s.offense, p.passer) + " FUMBLES snap");
     p.yards = std::max(-g.u(3), -s.ballOn);
     p.ballCarrier = p.passer;
+    p.seconds = runSeconds(g);
     runOutcome(g);
   }
 }
@@ -268,6 +290,7 @@ void passPlay(Game& g) {
       p.fumbleChance = 1;
       p.ballCarrier = p.passer;
       keepInField(s);
+      p.seconds = runSeconds(g);
       runOutcome(g);
     } else {
       evaluation(g, i);
@@ -391,6 +414,7 @@ void completion(Game& g) {
   }
   p.conversionMode = stat::ReceivingTd;
   p.firstDownKind = 2;
+  p.fumbleChance = catchFumbleChance(s, p.depth, p.ballCarrier);
   const auto is = [&](const char (&code)[3]) { return positionIs(s, s.offense, p.ballCarrier, code); };
   const int blitz = (p.defensivePlay == 12 || p.defensivePlay == 19) ? 1 : 0;
   int yards;

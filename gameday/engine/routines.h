@@ -71,6 +71,7 @@ void runYardage(Game& g);
 int runGain(Game& g, const TablePair& pair, int runType, int m);
 const TablePair& runTables(const Game& g, int runType);
 void runOutcome(Game& g);
+int runSeconds(Game& g);                          // the play seconds of a run of play.yards
 void chooseTackler(Game& g, int kind);
 void passPlay(Game& g);
 void completion(Game& g);

@@ -108,7 +108,11 @@ void runYardage(Game& g) {
     p.fumbleChance = kRunFumbleChance[family(s, s.offense, p.ballCarrier)][type - 1];
   }
   keepInField(s);
-  p.seconds = lf::round_half_even(4 + g.u(4) + std::abs(p.yards) / 12.0);
+  p.seconds = runSeconds(g);
+}
+
+int runSeconds(Game& g) {
+  return lf::round_half_even(4 + g.u(4) + std::abs(g.s.play.yards) / 12.0);
 }
 
 void chooseTackler(Game& g, int kind) {

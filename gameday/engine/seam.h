@@ -69,6 +69,8 @@ class Seam {
   virtual int selectCoaches(const GameState& g) = 0;
   // A line for the play-text area (already added to the event lines).
   virtual void playText(const GameState& g, std::string_view text) = 0;
+  // Empties the play-text area: at the start of the game and after every valid defensive call.
+  virtual void clearPlayText(const GameState& g) = 0;
   virtual void refreshScoreboard(const GameState& g) = 0;
   virtual void message(const std::string& text, const std::string& title) = 0;
   // Typed entries of the play-call box, as typed (calls or commands).
@@ -99,6 +101,7 @@ class AutoSeam : public Seam {
   void welcome(const GameState&, const std::string&, const std::string&) override {}
   int selectCoaches(const GameState&) override { return 3; }
   void playText(const GameState&, std::string_view) override {}
+  void clearPlayText(const GameState&) override {}
   void refreshScoreboard(const GameState&) override {}
   void message(const std::string&, const std::string&) override {}
   std::string offensiveEntry(const GameState&) override { return "0"; }

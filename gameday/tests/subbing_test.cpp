@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QPushButton>
 #include <QTimer>
 
@@ -66,13 +67,59 @@ TEST(Subbing, DropExchangesHealthyPlayersOfOneGroupOnly) {
         EXPECT_EQ(s.depth[d.to], atTo);
         const auto shown = [&](const QString& text, int player) {
             EXPECT_TRUE(text.endsWith(QStringLiteral(" Player %1").arg(player)) ||
-                        text.endsWith(QStringLiteral(" Player %1 (INJ 2)").arg(player)))
+                        text.endsWith(QStringLiteral(" Player %1 (2)").arg(player)))
                 << text.toStdString();
-            EXPECT_EQ(text.contains(QStringLiteral("(INJ 2)")), player == 3) << text.toStdString();
+            EXPECT_EQ(text.endsWith(QStringLiteral(" (2)")), player == 3) << text.toStdString();
         };
         shown(fromText, atFrom);
         shown(toText, atTo);
     }
+}
+
+TEST(Subbing, FormShowsTheSideTheLineupSlotsAndTheInjuredInTheirColours) {
+    uitest::program();
+    fb::GameState g = sideWithInjuredBackup();
+    g.side[fb::kVisitor].depth[1] = 3;   // the injured quarterback in a line-up slot
+    g.side[fb::kVisitor].depth[3] = 1;
+    struct Case { int slot; QString text; QColor back, fore; int row, column; };
+    const Case cases[] = {
+        {1, "QB1 Player 3 (2)", Qt::blue, Qt::black, 0, 0},
+        {2, "QB2 Player 2", Qt::lightGray, Qt::black, 1, 0},
+        {4, "FB1 Player 4", Qt::blue, Qt::white, 3, 0},
+        {5, "FB2 Player 5", Qt::lightGray, Qt::black, 4, 0},
+        {26, "OT3 Player 26", Qt::lightGray, Qt::black, 0, 1},
+        {47, "SA3 Player 47", Qt::blue, Qt::white, 21, 1},
+        {50, "PU1 Player 50", Qt::blue, Qt::white, 24, 1},
+    };
+    QTimer::singleShot(0, [&] {
+        QWidget* form = QApplication::activeModalWidget();
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(form->windowTitle(), QStringLiteral("Substitute - Rams"));
+        auto* layout = qobject_cast<QGridLayout*>(form->layout());
+        ASSERT_NE(layout, nullptr);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.slot);
+            auto* l = form->findChild<ui::DragLabel*>(QStringLiteral("lblSlot_%1").arg(c.slot));
+            ASSERT_NE(l, nullptr);
+            EXPECT_EQ(l->text(), c.text);
+            EXPECT_TRUE(l->autoFillBackground());
+            EXPECT_EQ(l->palette().color(QPalette::Window), c.back);
+            EXPECT_EQ(l->palette().color(QPalette::WindowText), c.fore);
+            int row, column, rows, columns;
+            layout->getItemPosition(layout->indexOf(l), &row, &column, &rows, &columns);
+            EXPECT_EQ(row, c.row);
+            EXPECT_EQ(column, c.column);
+        }
+        auto* done = form->findChild<QPushButton*>(QStringLiteral("cmdDone"));
+        ASSERT_NE(done, nullptr);
+        EXPECT_EQ(done->text(), QStringLiteral("Return To Game"));
+        done->click();
+    });
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, &uitest::closeOpenModals);
+    guard.start(20000);
+    gameday::showSubstitution(g, fb::kVisitor);
 }
 
 }  // namespace

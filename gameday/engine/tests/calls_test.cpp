@@ -56,7 +56,9 @@ TEST_F(EngineTest, DefensiveEntriesAreParsed) {
     run({}, [&](fb::Game& g) { valid = fb::applyDefensiveCall(g, bad); });
     EXPECT_FALSE(valid) << bad;
   }
+  EXPECT_EQ(seam.clears, 0);   // only a valid call clears the play text
   call("1525", "605");
+  EXPECT_EQ(seam.clears, 1);
   const int base[12] = {0, 27, 28, 31, 32, 34, 35, 36, 41, 42, 46, 45};
   for (int place = 1; place <= 11; ++place) EXPECT_EQ(s.side[2].lineup[place], base[place]);
   EXPECT_EQ(s.play.defensivePlay, 5);
@@ -162,6 +164,31 @@ TEST_F(EngineTest, ComputerOffenceCallsNoTrickPlaysOutsideTheFirstTimeBandNorAft
     if (e.size() == 4 && e[0] == '1' && (e[1] == '7' || e[1] == '8' || e[1] == '9')) ++tricks;
   }
   EXPECT_EQ(tricks, 0);
+}
+
+TEST_F(EngineTest, FirstDownStyleSwapsOnlyInTheFirstTimeBandBetweenTheElevens) {
+  // Strategy code 52 everywhere, offensive style 2: swapped to code 2 the calls are
+  // mostly runs (75 of 125), kept as code 52 mostly passes (150 of 200).
+  fb::Tables t = fbtest::tables();
+  for (auto& a : t.strategy) for (auto& b : a) for (auto& c : b) for (auto& d : c) d.fill(52);
+  s.side[1].offensiveStyle = 2;
+  s.down = 1;
+  struct Case { int quarter, ballOn; bool swapped; };
+  for (const Case c : {Case{1, 11, true}, Case{3, 79, true}, Case{1, 10, false},
+                       Case{1, 80, false}, Case{2, 50, false}}) {
+    SCOPED_TRACE(std::to_string(c.quarter) + " at " + std::to_string(c.ballOn));
+    s.quarter = c.quarter;
+    s.secondsLeft = 200;   // time band 2 in the second quarter
+    s.ballOn = c.ballOn;
+    lf::Random rnd(17);
+    fb::Game g{s, t, rnd, seam};
+    int runs = 0;
+    for (int n = 0; n < 2000; ++n) runs += fb::computerOffensiveEntry(g)[0] == '1';
+    if (c.swapped)
+      EXPECT_GT(runs, 1100);
+    else
+      EXPECT_LT(runs, 700);
+  }
 }
 
 TEST_F(EngineTest, ComputerDefenceWithOneYardToGoUsesOnlyHeavyFronts) {

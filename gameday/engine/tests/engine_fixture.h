@@ -17,6 +17,7 @@ namespace fbtest {
 class RecordingSeam : public fb::AutoSeam {
  public:
   void message(const std::string& text, const std::string&) override { messages.push_back(text); }
+  void clearPlayText(const fb::GameState&) override { ++clears; }
   bool penaltyChoice(const fb::GameState&, const fb::PenaltyView& v) override {
     penalties.push_back(v);
     return humanAccepts.value_or(v.showAccept);
@@ -29,6 +30,7 @@ class RecordingSeam : public fb::AutoSeam {
   std::vector<fb::PenaltyView> penalties;
   std::vector<fb::ConversionView> conversions;
   std::optional<bool> humanAccepts;
+  int clears = 0;
 };
 
 class EngineTest : public testing::Test {

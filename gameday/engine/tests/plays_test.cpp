@@ -33,6 +33,52 @@ TEST_F(EngineTest, ShortPassAtTheNinetyOneCompletesOn559NotOn560) {
   }
 }
 
+TEST_F(EngineTest, CatchesCarryTheFumbleChanceOfTheirDepthAndReceiver) {
+  struct Case { int depth; const char* position; int chance; };
+  const Case cases[] = {{1, "HB", 18}, {1, "fb", 21}, {2, "WR", 3},  {2, "TE", 21},
+                        {3, "WR", 20}, {3, "te", 14}, {3, "HB", 16}, {3, "QB", 23},
+                        {4, "WR", 8},  {4, "TE", 1},  {4, "FB", 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.depth) + " " + c.position);
+    call("2120");   // a pass without the long group's change of receiver
+    s.ballOn = 20;
+    s.play.depth = c.depth;
+    s.play.fumbleChance = 95;   // what an escaped sack leaves behind
+    const int receiver = s.play.ballCarrier;
+    s.side[1].roster[receiver].position = c.position;
+    s.side[1].roster[receiver].stats.fill(0);
+    // A fumble range of 1 draws 1 every time: any chance above 1 is a fumble.
+    s.fumbleRange = 1;
+    lf::Random rnd(c.depth);
+    fb::Game g{s, fbtest::tables(), rnd, seam};
+    fb::completion(g);
+    ASSERT_FALSE(s.play.touchdown);
+    EXPECT_EQ(s.play.fumbleChance, c.chance);
+    EXPECT_EQ(s.side[1].roster[receiver].stats[st::Fumbles], c.chance > 1 ? 1 : 0);
+  }
+}
+
+TEST_F(EngineTest, OptionKeepersAndFumbledSnapsTakeTheSecondsOfARun) {
+  const fb::Tables& t = fbtest::tables();
+  struct Case { const char* call; Draws draws; int yards, seconds; };
+  const Case cases[] = {
+      // The option runner keeps the ball (entry 23): 2 + 2 yards, 4 + 4 + 4 / 12 seconds.
+      {"1920", Draws{{5, 1}, {t.hbOption.at(23), double(t.hbOption.at(23))}, {3, 2}, {3, 2},
+                     {4, 4}, {5, 1}} + kSafeBall + Draws{{30, 2}}, 4, 8},
+      // The quarterback fumbles the snap (entry 23) and loses 2: 4 + 1 + 2 / 12 seconds.
+      {"3150", Draws{{t.qbShort.at(23), double(t.qbShort.at(23))}, {2, 2}, {3, 2}, {4, 1}, {4, 1}} +
+                   kSafeBall + Draws{{30, 2}}, -2, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.call);
+    call(c.call);
+    run(c.draws, [](fb::Game& g) { fb::passPlay(g); });
+    EXPECT_EQ(s.play.yards, c.yards);
+    EXPECT_EQ(s.play.seconds, c.seconds);
+    EXPECT_EQ(s.play.huddleSeconds, 29);
+  }
+}
+
 TEST_F(EngineTest, SackLossesStopAt23YardsAndAtTheOwnGoalLine) {
   struct Case { int ballOn, extra, yards, ballAfter; };
   for (const Case c : {Case{35, 4, -23, 12}, Case{35, 1, -20, 15}, Case{10, 1, -10, 0}}) {

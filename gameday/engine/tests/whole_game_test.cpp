@@ -155,6 +155,27 @@ TEST(WholeGame, HumanCoachesGoThroughEveryWindow) {
   EXPECT_GT(seam.conversions, 0);
 }
 
+TEST(WholeGame, PlayTextIsClearedAfterTheWelcomeAndAtEverySnapsDefensiveCall) {
+  struct Clearing : WatchingSeam {
+    void welcome(const GameState&, const std::string&, const std::string&) override { steps += "W"; }
+    void clearPlayText(const GameState&) override { steps += "C"; }
+    int selectCoaches(const GameState&) override {
+      steps += "S";
+      return 3;
+    }
+    std::string steps;
+  } seam;
+  GameState g;
+  lf::Random rnd(7);
+  ASSERT_EQ(fb::playGame(g, fbtest::setup(), fbtest::tables(), rnd, seam), fb::GameEnd::Finished);
+  EXPECT_EQ(seam.steps.substr(0, 3), "WCS");
+  const auto& t = g.side[1].stats;
+  const auto& o = g.side[2].stats;
+  // At least one clear per run or pass snapped.
+  EXPECT_GE(seam.steps.size() - 3,
+            size_t(t[st::RushAttempts] + t[st::PassAttempts] + o[st::RushAttempts] + o[st::PassAttempts]));
+}
+
 TEST(WholeGame, EndTypedInTheBoxAbandonsTheGame) {
   struct Quitter : WatchingSeam {
     int selectCoaches(const GameState&) override { return 1; }   // a human home side

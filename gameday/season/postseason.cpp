@@ -37,6 +37,24 @@ void writeRound(SeasonLeague& lg, int week, const RoundPlan* plan) {
 
 }  // namespace
 
+int postseasonGameType(const SeasonLeague& lg, int week) {
+    const PostseasonShape shape = postseasonShape(lg.league.teams);
+    const int offset = week - lg.league.weeks;
+    return isRound(shape, offset) && offset == shape.championshipOffset ? ChampionshipGame
+                                                                       : PlayoffGame;
+}
+
+std::optional<RoundPlan> pendingRound(const SeasonLeague& lg, int week, lf::Random& random) {
+    const PostseasonShape shape = postseasonShape(lg.league.teams);
+    const int offset = week - lg.league.weeks;
+    if (!isRound(shape, offset) ||
+        readScheduleRecord(lg, lf::scheduleRecordNumber(week, 1, lg.league.teams)).status() != '-')
+        return std::nullopt;
+    std::vector<lf::ScheduleRecord> previous;
+    if (offset > 1) previous = readWeek(lg, week - 1);
+    return planRound(standingsOf(lg, lg.teams), offset, previous, random);
+}
+
 bool postseasonStep(SeasonLeague& lg, WeekDisplay& display, const ShowMessage& show,
                     lf::Random& random) {
     const int w = display.week;
@@ -46,20 +64,13 @@ bool postseasonStep(SeasonLeague& lg, WeekDisplay& display, const ShowMessage& s
         return false;
     }
     const bool entering = lg.league.state == 0;
-    display.gameType = PlayoffGame;
-    const PostseasonShape shape = postseasonShape(lg.league.teams);
-    const int teams = lg.league.teams;
-    if (isRound(shape, offset) && offset == shape.championshipOffset)
-        display.gameType = ChampionshipGame;
-    if (!isRound(shape, offset) ||
-        readScheduleRecord(lg, lf::scheduleRecordNumber(w, 1, teams)).status() != '-') {
+    display.gameType = postseasonGameType(lg, w);
+    const std::optional<RoundPlan> pending = pendingRound(lg, w, random);
+    if (!pending) {
         if (entering) writeRound(lg, w, nullptr);
         return true;  // no round this week, or set up on an earlier run
     }
-
-    std::vector<lf::ScheduleRecord> previous;
-    if (offset > 1) previous = readWeek(lg, w - 1);
-    const RoundPlan plan = planRound(standingsOf(lg, lg.teams), offset, previous, random);
+    const RoundPlan& plan = *pending;
     if (!plan.ready) {
         if (entering) writeRound(lg, w, nullptr);
         show(RoundNotReadyText, "KRO");

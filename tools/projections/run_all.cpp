@@ -42,8 +42,8 @@ Tally runProjection(const ProjectionLeague& start, const fb::Tables& tables, lon
             RunScratch scratch;
             RunOutcome outcome;
             for (long long i = next++; i < runs; i = next++) {
-                playRun(start, tables, runSeed(seed, i), scratch, outcome);
-                add(tally, outcome);
+                const int games = playRun(start, tables, runSeed(seed, i), scratch, outcome);
+                add(tally, outcome, games);
                 ++done;
             }
         } catch (...) {

@@ -18,6 +18,7 @@ struct Run {
     RunScratch& s;
     lf::Random random;
     fb::AutoSeam seam;
+    int games = 0;
 
     std::span<lf::PlayerRecord> roster(int team) {
         return std::span(s.players).subspan(static_cast<size_t>(team - 1) * fb::kRosterSize,
@@ -38,6 +39,7 @@ struct Run {
         setup.week = week;
         fb::GameState& g = s.game;
         fb::playGame(g, setup, tables, random, seam);
+        ++games;
         season::setResultFlags(g);
         if (gameType == season::RegularSeasonGame)
             season::addToSeasonTotals(g, s.lg.teams[static_cast<size_t>(team[fb::kVisitor])],
@@ -67,7 +69,7 @@ struct Run {
 
 }  // namespace
 
-void playRun(const ProjectionLeague& start, const fb::Tables& tables, uint64_t seed,
+int playRun(const ProjectionLeague& start, const fb::Tables& tables, uint64_t seed,
              RunScratch& scratch, RunOutcome& outcome) {
     scratch.lg = start.lg;
     scratch.players = start.players;
@@ -110,6 +112,7 @@ void playRun(const ProjectionLeague& start, const fb::Tables& tables, uint64_t s
         outcome[static_cast<size_t>(r.home())].reached |= Championship;
         outcome[static_cast<size_t>(season::winnerOf(r))].reached |= Champion;
     }
+    return run.games;
 }
 
 }  // namespace projections

@@ -36,8 +36,9 @@ struct RunScratch {
     fb::GameState game;
 };
 
-// Plays the rest of the season once with its own generator seeded by `seed`.
-void playRun(const ProjectionLeague& start, const fb::Tables& tables, uint64_t seed,
+// Plays the rest of the season once with its own generator seeded by `seed`; returns the
+// number of games played.
+int playRun(const ProjectionLeague& start, const fb::Tables& tables, uint64_t seed,
              RunScratch& scratch, RunOutcome& outcome);
 
 }  // namespace projections

@@ -2,9 +2,10 @@
 
 namespace projections {
 
-void add(Tally& tally, const RunOutcome& outcome) {
+void add(Tally& tally, const RunOutcome& outcome, int games) {
     if (tally.teams.size() < outcome.size()) tally.teams.resize(outcome.size());
     ++tally.runs;
+    tally.games += games;
     for (size_t t = 1; t < outcome.size(); ++t) {
         const TeamFinish& f = outcome[t];
         TeamTally& s = tally.teams[t];
@@ -22,6 +23,7 @@ void add(Tally& tally, const RunOutcome& outcome) {
 void merge(Tally& into, const Tally& other) {
     if (into.teams.size() < other.teams.size()) into.teams.resize(other.teams.size());
     into.runs += other.runs;
+    into.games += other.games;
     for (size_t t = 1; t < other.teams.size(); ++t) {
         TeamTally& a = into.teams[t];
         const TeamTally& b = other.teams[t];

@@ -21,11 +21,12 @@ struct TeamTally {
 
 struct Tally {
     long long runs = 0;
+    long long games = 0;  // played in all runs together
     std::vector<TeamTally> teams;  // element t is team t; element 0 unused
     bool operator==(const Tally&) const = default;
 };
 
-void add(Tally& tally, const RunOutcome& outcome);
+void add(Tally& tally, const RunOutcome& outcome, int games);
 void merge(Tally& into, const Tally& other);
 
 }  // namespace projections

@@ -1,7 +1,7 @@
 // Season projections from week 1 of a fresh 32-team league: 1,000 and 10,000 runs of the
 // whole season (some 267 games each) on two threads, the way the projections tool runs.
 // Wall time is what a user waits for; run it pinned to the cores it may use, e.g.
-//   taskset -c 0,1 bench/projections_bench --benchmark_filter=/1000/
+//   taskset -c 0,1 bin/projections_bench --benchmark_filter=/1000/
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 

@@ -36,6 +36,7 @@ struct Run {
             std::copy(players.begin(), players.end(), setup.players[side].begin());
         }
         setup.gameType = gameType;
+        setup.keepEvents = false;  // nobody reads a run's play-by-play
         setup.week = week;
         fb::GameState& g = s.game;
         fb::playGame(g, setup, tables, random, seam);

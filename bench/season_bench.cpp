@@ -1,5 +1,7 @@
 // A whole 32-team season, postseason included, played and saved game by game the way
-// simseason plays it; a fresh league is made from the shipped data for every iteration.
+// simseason plays it, every save durable, and the league's journal settled at the end as
+// simseason does when it ends; a fresh league is made from the shipped data for every
+// iteration.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -8,6 +10,7 @@
 
 #include "commissioner/league_creation.h"
 #include "gameday/engine/tables.h"
+#include "leaguefiles/league_change.h"
 #include "tools/simseason/install_data.h"
 #include "tools/simseason/league_play.h"
 
@@ -34,6 +37,7 @@ void WholeSeason(benchmark::State& state) {
     const fb::Tables tables = fb::loadTables(dir);
     std::string stopReason;
     while (simseason::playNextGame(dir, tables, random, stopReason)) ++games;
+    lf::closeLeague(dir);
   }
   fs::remove_all(dir);
   state.counters["games"] = benchmark::Counter(static_cast<double>(games),

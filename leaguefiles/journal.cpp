@@ -75,7 +75,10 @@ bool isInside(const std::filesystem::path& relative) {
 }
 
 std::string encode(const std::vector<FileEdit>& edits) {
+    size_t size = 4;
+    for (const FileEdit& e : edits) size += 21 + e.file.native().size() + e.bytes.size();
     std::string payload;
+    payload.reserve(size);
     put(payload, edits.size(), 4);
     for (const FileEdit& e : edits) {
         const std::string path = e.file.generic_string();
@@ -87,6 +90,7 @@ std::string encode(const std::vector<FileEdit>& edits) {
         payload += e.bytes;
     }
     std::string entry(EntryMark);
+    entry.reserve(payload.size() + 24);
     put(entry, payload.size(), 8);
     entry += payload;
     put(entry, fnv1a(payload), 8);

@@ -21,8 +21,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // Past this size the journal is settled into the files at the end of a change: about
-// forty league games.
-constexpr off_t CheckpointSize = 1 << 20;
+// 140 league games of a 32-team league, so a season syncs the files a few times.
+constexpr off_t CheckpointSize = 4 << 20;
 
 void step(const ChangeProbe& probe, const std::string& name) {
     if (probe) probe(name);
@@ -169,19 +169,20 @@ void settle(const fs::path& dir, const std::string& key, int dirFd, bool replay,
             for (const FileEdit& e : change) apply(dir, e, files, true);
     }
     std::set<std::string> synced;
-    std::set<std::string> folders;
+    std::set<std::string> folders;  // where files appeared or went; "" the league folder
     for (const auto& change : contents.changes)
         for (const FileEdit& e : change) {
             const std::string name = e.file.generic_string();
-            if (e.kind != FileEdit::WriteAt && e.file.has_parent_path())
-                folders.insert(e.file.parent_path().generic_string());
+            if (e.kind != FileEdit::WriteAt) folders.insert(e.file.parent_path().generic_string());
             if (e.kind == FileEdit::Remove || !synced.insert(name).second) continue;
             step(probe, "checkpoint sync " + name);
             syncPath(dir / e.file, false);
         }
+    // The folders' entries are made durable before the journal goes: without a file system
+    // journal the removal of ours could reach the disk before them.
     for (const std::string& folder : folders) {
         step(probe, "checkpoint sync folder " + folder);
-        syncPath(dir / folder, true);
+        if (folder.empty()) syncFd(dirFd, dir); else syncPath(dir / folder, true);
     }
     step(probe, "checkpoint remove journal");
     if (::unlink(journalPath.c_str()) != 0 && errno != ENOENT)
@@ -210,18 +211,16 @@ void settleAtExit() {
     }
 }
 
-// The edit with its path relative to the league directory; FileError when it lies outside.
-// Paths are taken as callers build them, from the directory (leagueFilePath), or else
-// as names inside it.
-FileEdit relativeEdit(const fs::path& dir, const FileEdit& e) {
-    FileEdit out = e;
+// The path relative to the league directory; FileError when it lies outside. Paths are
+// taken as callers build them, from the directory (leagueFilePath), or else as names
+// inside it.
+fs::path relativePath(const fs::path& dir, const fs::path& file) {
     std::error_code ec;
     const fs::path base = fs::absolute(dir, ec).lexically_normal();
-    out.file = fs::absolute(e.file, ec).lexically_normal().lexically_relative(base);
-    if (!journal::isInside(out.file) && e.file.is_relative()) out.file = e.file.lexically_normal();
-    if (!journal::isInside(out.file))
-        throw FileError("The file is not in the league folder", e.file);
-    return out;
+    fs::path rel = fs::absolute(file, ec).lexically_normal().lexically_relative(base);
+    if (!journal::isInside(rel) && file.is_relative()) rel = file.lexically_normal();
+    if (!journal::isInside(rel)) throw FileError("The file is not in the league folder", file);
+    return rel;
 }
 
 struct Planned {
@@ -237,8 +236,13 @@ void plan(const fs::path& dir, const LeagueChange& change, Planned& p) {
     if (::stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) throw FileError("Path not found", dir);
     if (!hasWriteBits(st)) throw FileError("The league folder is read-only", dir);
     std::map<std::string, std::optional<uint64_t>> sizes;  // nothing: absent
+    std::map<std::string, fs::path> relative;              // a file has many edits
     for (const FileEdit& original : change.edits()) {
-        FileEdit e = relativeEdit(dir, original);
+        FileEdit e = original;
+        auto known = relative.find(original.file.native());
+        if (known == relative.end())
+            known = relative.emplace(original.file.native(), relativePath(dir, original.file)).first;
+        e.file = known->second;
         const fs::path path = dir / e.file;
         const std::string name = e.file.generic_string();
         if (!sizes.count(name)) {
@@ -249,8 +253,10 @@ void plan(const fs::path& dir, const LeagueChange& change, Planned& p) {
                 if (fd < 0) throw FileError("Cannot open file for writing", path);
                 p.files.keep(path.string(), fd);
                 sizes[name] = static_cast<uint64_t>(st.st_size);
-            } else {
+            } else if (errno == ENOENT) {
                 sizes[name] = std::nullopt;
+            } else {
+                throw FileError("Cannot open file", path);
             }
         }
         std::optional<uint64_t>& size = sizes[name];
@@ -369,6 +375,8 @@ void changeLeague(const fs::path& dir, const std::function<void(LeagueChange&)>&
 }
 
 void recoverLeague(const fs::path& dir, const ChangeProbe& probe) {
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) return;  // no league here; its reader says so
     const std::string key = lock::keyOf(dir);
     if (lock::heldHere(key)) return;  // this process is inside a change or a read
     const std::optional<lock::Stamp> now = journalStamp(dir / std::string(JournalFile));
@@ -397,11 +405,16 @@ void closeLeague(const fs::path& dir, const ChangeProbe& probe) {
     if (now) settle(dir, key, hold.fd(), !(*now == lock::knownJournal(key)), probe);
 }
 
-LeagueReadLock::LeagueReadLock(const fs::path& dir) : key_(lock::keyOf(dir)) {
+LeagueReadLock::LeagueReadLock(const fs::path& dir) {
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) return;  // nothing to read; the reads say so
     recoverLeague(dir);
+    key_ = lock::keyOf(dir);
     lock::acquire(key_, lock::Mode::Shared);
 }
 
-LeagueReadLock::~LeagueReadLock() { lock::release(key_, lock::Mode::Shared); }
+LeagueReadLock::~LeagueReadLock() {
+    if (!key_.empty()) lock::release(key_, lock::Mode::Shared);
+}
 
 }  // namespace lf

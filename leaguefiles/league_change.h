@@ -50,6 +50,25 @@ public:
         writeAt(file, static_cast<uint64_t>(first - 1) * R::Size,
                 bytesOf(records.data(), records.size()));
     }
+    // Of records first, first + 1, ... those that differ from what `before` holds, each run
+    // of neighbours in one piece: what a change of some records of a file needs to write.
+    template <class R>
+    void putChangedRecords(const std::filesystem::path& file, int first,
+                           const std::vector<R>& before, const std::vector<R>& after) {
+        size_t i = 0;
+        while (i < after.size()) {
+            if (i < before.size() && before[i].bytes == after[i].bytes) {
+                ++i;
+                continue;
+            }
+            size_t end = i + 1;
+            while (end < after.size() && !(end < before.size() && before[end].bytes == after[end].bytes))
+                ++end;
+            writeAt(file, static_cast<uint64_t>(first - 1 + i) * R::Size,
+                    bytesOf(after.data() + i, end - i));
+            i = end;
+        }
+    }
     // The whole file: exactly these records.
     template <class R>
     void putAll(const std::filesystem::path& file, const std::vector<R>& records) {
@@ -92,8 +111,10 @@ void recoverLeague(const std::filesystem::path& dir, const ChangeProbe& probe = 
 // Runs by itself when the journal grows large and when the program ends normally.
 void closeLeague(const std::filesystem::path& dir, const ChangeProbe& probe = {});
 
-// Held by a reader of several files: no change lands while it lives. A process that
-// holds it may still change the league (the lock is upgraded for the change).
+// Held by a reader of several files: no change of another process lands while it lives.
+// The process that holds it may still change the league; the lock is then upgraded, and
+// another writer waiting may go first, so a change reads what it changes inside
+// changeLeague, not under this lock.
 class LeagueReadLock {
 public:
     explicit LeagueReadLock(const std::filesystem::path& dir);

@@ -40,9 +40,22 @@ void lockFd(int fd, int how, const std::string& key) {
 }  // namespace
 
 std::string keyOf(const std::filesystem::path& dir) {
+    // Resolving links costs a look-up per path component; a program asks for the same
+    // league directory many times.
+    static std::map<std::string, std::string> known;
+    const bool absolute = dir.is_absolute();
+    if (absolute) {
+        std::lock_guard<std::mutex> g(guard());
+        auto it = known.find(dir.native());
+        if (it != known.end()) return it->second;
+    }
     std::error_code ec;
     std::filesystem::path canonical = std::filesystem::weakly_canonical(dir, ec);
     if (ec) canonical = std::filesystem::absolute(dir, ec).lexically_normal();
+    if (absolute && std::filesystem::is_directory(canonical, ec)) {
+        std::lock_guard<std::mutex> g(guard());
+        known.emplace(dir.native(), canonical.string());
+    }
     return canonical.string();
 }
 

@@ -22,7 +22,8 @@ int recordCount(const std::filesystem::path& file, size_t length);
 // Raw forms of the typed functions below.
 void readRecordBytes(const std::filesystem::path& file, size_t length, int k, uint8_t* out);
 // Writes record k in place; k may be one past the last record to append (a missing file
-// is created for k = 1). Anything further is refused.
+// is created for k = 1). Anything further is refused. Plain writes, neither all-or-nothing
+// nor durable: a league's files change through LeagueChange (league_change.h).
 void writeRecordBytes(const std::filesystem::path& file, size_t length, int k,
                       const uint8_t* data);
 std::string readAllBytes(const std::filesystem::path& file, size_t length);
@@ -60,7 +61,8 @@ std::vector<R> readAll(const std::filesystem::path& file) {
     return out;
 }
 
-// Creates or replaces the file with exactly these records, through a temporary file.
+// Creates or replaces the file with exactly these records, through a temporary file; for
+// files outside a league (a league's own change through LeagueChange::putAll).
 template <class R>
 void writeAll(const std::filesystem::path& file, const std::vector<R>& records) {
     std::string data;

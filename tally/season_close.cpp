@@ -2,6 +2,7 @@
 
 #include "leaguefiles/error.h"
 #include "leaguefiles/file_io.h"
+#include "leaguefiles/league_change.h"
 #include "leaguefiles/record_file.h"
 #include "leaguefiles/records_file.h"
 #include "leaguefiles/stat_index.h"
@@ -11,7 +12,7 @@ namespace tally {
 
 bool newSeasonAllowed(const LeagueView& view) { return view.header.state == 2 && !view.archived; }
 
-void saveSeasonRecords(const LeagueView& view) {
+void putSeasonRecords(lf::LeagueChange& change, const LeagueView& view) {
     const int n = view.header.teams;
     const int season = view.header.season;
     const int week = view.header.weeks;
@@ -19,8 +20,10 @@ void saveSeasonRecords(const LeagueView& view) {
 
     auto players = readPlayers(view);
     const auto individual = leagueFile(view, std::string(lf::individualRecordsExt(lf::WholeSeason)));
+    auto playerBests = lf::readAll<lf::IndividualRecord>(individual);
+    if (playerBests.size() < 80) throw lf::FileError("Damaged file (short file)", individual);
     for (int k = 1; k <= 80; ++k) {
-        auto record = lf::readRecord<lf::IndividualRecord>(individual, k);
+        auto& record = playerBests[static_cast<std::size_t>(k) - 1];
         bool changed = false;
         for (int r = 1; r <= n * 50; ++r) {
             const auto& player = players[static_cast<std::size_t>(r) - 1];
@@ -30,13 +33,16 @@ void saveSeasonRecords(const LeagueView& view) {
                 changed = true;
             }
         }
-        if (changed) lf::writeRecord(individual, k, record);
+        if (changed) change.putRecord(individual, k, record);
     }
 
     auto teams = readTeams(view);
     const auto teamBest = leagueFile(view, std::string(lf::teamRecordsExt(lf::WholeSeason)));
+    auto teamBests = lf::readAll<lf::TeamBestRecord>(teamBest);
+    if (teamBests.size() < static_cast<std::size_t>(lf::stat::TeamLast))
+        throw lf::FileError("Damaged file (short file)", teamBest);
     for (int k = 1; k <= lf::stat::TeamLast; ++k) {
-        auto record = lf::readRecord<lf::TeamBestRecord>(teamBest, k);
+        auto& record = teamBests[static_cast<std::size_t>(k) - 1];
         bool changed = false;
         for (int t = 1; t <= n; ++t)
             if (auto v = lf::newRecordValue(k, teams[static_cast<std::size_t>(t) - 1].own(k),
@@ -44,19 +50,40 @@ void saveSeasonRecords(const LeagueView& view) {
                 record.set(view.shortNames[t], opponent, *v, season, week);
                 changed = true;
             }
-        if (changed) lf::writeRecord(teamBest, k, record);
+        if (changed) change.putRecord(teamBest, k, record);
     }
 }
 
-std::vector<std::filesystem::path> archiveSeason(const LeagueView& view) {
+std::vector<std::filesystem::path> putArchiveCopies(lf::LeagueChange& change,
+                                                    const LeagueView& view) {
     const auto folder = lf::archiveFolder(view.dir, view.base);
     if (!std::filesystem::is_directory(folder)) throw lf::FileError("Path not found", folder);
     std::vector<std::filesystem::path> copies;
     for (const char* ext : {"lge", "pla", "sch", "tms"}) {
         auto copy = folder / (view.base + seasonTag(view.header.season) + "." + ext);
-        lf::replaceFile(copy, lf::readFile(leagueFile(view, ext)));
+        change.replace(copy, lf::readFile(leagueFile(view, ext)));
         copies.push_back(copy);
     }
+    return copies;
+}
+
+void saveSeasonRecords(const LeagueView& view) {
+    lf::changeLeague(view.dir, [&](lf::LeagueChange& change) { putSeasonRecords(change, view); });
+}
+
+std::vector<std::filesystem::path> archiveSeason(const LeagueView& view) {
+    std::vector<std::filesystem::path> copies;
+    lf::changeLeague(view.dir,
+                     [&](lf::LeagueChange& change) { copies = putArchiveCopies(change, view); });
+    return copies;
+}
+
+std::vector<std::filesystem::path> closeSeason(const LeagueView& view) {
+    std::vector<std::filesystem::path> copies;
+    lf::changeLeague(view.dir, [&](lf::LeagueChange& change) {
+        putSeasonRecords(change, view);
+        copies = putArchiveCopies(change, view);
+    });
     return copies;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "leaguefiles/league_change.h"
 #include "tally/league_view.h"
 
 namespace tally {
@@ -12,12 +13,22 @@ namespace tally {
 // "New Season" is offered only for the active league once its season is finished.
 bool newSeasonAllowed(const LeagueView& view);
 
-// Merges every player's season figures into ".irs" and every team's own totals into
-// ".trs" by the record rule, with "----" as opponent and W as week.
-void saveSeasonRecords(const LeagueView& view);
+// Puts into `change` every ".irs" and ".trs" record that the season beats: every player's
+// season figures and every team's own totals by the record rule, with "----" as opponent
+// and W as week.
+void putSeasonRecords(lf::LeagueChange& change, const LeagueView& view);
 
-// Copies ".lge", ".pla", ".sch" and ".tms" into the league's archive folder as base name +
-// season tag, replacing older copies; returns the copies. The folder must exist.
+// Puts into `change` copies of ".lge", ".pla", ".sch" and ".tms" in the league's archive
+// folder as base name + season tag, replacing older copies; returns the copies. The folder
+// must exist.
+std::vector<std::filesystem::path> putArchiveCopies(lf::LeagueChange& change,
+                                                    const LeagueView& view);
+
+// The season records and the archive copies as one change of the league; returns the copies.
+std::vector<std::filesystem::path> closeSeason(const LeagueView& view);
+
+// Each half on its own, as a change of its own.
+void saveSeasonRecords(const LeagueView& view);
 std::vector<std::filesystem::path> archiveSeason(const LeagueView& view);
 
 std::string archivedMessage(const LeagueView& view);

@@ -84,8 +84,7 @@ struct Session {
     void newSeason() {
         ui::messageBox(QStringLiteral("Saving Season Records"), ui::Buttons::Ok, QStringLiteral("KRO"));
         tally::loadNames(view, tally::readTeams(view));
-        tally::saveSeasonRecords(view);
-        tally::archiveSeason(view);
+        tally::closeSeason(view);
         ui::messageBox(fromFile(tally::archivedMessage(view)), ui::Buttons::Ok, QStringLiteral("KRO"));
         ui::startProgram(QStringLiteral("retire.exe"));
     }

@@ -18,21 +18,24 @@ void writeRound(SeasonLeague& lg, int week, const RoundPlan* plan) {
     const std::filesystem::path schedule = lg.file("sch");
     if (plan && static_cast<int>(lg.schedule.size()) < lf::scheduleRecordNumber(week, teams / 2, teams))
         throw lf::FileError("The schedule ends before week " + std::to_string(week), schedule);
+    lf::League league;
+    bool roundWritten = false;
     lf::changeLeague(lg.dir, [&](lf::LeagueChange& change) {
-        lf::League league = lf::readLeague(lg.file("lge"));
+        league = lf::readLeague(lg.file("lge"));
         if (league.state == 0) {
             league.state = 1;
             change.replace(lg.file("lge"), lf::leagueCommaForm(league));
         }
-        lg.league = league;
         const int first = lf::scheduleRecordNumber(week, 1, teams);
         if (!plan || lf::readRecord<lf::ScheduleRecord>(schedule, first).status() != '-') return;
-        for (const auto& [slot, record] : plan->slots) {
-            const int k = lf::scheduleRecordNumber(week, slot, teams);
-            change.putRecord(schedule, k, record);
-            lg.schedule.at(static_cast<size_t>(k) - 1) = record;
-        }
+        for (const auto& [slot, record] : plan->slots)
+            change.putRecord(schedule, lf::scheduleRecordNumber(week, slot, teams), record);
+        roundWritten = true;
     });
+    lg.league = league;
+    if (roundWritten)
+        for (const auto& [slot, record] : plan->slots)
+            lg.schedule.at(static_cast<size_t>(lf::scheduleRecordNumber(week, slot, teams)) - 1) = record;
 }
 
 }  // namespace

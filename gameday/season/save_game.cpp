@@ -88,14 +88,6 @@ void updateTeamRecords(std::vector<lf::TeamBestRecord>& records, const fb::GameS
 }
 
 
-// Records of a table that the game changed, by record number.
-template <class R>
-void putChanged(lf::LeagueChange& change, const fs::path& file, const std::vector<R>& before,
-                const std::vector<R>& after) {
-    for (size_t k = 0; k < after.size(); ++k)
-        if (after[k].bytes != before[k].bytes) change.putRecord(file, static_cast<int>(k + 1), after[k]);
-}
-
 // Reads what the game changes, as the league holds it now, and puts the changed records
 // into the change.
 void fillSave(lf::LeagueChange& change, const fb::GameState& g, const fs::path& dir,
@@ -111,10 +103,11 @@ void fillSave(lf::LeagueChange& change, const fb::GameState& g, const fs::path& 
                                 lg.file("tms"));
 
     const fs::path scheduleFile = lg.file("sch");
-    if (scheduleRecord < 1 || scheduleRecord > lf::recordCount(scheduleFile, lf::ScheduleRecord::Size))
+    const std::vector<lf::ScheduleRecord> schedule = lf::readAll<lf::ScheduleRecord>(scheduleFile);
+    if (scheduleRecord < 1 || scheduleRecord > static_cast<int>(schedule.size()))
         throw lf::FileError("Schedule record " + std::to_string(scheduleRecord) + " does not exist",
                             scheduleFile);
-    lf::ScheduleRecord result = lf::readRecord<lf::ScheduleRecord>(scheduleFile, scheduleRecord);
+    lf::ScheduleRecord result = schedule[static_cast<size_t>(scheduleRecord) - 1];
     if (result.visitor() != team[fb::kVisitor] || result.home() != team[fb::kHome] ||
         !lf::isUnplayedGame(result))
         throw lf::FileError("Schedule record " + std::to_string(scheduleRecord) +
@@ -131,6 +124,7 @@ void fillSave(lf::LeagueChange& change, const fb::GameState& g, const fs::path& 
     for (int s = fb::kVisitor; s <= fb::kHome; ++s)
         roster[s] = lf::readRecords<lf::PlayerRecord>(playerFile, (team[s] - 1) * fb::kRosterSize + 1,
                                                       fb::kRosterSize);
+    const std::array<std::vector<lf::PlayerRecord>, 3> rosterBefore = roster;
 
     std::array<TeamStats, 3> stats{};
     for (int s = fb::kVisitor; s <= fb::kHome; ++s) stats[s] = g.side[s].stats;
@@ -162,9 +156,10 @@ void fillSave(lf::LeagueChange& change, const fb::GameState& g, const fs::path& 
         for (int s = fb::kVisitor; s <= fb::kHome; ++s)
             change.putRecord(teamFile, team[s], teams[team[s] - 1]);
     for (int s = fb::kVisitor; s <= fb::kHome; ++s)
-        change.putRecords(playerFile, (team[s] - 1) * fb::kRosterSize + 1, roster[s]);
-    putChanged(change, individualFile, individualBefore, individual);
-    putChanged(change, teamBestFile, teamBestBefore, teamBest);
+        change.putChangedRecords(playerFile, (team[s] - 1) * fb::kRosterSize + 1, rosterBefore[s],
+                                 roster[s]);
+    change.putChangedRecords(individualFile, 1, individualBefore, individual);
+    change.putChangedRecords(teamBestFile, 1, teamBestBefore, teamBest);
     if (g.gameType == ChampionshipGame) {
         const ChampionshipResult final{team[fb::kVisitor], team[fb::kHome],
                                        g.side[fb::kVisitor].score, g.side[fb::kHome].score,

@@ -58,10 +58,12 @@ void closeSeason(SeasonLeague& lg, const ChampionshipResult& result) {
         throw lf::FileError("The championship game names a team that is not in the league");
     const std::string text = championText(fullTeamName(lg.teams[result.visitorTeam]),
                                           fullTeamName(lg.teams[result.homeTeam]), result);
+    SeasonLeague now = lg;
     lf::changeLeague(lg.dir, [&](lf::LeagueChange& change) {
-        lg.league = lf::readLeague(lg.file("lge"));
-        putSeasonClose(change, lg, text);
+        now.league = lf::readLeague(lg.file("lge"));
+        putSeasonClose(change, now, text);
     });
+    lg.league = now.league;
     lg.league.state = 2;
 }
 

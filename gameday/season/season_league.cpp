@@ -55,15 +55,15 @@ Standings standingsOf(const SeasonLeague& lg, const std::vector<lf::TeamRecord>&
 }
 
 lf::ScheduleRecord readScheduleRecord(const SeasonLeague& lg, int record) {
-    const std::filesystem::path path = lg.file("sch");
     if (record < 1 || record > static_cast<int>(lg.schedule.size()))
-        throw lf::FileError("Bad record number " + std::to_string(record) + " (short file)", path);
+        throw lf::FileError("Bad record number " + std::to_string(record) + " (short file)",
+                            lg.file("sch"));
     const lf::ScheduleRecord r = lg.schedule[static_cast<size_t>(record) - 1];
     const int n = lg.league.teams;
     if (r.visitor() < 0 || r.visitor() > n || r.home() < 0 || r.home() > n)
         throw lf::FileError("Schedule record " + std::to_string(record) +
                                 " names a team that is not in the league",
-                            path);
+                            lg.file("sch"));
     return r;
 }
 

@@ -42,6 +42,7 @@ Snapshot snapshot(const fs::path& dir) {
 // A small league: a text file, a record file of three schedule records, an archive
 // folder with one file.
 void writeLeague(const TempDir& dir) {
+    dir.write("league.id1", "A\r\n");
     dir.write("A.lge", "0,1,\"Old\"\r\n");
     std::string sch;
     for (int k = 1; k <= 3; ++k) {
@@ -91,7 +92,10 @@ TEST(LeagueChange, CommitsEveryKindOfEditAndLeavesNoJournalWhenClosed) {
     TempDir dir;
     writeLeague(dir);
     const Snapshot before = snapshot(dir.path);
-    commitChange(dir.path, sampleChange(dir.path));
+    {
+        const LeagueReadLock reading(dir.path);  // a reader of this process may change it
+        commitChange(dir.path, sampleChange(dir.path));
+    }
     EXPECT_EQ(dir.read("A.lge"), "2,1,\"New\"\r\n");
     EXPECT_EQ(dir.read("A.sch").size(), 4 * ScheduleRecord::Size);
     EXPECT_EQ(dir.read("AArchive/A2.lge"), "new copy");
@@ -102,6 +106,27 @@ TEST(LeagueChange, CommitsEveryKindOfEditAndLeavesNoJournalWhenClosed) {
     EXPECT_EQ(after, afterSample());
     EXPECT_FALSE(after.count(std::string(JournalFile)));
     EXPECT_NE(after, before);
+}
+
+// Only records that differ are written, each run of neighbours as one piece; records
+// beyond the old ones count as changed.
+TEST(LeagueChange, ChangedRecordsAreWrittenInRuns) {
+    std::vector<ScheduleRecord> before(6);
+    for (int k = 0; k < 6; ++k) before[k] = ScheduleRecord::make('-', k + 1, k + 2, 0, 0);
+    std::vector<ScheduleRecord> after = before;
+    after[1].setStatus('4');
+    after[2].setStatus('4');
+    after[5].setStatus('5');
+    after.push_back(ScheduleRecord::make('-', 1, 2, 0, 0));
+    LeagueChange c;
+    c.putChangedRecords("A.sch", 11, before, after);
+    std::vector<std::pair<uint64_t, size_t>> pieces;
+    for (const FileEdit& e : c.edits()) pieces.emplace_back(e.offset, e.bytes.size());
+    const size_t r = ScheduleRecord::Size;
+    EXPECT_EQ(pieces, (std::vector<std::pair<uint64_t, size_t>>{{11 * r, 2 * r}, {15 * r, 2 * r}}));
+    LeagueChange none;
+    none.putChangedRecords("A.sch", 1, before, before);
+    EXPECT_TRUE(none.empty());
 }
 
 TEST(LeagueChange, RefusedChangesAlterNothing) {
@@ -215,7 +240,7 @@ TEST(LeagueChange, CrashAtEveryStepLeavesTheLeagueBeforeOrAfter) {
             closeLeague(dir.path, probe);
         });
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 7) << crash;
-        recoverLeague(dir.path);
+        EXPECT_EQ(readLeagueName(dir.path), "A");  // opening the league recovers it
         const Snapshot now = snapshot(dir.path);
         EXPECT_TRUE(now == before || now == after) << "crash before " << crash;
         sawBefore = sawBefore || now == before;
@@ -291,39 +316,51 @@ TEST(LeagueChange, TornJournalReplaysOnlyWholeEntries) {
     }
 }
 
-// While one process changes the league, a second writer waits; its change lands after.
-TEST(LeagueChange, SecondWriterWaitsForTheFirst) {
-    TempDir dir;
-    dir.write("A.txt", "start");
-    int go[2];
-    ASSERT_EQ(::pipe(go), 0);
-    const pid_t second = ::fork();
-    if (second == 0) {
-        char g;
-        if (::read(go[0], &g, 1) != 1) ::_exit(1);
-        LeagueChange c;
-        c.replace(dir.path / "A.txt", "second");
-        commitChange(dir.path, c);
-        ::_exit(0);
-    }
-    changeLeague(dir.path, [&](LeagueChange& c) {
-        ASSERT_EQ(::write(go[1], "g", 1), 1);
-        // Half a second in which a writer that did not wait would long have finished.
-        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
-        while (std::chrono::steady_clock::now() < until) {
-            ASSERT_EQ(::waitpid(second, nullptr, WNOHANG), 0) << "the second writer did not wait";
-            std::this_thread::yield();
+// While one process reads or changes the league, a writer in another process waits; its
+// change lands after.
+TEST(LeagueChange, WriterWaitsForAReaderOrWriterOfAnotherProcess) {
+    for (const bool firstWrites : {true, false}) {
+        TempDir dir;
+        dir.write("A.txt", "start");
+        int go[2];
+        ASSERT_EQ(::pipe(go), 0);
+        const pid_t second = ::fork();
+        if (second == 0) {
+            char g;
+            if (::read(go[0], &g, 1) != 1) ::_exit(1);
+            LeagueChange c;
+            c.replace(dir.path / "A.txt", "second");
+            commitChange(dir.path, c);
+            ::_exit(0);
         }
-        c.replace(dir.path / "A.txt", "first");
-    });
-    int status = 0;
-    ::waitpid(second, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    recoverLeague(dir.path);
-    EXPECT_EQ(dir.read("A.txt"), "second");
-    EXPECT_FALSE(fs::exists(dir.path / std::string(JournalFile)));
-    ::close(go[0]);
-    ::close(go[1]);
+        const auto hold = [&] {
+            ASSERT_EQ(::write(go[1], "g", 1), 1);
+            // Half a second in which a writer that did not wait would long have finished.
+            const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+            while (std::chrono::steady_clock::now() < until) {
+                ASSERT_EQ(::waitpid(second, nullptr, WNOHANG), 0) << "the second writer did not wait";
+                std::this_thread::yield();
+            }
+        };
+        if (firstWrites) {
+            changeLeague(dir.path, [&](LeagueChange& c) {
+                hold();
+                c.replace(dir.path / "A.txt", "first");
+            });
+        } else {
+            const LeagueReadLock reading(dir.path);
+            hold();
+            EXPECT_EQ(dir.read("A.txt"), "start");
+        }
+        int status = 0;
+        ::waitpid(second, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        recoverLeague(dir.path);
+        EXPECT_EQ(dir.read("A.txt"), "second");
+        EXPECT_FALSE(fs::exists(dir.path / std::string(JournalFile)));
+        ::close(go[0]);
+        ::close(go[1]);
+    }
 }
 
 }  // namespace

@@ -102,13 +102,24 @@ TEST(ClosingSeason, ArchiveCopiesCarryTheSeasonTag) {
     EXPECT_FALSE(newSeasonAllowed(archived));
 }
 
-TEST(ClosingSeason, MissingArchiveFolderFailsWithoutCopying) {
+// Records and copies are one change: without the archive folder neither is written.
+TEST(ClosingSeason, MissingArchiveFolderFailsWithoutCopyingOrRecords) {
     FixtureLeague fx;
+    fx.player(2, 6).setStat(2, 900);
     fx.write();
     std::filesystem::remove_all(fx.dir / "MYLGArchive");
     LeagueView view = openLeague(fx.dir, "MYLG", false);
+    const std::string books = lf::readFile(fx.file("irs")) + lf::readFile(fx.file("trs"));
     EXPECT_THROW(archiveSeason(view), lf::FileError);
+    EXPECT_THROW(closeSeason(view), lf::FileError);
     EXPECT_FALSE(std::filesystem::exists(fx.dir / "MYLGArchive"));
+    EXPECT_EQ(lf::readFile(fx.file("irs")) + lf::readFile(fx.file("trs")), books);
+
+    std::filesystem::create_directory(fx.dir / "MYLGArchive");
+    const auto copies = closeSeason(view);
+    ASSERT_EQ(copies.size(), 4u);
+    EXPECT_EQ(lf::readRecord<lf::IndividualRecord>(fx.file("irs"), 2).value(), 900);
+    EXPECT_EQ(lf::readFile(copies[1]), lf::readFile(fx.file("pla")));
 }
 
 }  // namespace

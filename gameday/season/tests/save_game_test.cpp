@@ -12,6 +12,7 @@
 #include "leaguefiles/player_record.h"
 #include "leaguefiles/record_file.h"
 #include "leaguefiles/records_file.h"
+#include "leaguefiles/stat_index.h"
 #include "leaguefiles/team_record.h"
 
 namespace season {
@@ -319,6 +320,36 @@ TEST(SaveGame, RefusedSavesLeaveTheLeagueAsItWas) {
         EXPECT_NE(std::string(e.what()).find("TEST.trg"), std::string::npos) << e.what();
     }
     EXPECT_EQ(snapshot(dir.path()), missing);
+}
+
+// A league file without write permission is the save error and nothing changes, also for
+// root; a league file that is a link keeps its link and its target takes the game.
+TEST(SaveGame, ReadOnlyFileIsASaveErrorAndALinkIsWrittenThrough) {
+    TempDir dir;
+    writeLeague(dir.path());
+    const fs::path players = fixtureFile(dir.path(), "pla");
+    const auto perms = fs::status(players).permissions();
+    fs::permissions(players, fs::perms::owner_read | fs::perms::group_read);
+    const auto before = snapshot(dir.path());
+    try {
+        saveGameResults(sampleGame(dir.path(), 1), dir.path(), 1);
+        ADD_FAILURE() << "saved into a read-only player file";
+    } catch (const lf::FileError& e) {
+        EXPECT_NE(std::string(e.what()).find("TEST.pla"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(snapshot(dir.path()), before);
+    fs::permissions(players, perms);
+
+    TempDir elsewhere;
+    const fs::path target = elsewhere.path() / "teams.bin";
+    const fs::path teams = fixtureFile(dir.path(), "tms");
+    fs::rename(teams, target);
+    fs::create_symlink(target, teams);
+    const fb::GameState g = sampleGame(dir.path(), 1);
+    saveGameResults(g, dir.path(), 1);
+    lf::closeLeague(dir.path());
+    EXPECT_TRUE(fs::is_symlink(teams));
+    EXPECT_EQ(lf::readRecord<lf::TeamRecord>(target, g.side[1].team).own(lf::stat::Wins), 1);
 }
 
 // Every step of a save fails in turn: the save either reports the failure with the league

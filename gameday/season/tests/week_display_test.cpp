@@ -112,6 +112,28 @@ TEST_F(WeekDisplayTest, PastTheRegularSeasonSetsUpTheFirstRoundOnce) {
     EXPECT_EQ(lf::readFile(fixtureFile(dir.path(), "sch")), schedule);
 }
 
+// Entering the postseason and setting up its first round are one change: a schedule
+// that cannot be written leaves the league file at the regular season too.
+TEST_F(WeekDisplayTest, FirstRoundThatCannotBeWrittenLeavesTheRegularSeason) {
+    writeFixtureLeague(dir.path(), teams);
+    lf::Random results{11};
+    playRegularSeason(dir.path(), results);
+    const std::filesystem::path sch = fixtureFile(dir.path(), "sch");
+    const auto perms = std::filesystem::status(sch).permissions();
+    std::filesystem::permissions(sch, std::filesystem::perms::owner_read);
+    const std::string leagueFile = lf::readFile(fixtureFile(dir.path(), "lge"));
+    const std::string schedule = lf::readFile(sch);
+    EXPECT_THROW(open(), lf::FileError);
+    EXPECT_EQ(lf::readFile(fixtureFile(dir.path(), "lge")), leagueFile);
+    EXPECT_EQ(lf::readFile(sch), schedule);
+
+    std::filesystem::permissions(sch, perms);
+    std::optional<WeekDisplay> d = open();
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->week, 15);
+    EXPECT_EQ(league.league.state, 1);
+}
+
 TEST_F(WeekDisplayTest, RoundBuiltOnAnUnplayedGameIsNotSetUp) {
     teams = 16;
     writeFixtureLeague(dir.path(), teams);

@@ -2,18 +2,13 @@
 
 #include <algorithm>
 
+#include "leaguefiles/cp1252.h"
 #include "leaguefiles/fixed_field.h"
 #include "leaguefiles/report_output.h"
 
 namespace SeeRecs {
 
 namespace {
-
-std::string upper(std::string text) {
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
-    return text;
-}
 
 std::string trimRight(std::string text) {
     text.erase(text.find_last_not_of(' ') + 1);
@@ -32,7 +27,7 @@ std::vector<std::string> view(const std::vector<std::string>& labels,
     const int count = std::min<int>({last, int(records.size()), int(labels.size()) - 1});
     for (int k = 1; k <= count; ++k) {
         if (lf::isHiddenLabel(labels[k])) continue;
-        const auto [first, second] = lines(upper(labels[k]), records[k - 1]);
+        const auto [first, second] = lines(lf::upperCp1252(labels[k]), records[k - 1]);
         out.push_back(first);
         out.push_back(second);
         out.push_back(" ");
@@ -52,7 +47,7 @@ std::vector<std::string> individualLines(const std::vector<std::string>& labels,
     return view(labels, records, 80, [](const std::string& label, const lf::IndividualRecord& r) {
         const uint8_t* b = r.bytes.data();
         return std::pair{
-            label + ":  " + valueField(r.value()) + "   " + upper(lf::rawText(b, 0, 20)),
+            label + ":  " + valueField(r.value()) + "   " + lf::upperCp1252(lf::rawText(b, 0, 20)),
             seasonAndWeek(r.season(), r.week()) + "  " + trimRight(lf::rawText(b, 20, 15)) +
                 " vs " + trimRight(lf::rawText(b, 35, 15))};
     });
@@ -63,7 +58,7 @@ std::vector<std::string> teamLines(const std::vector<std::string>& labels,
     return view(labels, records, 100, [](const std::string& label, const lf::TeamBestRecord& r) {
         const uint8_t* b = r.bytes.data();
         return std::pair{
-            label + ":  " + valueField(r.value()) + "   " + upper(lf::rawText(b, 0, 15)),
+            label + ":  " + valueField(r.value()) + "   " + lf::upperCp1252(lf::rawText(b, 0, 15)),
             seasonAndWeek(r.season(), r.week()) + "   vs " + trimRight(lf::rawText(b, 15, 15))};
     });
 }

@@ -110,9 +110,8 @@ void BatchplayWindow::setStayOnTop(bool on) {
 bool BatchplayWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == games_ && event->type() == QEvent::KeyPress) {
         const QString text = static_cast<QKeyEvent*>(event)->text();
-        // Digits and the editing keys; any other character is refused.
-        const bool refused = !text.isEmpty() && std::ranges::any_of(text, [](QChar c) {
-            return !c.isDigit() && c != QChar('\b') && c != QChar('\t') && c != QChar('\f');
+        const bool refused = !text.isEmpty() && std::ranges::any_of(text.toUcs4(), [](char32_t c) {
+            return !gamesBoxAccepts(c);
         });
         if (refused) {
             QApplication::beep();

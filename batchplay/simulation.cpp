@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <climits>
+#include <string_view>
 
 namespace batchplay {
 namespace {
@@ -72,6 +73,11 @@ int gamesToSimulate(const std::string& text) {
     for (; pos < text.size() && std::isdigit(static_cast<unsigned char>(text[pos])); ++pos)
         n = std::min<long long>(n * 10 + (text[pos] - '0'), INT_MAX);
     return static_cast<int>(n);
+}
+
+bool gamesBoxAccepts(char32_t c) {
+    constexpr std::u32string_view Editing = U"\b\t\f.%&'(";
+    return (c >= U'0' && c <= U'9') || Editing.find(c) != std::u32string_view::npos;
 }
 
 Start startRun(const std::vector<Window>& windows, const std::string& gamesText) {

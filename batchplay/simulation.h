@@ -27,6 +27,10 @@ std::string leagueTitleOf(const std::string& weekTitle);
 // The integer part of the number at the start of text; 0 when there is none.
 int gamesToSimulate(const std::string& text);
 
+// Whether the games box takes the typed character: 0..9, backspace, tab, form feed, ".",
+// "%", "&", "'" and "(". Anything else is refused with a beep.
+bool gamesBoxAccepts(char32_t c);
+
 enum class Stage { WeekDisplay, Welcome, Coaches, Statistics, Menu, LeagueQuestion };
 
 struct Run {

@@ -128,7 +128,7 @@ fb::ConversionAnswer conversionForm(const fb::ConversionView& v, bool changeCont
 char kickoffForm(const fb::KickoffView& v) {
     QDialog form(ui::backgroundWindow());
     newForm(form, "Kickoff", qtext(v.caption));
-    addLabel(form, "Label1", qtext(v.label));
+    addLabel(form, "Label2", qtext(v.label));
     const auto options = addOptions(
         form, {QStringLiteral("Deep"), QStringLiteral("Squib"), QStringLiteral("Onside")}, 0);
     QPushButton* kick = addButton(form, "Command1", QStringLiteral("Kickoff"));

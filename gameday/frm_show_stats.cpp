@@ -61,7 +61,8 @@ Next showView(const fb::GameState& g, const StatsContext& context, bool displayi
         const QString file = QString::fromStdString((context.archive / name).string());
         ui::setPrintFile(file);
         const ui::PrintChoice choice = ui::askPrintTarget(file);
-        ui::printReport(choice, caption, context.season, g.week, lines);
+        ui::printReport(choice, caption, context.season, g.week, lines,
+                        season::printedPageBreak(static_cast<int>(lines.size())));
     });
     ui::showModal(form);
     return next;

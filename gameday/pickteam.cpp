@@ -92,8 +92,10 @@ std::optional<season::GameChoice> pickLeagueGame(season::SeasonLeague& lg,
 
 std::optional<season::GameChoice> pickExhibition(const season::SeasonLeague& lg,
                                                  lf::Random& random) {
-    const season::TeamNames names = season::readTeamNames(lg);
-    const std::vector<int> order = season::exhibitionOrder(names);
+    const std::vector<lf::TeamRecord> teams = season::readTeams(lg);
+    season::TeamNames names;
+    for (const lf::TeamRecord& team : teams) names.push_back(team.nickname());
+    const std::vector<int> order = season::exhibitionOrder(teams);
     QDialog form(ui::backgroundWindow());
     form.setObjectName(QStringLiteral("Exhibition"));
     form.setWindowTitle(QStringLiteral("Exhibition Game"));

@@ -59,7 +59,9 @@ void KeypadWindow::clicked(int k) {
 }
 
 void KeypadWindow::closeEvent(QCloseEvent* event) {
-    if (!exiting_) {
+    // The title bar cannot close the keypad (a close from the window system is spontaneous);
+    // an Exit button or a close request, the manager's second "Open/Close Keypad", can.
+    if (event->spontaneous() && !exiting_) {
         event->ignore();
         return;
     }

@@ -1,5 +1,6 @@
 #pragma once
-// The keypad: up to twenty buttons in two columns, always on top, closed only by an Exit button.
+// The keypad: up to twenty buttons in two columns, always on top, closed by an Exit button or
+// by a close request (the manager's), never from its title bar. Closing stores its position.
 #include <QWidget>
 #include <array>
 

@@ -77,4 +77,27 @@ std::string utf8ToCp1252(std::string_view utf8) {
     return out;
 }
 
+namespace {
+
+constexpr std::array<uint8_t, 256> Capitals = [] {
+    std::array<uint8_t, 256> t{};
+    for (int b = 0; b < 256; ++b) {
+        const bool small = (b >= 'a' && b <= 'z') || (b >= 0xE0 && b <= 0xFE && b != 0xF7);
+        t[b] = static_cast<uint8_t>(small ? b - 0x20 : b);
+    }
+    t[0x9A] = 0x8A;  // š Š
+    t[0x9C] = 0x8C;  // œ Œ
+    t[0x9E] = 0x8E;  // ž Ž
+    t[0xFF] = 0x9F;  // ÿ Ÿ
+    return t;
+}();
+
+}  // namespace
+
+std::string upperCp1252(std::string_view bytes) {
+    std::string out(bytes);
+    for (char& c : out) c = static_cast<char>(Capitals[static_cast<uint8_t>(c)]);
+    return out;
+}
+
 }  // namespace lf

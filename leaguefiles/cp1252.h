@@ -13,4 +13,8 @@ std::string cp1252ToUtf8(std::string_view bytes);
 // UTF-8 sequence, becomes "?".
 std::string utf8ToCp1252(std::string_view utf8);
 
+// Windows-1252 text in capitals: a..z, the accented letters (é -> É), š, œ, ž and ÿ take
+// their capitals; ß and µ, which have none in the code page, stay.
+std::string upperCp1252(std::string_view bytes);
+
 }  // namespace lf

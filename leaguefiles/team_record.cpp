@@ -21,6 +21,7 @@ size_t element(size_t base, int i, int last) {
 
 std::string TeamRecord::city() const { return trimmedText(bytes.data(), City, 15); }
 std::string TeamRecord::nickname() const { return trimmedText(bytes.data(), Nickname, 15); }
+std::string TeamRecord::nicknameField() const { return rawText(bytes.data(), Nickname, 15); }
 std::string TeamRecord::code() const { return trimmedText(bytes.data(), Code, 4); }
 std::string TeamRecord::stadium() const { return trimmedText(bytes.data(), Stadium, 20); }
 std::string TeamRecord::coach() const { return trimmedText(bytes.data(), Coach, 20); }

@@ -19,6 +19,7 @@ struct TeamRecord {
     // Texts read trimmed; setters cut or pad to the width.
     std::string city() const;      // 15
     std::string nickname() const;  // 15
+    std::string nicknameField() const;  // the 15 characters as stored, blanks included
     std::string code() const;      // 4
     std::string stadium() const;   // 20
     std::string coach() const;     // 20

@@ -16,9 +16,11 @@ namespace newedit {
 
 namespace {
 
-// A slider with its value shown beside it, on one row of the grid.
+// A slider with its value shown beside it, on one row of the grid. The label shows the
+// value as stored even where the slider can only come near it; moving the slider sets
+// `value` from then on.
 QSlider* addSlider(QGridLayout* grid, int row, const QString& label, const QString& name, int max,
-                   int value) {
+                   int& value) {
     QWidget* parent = grid->parentWidget();
     grid->addWidget(new QLabel(label, parent), row, 0);
     auto* slider = new QSlider(Qt::Horizontal, parent);
@@ -29,7 +31,10 @@ QSlider* addSlider(QGridLayout* grid, int row, const QString& label, const QStri
     auto* shown = new QLabel(QString::number(value), parent);
     shown->setObjectName(QStringLiteral("lbl") + name.mid(3));
     shown->setMinimumWidth(30);
-    QObject::connect(slider, &QSlider::valueChanged, shown, [shown](int v) { shown->setText(QString::number(v)); });
+    QObject::connect(slider, &QSlider::valueChanged, shown, [shown, &value](int v) {
+        value = v;
+        shown->setText(QString::number(v));
+    });
     grid->addWidget(slider, row, 1);
     grid->addWidget(shown, row, 2);
     return slider;
@@ -37,10 +42,11 @@ QSlider* addSlider(QGridLayout* grid, int row, const QString& label, const QStri
 
 }  // namespace
 
-Changrat::Changrat(lf::PlayerRecord& player, QWidget* parent) : QDialog(parent), player_(player) {
+Changrat::Changrat(lf::PlayerRecord& player, QWidget* parent)
+    : QDialog(parent), player_(player), opened_(ratingsFormOf(player)), edited_(opened_) {
     setObjectName(QStringLiteral("Changrat"));
     setWindowTitle(QStringLiteral("Change Player Data"));
-    const RatingsForm form = ratingsFormOf(player);
+    const RatingsForm& form = opened_;
     auto* grid = new QGridLayout(this);
     grid->setVerticalSpacing(2);
     grid->addWidget(new QLabel(QStringLiteral("Position"), this), 0, 0);
@@ -57,18 +63,17 @@ Changrat::Changrat(lf::PlayerRecord& player, QWidget* parent) : QDialog(parent),
     grid->addWidget(new QLabel(QStringLiteral("Last Name"), this), 2, 0);
     grid->addWidget(last_, 2, 1, 1, 2);
 
-    injury_ = addSlider(grid, 3, QStringLiteral("Injured (Qtrs)"), QStringLiteral("sldInjury"), MaxInjury, form.injury);
-    connect(injury_, &QSlider::valueChanged, this, [this] { injuryMoved_ = true; });
-    years_ = addSlider(grid, 4, QStringLiteral("Years"), QStringLiteral("sldYears"), MaxYears, form.years);
+    addSlider(grid, 3, QStringLiteral("Injured (Qtrs)"), QStringLiteral("sldInjury"), MaxInjury, edited_.injury);
+    QSlider* years = addSlider(grid, 4, QStringLiteral("Years"), QStringLiteral("sldYears"), MaxYears, edited_.years);
     for (int p = 1; p <= lf::rating::Count; ++p) {
         const auto label = lf::rating::label(p);
-        ratings_[p - 1] = addSlider(grid, 4 + p, QString::fromUtf8(label.data(), label.size()),
-                                    QStringLiteral("sldRating_%1").arg(p - 1), MaxRating, form.ratings[p - 1]);
+        addSlider(grid, 4 + p, QString::fromUtf8(label.data(), label.size()),
+                  QStringLiteral("sldRating_%1").arg(p - 1), MaxRating, edited_.ratings[p - 1]);
     }
 
     // Enter moves on from the first name to the last name, and from there to the years.
     connect(first_, &QLineEdit::returnPressed, last_, [this] { last_->setFocus(); });
-    connect(last_, &QLineEdit::returnPressed, years_, [this] { years_->setFocus(); });
+    connect(last_, &QLineEdit::returnPressed, years, [years] { years->setFocus(); });
     first_->installEventFilter(this);
     last_->installEventFilter(this);
 
@@ -85,15 +90,9 @@ bool Changrat::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Changrat::reject() {
-    RatingsForm form;
-    form.position = player_.position();
-    form.firstName = toFile(first_->text());
-    form.lastName = toFile(last_->text());
-    form.injury = injury_->value();
-    form.injuryMoved = injuryMoved_;
-    form.years = years_->value();
-    for (int p = 0; p < lf::rating::Count; ++p) form.ratings[p] = ratings_[p]->value();
-    applyRatingsForm(player_, form);
+    edited_.firstName = toFile(first_->text());
+    edited_.lastName = toFile(last_->text());
+    applyRatingsForm(player_, opened_, edited_);
     QDialog::reject();
 }
 

@@ -5,9 +5,9 @@
 #include <array>
 
 #include "leaguefiles/player_record.h"
+#include "rosterdesk/ratings_form.h"
 
 class QLineEdit;
-class QSlider;
 
 namespace newedit {
 
@@ -21,12 +21,10 @@ protected:
 
 private:
     lf::PlayerRecord& player_;
+    const RatingsForm opened_;
+    RatingsForm edited_;  // a slider's value enters only when the user moves it
     QLineEdit* first_;
     QLineEdit* last_;
-    QSlider* injury_;
-    QSlider* years_;
-    std::array<QSlider*, lf::rating::Count> ratings_{};
-    bool injuryMoved_ = false;
 };
 
 }  // namespace newedit

@@ -1,7 +1,5 @@
 #include "rosterdesk/ratings_form.h"
 
-#include <algorithm>
-
 #include "leaguefiles/report_output.h"
 
 namespace newedit {
@@ -11,21 +9,18 @@ RatingsForm ratingsFormOf(const lf::PlayerRecord& player) {
     form.position = player.position();
     form.firstName = player.firstName();
     form.lastName = player.lastName();
-    form.injury = std::clamp(player.injury(), 0, MaxInjury);
-    form.years = std::clamp(player.years(), 0, MaxYears);
-    for (int p = 1; p <= lf::rating::Count; ++p)
-        form.ratings[p - 1] = std::clamp(player.rating(p), 0, MaxRating);
+    form.injury = player.injury();
+    form.years = player.years();
+    for (int p = 1; p <= lf::rating::Count; ++p) form.ratings[p - 1] = player.rating(p);
     return form;
 }
 
-void applyRatingsForm(lf::PlayerRecord& player, const RatingsForm& form) {
-    player.setFirstName(form.firstName);
-    player.setLastName(form.lastName);
-    player.setYears(std::clamp(form.years, 0, MaxYears));
-    std::array<int, lf::rating::Count> ratings{};
-    for (int p = 0; p < lf::rating::Count; ++p) ratings[p] = std::clamp(form.ratings[p], 0, MaxRating);
-    player.setRatings(ratings);
-    if (form.injuryMoved) player.setInjuryText(lf::withSignPlace(std::clamp(form.injury, 0, MaxInjury)));
+void applyRatingsForm(lf::PlayerRecord& player, const RatingsForm& opened, const RatingsForm& edited) {
+    if (edited.firstName != opened.firstName) player.setFirstName(edited.firstName);
+    if (edited.lastName != opened.lastName) player.setLastName(edited.lastName);
+    if (edited.years != opened.years) player.setYears(edited.years);
+    if (edited.ratings != opened.ratings) player.setRatings(edited.ratings);
+    if (edited.injury != opened.injury) player.setInjuryText(lf::withSignPlace(edited.injury));
 }
 
 }  // namespace newedit

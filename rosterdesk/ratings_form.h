@@ -10,23 +10,23 @@ namespace newedit {
 struct RatingsForm {
     std::string position;  // shown, never changed
     std::string firstName, lastName;
-    int injury = 0;        // 0..100
-    bool injuryMoved = false;  // the injury slider was moved
-    int years = 0;         // 0..30
-    std::array<int, lf::rating::Count> ratings{};  // 0..5 each
+    int injury = 0;
+    int years = 0;
+    std::array<int, lf::rating::Count> ratings{};
 };
 
+// The sliders' ranges; a value read from the file may lie outside them.
 inline constexpr int MaxInjury = 100;
 inline constexpr int MaxYears = 30;
 inline constexpr int MaxRating = 5;
 
-// Opening values; an injury of all blanks shows 0, values beyond a slider's range are
-// brought into it.
+// Opening values as stored: an injury of all blanks shows 0, and a value beyond a slider's
+// range stays as it is (the slider shows the nearest value it can).
 RatingsForm ratingsFormOf(const lf::PlayerRecord& player);
 
-// Stores names (cut or padded to 10), years, the fifteen ratings and a blank, and an
-// injury moved on its slider as decimal text with a leading blank; an injury left alone
-// keeps its text. Number, spare text and statistics stay as they were.
-void applyRatingsForm(lf::PlayerRecord& player, const RatingsForm& form);
+// Stores what differs between the form as opened and as edited: a name (cut or padded to
+// 10), the years, the fifteen ratings followed by a blank, the injury as decimal text with
+// a leading blank. A player the user did not edit keeps every byte.
+void applyRatingsForm(lf::PlayerRecord& player, const RatingsForm& opened, const RatingsForm& edited);
 
 }  // namespace newedit

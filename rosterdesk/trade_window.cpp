@@ -117,7 +117,8 @@ void TradeWindow::makeTrade() {
     const int b = findLine(list_, boxes_.second);
     if (a < 0 || b < 0) return;
     const QString question = fromFile(tradeQuestion(list_.lines[a], list_.lines[b]));
-    if (ui::messageBox(question, ui::Buttons::YesNo, title) != ui::Answer::Yes) {
+    // The two player lines in fixed pitch, so that their columns line up.
+    if (ui::messageBox(question, ui::Buttons::YesNo, title, ui::Icon::None, 1, true) != ui::Answer::Yes) {
         ui::messageBox(QStringLiteral("Trade cancelled!"), ui::Buttons::Ok, title);
         boxes_ = {};
         showBoxes();

@@ -58,6 +58,5 @@ std::string clockTime(long long seconds);
 std::string seasonTag(int season);
 
 std::string trim(const std::string& text);
-std::string upper(const std::string& text);
 
 }  // namespace tally

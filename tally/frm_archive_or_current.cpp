@@ -115,7 +115,7 @@ void FrmArchiveOrCurrent::setFolder(const fs::path& folder) {
         const std::string name = it->path().filename().string();
         if (it->is_directory(ec))
             dirs.push_back(name);
-        else if (name.size() > 4 && tally::upper(name.substr(name.size() - 4)) == ".LGE")
+        else if (name.size() > 4 && lf::upperCp1252(name.substr(name.size() - 4)) == ".LGE")
             lges.push_back(name);
     }
     std::sort(dirs.begin(), dirs.end());

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "leaguefiles/cp1252.h"
 #include "leaguefiles/stat_index.h"
 #include "tally/format.h"
 #include "tally/player_lists.h"
@@ -227,7 +228,7 @@ std::vector<std::string> leagueTotalsLines(const LeagueView& view, Side side,
         else
             for (int t = 1; t <= n; ++t) order[static_cast<std::size_t>(t) - 1] = t;
         auto row = [&](int t) {
-            std::string name = padRight(upper(view.shortNames[t]), section.nameWidth);
+            std::string name = padRight(lf::upperCp1252(view.shortNames[t]), section.nameWidth);
             return nameField(name) + section.row(columns[t]);
         };
         for (int t : order) lines.push_back(row(t));

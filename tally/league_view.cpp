@@ -1,5 +1,6 @@
 #include "tally/league_view.h"
 
+#include "leaguefiles/cp1252.h"
 #include "leaguefiles/error.h"
 #include "leaguefiles/fixed_field.h"
 #include "leaguefiles/record_file.h"
@@ -21,7 +22,7 @@ std::vector<R> readAtLeast(const std::filesystem::path& file, int count) {
 }  // namespace
 
 std::filesystem::path archiveFolderFor(const std::filesystem::path& dir, const std::string& base) {
-    if (upper(dir.string()).find("ARCHIVE") != std::string::npos) return dir;
+    if (lf::upperCp1252(dir.string()).find("ARCHIVE") != std::string::npos) return dir;
     return lf::archiveFolder(dir, base);
 }
 

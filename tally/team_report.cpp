@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "leaguefiles/cp1252.h"
 #include "leaguefiles/stat_index.h"
 #include "tally/format.h"
 #include "tally/player_lists.h"
@@ -167,7 +168,7 @@ TeamSeason teamSeasonLines(const LeagueView& view, int team,
     auto summary = summarySection(view.shortNames[team], own, opp, out.games);
     lines.insert(lines.end(), summary.begin(), summary.end());
 
-    const std::string teamName = upper(view.shortNames[team]);
+    const std::string teamName = lf::upperCp1252(view.shortNames[team]);
     std::vector<int> order;
     for (int i = 0; i < 50; ++i) order.push_back(i);
     for (Category category : SectionsBeforeFumbles) {

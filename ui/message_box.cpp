@@ -12,6 +12,7 @@
 #include <array>
 #include <vector>
 
+#include "ui/fixed_list.h"
 #include "ui/window_class.h"
 
 namespace ui {
@@ -64,7 +65,7 @@ void setDefaultTitle(const QString& title) { titleStore() = title; }
 QString defaultTitle() { return titleStore(); }
 
 Answer messageBox(const QString& text, Buttons buttons, const QString& title, Icon icon,
-                  int defaultButton) {
+                  int defaultButton, bool fixedPitch) {
     QMessageBox box;
     box.setObjectName(QStringLiteral("MsgBox"));
     markAsDialog(box);
@@ -72,6 +73,8 @@ Answer messageBox(const QString& text, Buttons buttons, const QString& title, Ic
     box.setTextFormat(Qt::PlainText);
     box.setText(shownText(text));
     box.setIcon(boxIcon(icon));
+    if (fixedPitch)
+        for (QLabel* label : box.findChildren<QLabel*>()) label->setFont(fixedFont());
     const std::vector<ButtonSpec> specs = buttonSpecs(buttons);
     std::vector<QPushButton*> made;
     for (const ButtonSpec& spec : specs) {

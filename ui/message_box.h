@@ -16,9 +16,10 @@ QString defaultTitle();
 
 // Shows a modal message box and returns the button pressed; defaultButton counts from 1
 // (first button); a lone "\r" in text breaks the line. Closing the box answers Cancel,
-// or No / Ok when there is no Cancel button.
+// or No / Ok when there is no Cancel button. fixedPitch sets the text in the fixed-pitch
+// font, for lines whose columns must line up.
 Answer messageBox(const QString& text, Buttons buttons = Buttons::Ok, const QString& title = {},
-                  Icon icon = Icon::None, int defaultButton = 1);
+                  Icon icon = Icon::None, int defaultButton = 1, bool fixedPitch = false);
 
 // Shows a modal input box with prompt, default text and OK / Cancel; x and y place its top-left
 // corner as fractions of the screen (negative: centred). Returns the text, or nullopt on Cancel.

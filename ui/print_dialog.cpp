@@ -164,11 +164,11 @@ void showPrintingError() {
     messageBox(QStringLiteral("An Error Has Occurred During Printing.\rOperation ABORTED."), Buttons::Ok);
 }
 
-bool toPrinter(const QString& title, const QStringList& lines) {
+bool toPrinter(const QString& title, const QStringList& lines, int breakBefore) {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull()) return false;
     QPrinter printer(info);
-    return printLines(printer, title, lines);
+    return printLines(printer, title, lines, breakBefore);
 }
 
 bool toFile(const PrintChoice& choice, const QString& title, const QStringList& lines) {
@@ -187,7 +187,7 @@ bool toFile(const PrintChoice& choice, const QString& title, const QStringList& 
 
 }  // namespace
 
-bool printLines(QPrinter& printer, const QString& title, const QStringList& lines) {
+bool printLines(QPrinter& printer, const QString& title, const QStringList& lines, int breakBefore) {
     QPainter painter;
     if (!painter.begin(&printer)) return false;
     painter.setFont(fixedFont(10));
@@ -196,8 +196,9 @@ bool printLines(QPrinter& printer, const QString& title, const QStringList& line
     int y = metrics.ascent();
     QStringList all{title};
     all.append(lines);
-    for (const QString& line : all) {
-        if (y + metrics.descent() > bottom) {
+    for (int i = 0; i < all.size(); ++i) {
+        const QString& line = all[i];
+        if (y + metrics.descent() > bottom || (breakBefore > 0 && i == breakBefore)) {
             if (!printer.newPage()) return false;
             y = metrics.ascent();
         }
@@ -221,12 +222,12 @@ PrintChoice askPrintTarget(const QString& lastPrintFile) {
 }
 
 bool printReport(const PrintChoice& choice, const QString& caption, int season, std::optional<int> week,
-                 const QStringList& lines) {
+                 const QStringList& lines, int breakBefore) {
     if (choice.cancelled) return false;
     const QString title = QString::fromStdString(
         lf::cp1252ToUtf8(lf::reportTitle(lf::utf8ToCp1252(caption.toStdString()), season, week)));
     const bool printed = choice.target.compare(kPrinterTarget, Qt::CaseInsensitive) == 0
-                             ? toPrinter(title, lines)
+                             ? toPrinter(title, lines, breakBefore)
                              : toFile(choice, title, lines);
     if (!printed) showPrintingError();
     return printed;

@@ -29,11 +29,14 @@ PrintChoice askPrintTarget(const QString& lastPrintFile);
 // [+ "  Week " + week]) and every line to the printer ("Courier New" 10) or to the file
 // (an empty line first, appended or replacing). Any failure shows "An Error Has Occurred
 // During Printing." / "Operation ABORTED."; returns true when the output was written.
+// breakBefore: the line (counted from 1) before which the printer starts a new page
+// whatever room is left; 0 for none.
 bool printReport(const PrintChoice& choice, const QString& caption, int season,
-                 std::optional<int> week, const QStringList& lines);
+                 std::optional<int> week, const QStringList& lines, int breakBefore = 0);
 
 // The printer half of printReport: the title line and the lines in "Courier New" 10, page
 // after page, the document ended so that it prints. False when the printer refuses.
-bool printLines(QPrinter& printer, const QString& title, const QStringList& lines);
+bool printLines(QPrinter& printer, const QString& title, const QStringList& lines,
+                int breakBefore = 0);
 
 }  // namespace ui

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QIcon>
 #include <QPainter>
+#include <QScreen>
 #include <QPainterPath>
 #include <QPen>
 #include <QPixmap>
@@ -77,6 +78,12 @@ Program::Program(int& argc, char** argv, const char* name)
     background_->setPalette(palette);
     background_->setAutoFillBackground(true);
     background_->installEventFilter(new KeepBehind(background_.get()));
+    // The suite's desktop: a window manager keeps it undecorated, below every other window and
+    // out of the way when it places them; a desktop window it does not size, so it takes the
+    // screen itself. The type is set on the native window, so that is made first.
+    background_->winId();
+    background_->setAttribute(Qt::WA_X11NetWmWindowTypeDesktop);
+    background_->setGeometry(QGuiApplication::primaryScreen()->geometry());
     background_->showFullScreen();
     currentBackground = background_.get();
 }

@@ -66,18 +66,19 @@ TEST_F(NewLeagueRecords, ChampionsListHasOneEmptySeason) {
 
 TEST_F(NewLeagueRecords, FilledRecordsShowAsStored) {
     auto individual = lf::initialIndividualRecords();
-    individual[1].set("Joe Smith", "Comets", std::string(lf::SeasonOpponent), 1873, 12, 0);
+    individual[1].set("Jos\xE9 Smith", "Comets", std::string(lf::SeasonOpponent), 1873, 12, 0);
     lf::writeAll(dir / "TEST.irs", individual);
     auto team = lf::initialTeamBestRecords();
-    team[0].set("Comets", "Rockets", 312, 3, 14);
+    team[0].set("\xE9toiles", "Rockets", 312, 3, 14);
     lf::writeAll(dir / "TEST.trg", team);
 
     const auto labels = fixtureLabels();
     const auto season = SeeRecs::recordsView(dir, "TEST", 3, labels);
-    EXPECT_EQ(season[3], "STAT 2:    1873   JOE SMITH           ");
+    // Names in capitals, the code page's accented letters too.
+    EXPECT_EQ(season[3], "STAT 2:    1873   JOS\xC9 SMITH          ");
     EXPECT_EQ(season[4], "    Season:  12  Week:  0  Comets vs ----");
     const auto game = SeeRecs::recordsView(dir, "TEST", 4, labels);
-    EXPECT_EQ(game[0], "STAT 1:     312   COMETS         ");
+    EXPECT_EQ(game[0], "STAT 1:     312   \xC9TOILES        ");
     EXPECT_EQ(game[1], "    Season:  3  Week:  14   vs Rockets");
 }
 

@@ -58,6 +58,13 @@ TEST(StartRun, RefusedWithoutNumberOrWeekDisplay) {
     EXPECT_EQ(batchplay::runStatus(*s.run), "Status: Simulating Game 1 of 3...");
 }
 
+TEST(GamesToSimulate, BoxTakesDigitsEditingKeysAndFiveMarks) {
+    for (char32_t c : std::u32string(U"0123456789\b\t\f.%&'("))
+        EXPECT_TRUE(batchplay::gamesBoxAccepts(c)) << static_cast<int>(c);
+    for (char32_t c : std::u32string(U"x -+,)$#\r\n\x7f\u00e9\u0663"))
+        EXPECT_FALSE(batchplay::gamesBoxAccepts(c)) << static_cast<int>(c);
+}
+
 TEST(GamesToSimulate, IntegerPartOfTheLeadingNumber) {
     const std::vector<std::pair<std::string, int>> cases{
         {"12", 12}, {" 7", 7}, {"3.9", 3}, {".5", 0}, {"4%", 4}, {"99999999999999", 2147483647}};

@@ -235,4 +235,10 @@ std::vector<std::string> gameEventsLines(const fb::GameState& g) {
     return out;
 }
 
+int printedPageBreak(int lines) {
+    constexpr int CountStart = 3, PageCount = 55;
+    constexpr int Line = PageCount - CountStart + 1;  // the count before line k is 3 + k - 1
+    return lines >= Line ? Line : 0;
+}
+
 }  // namespace season

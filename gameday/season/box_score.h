@@ -26,4 +26,9 @@ void setResultFlags(fb::GameState& g);
 std::vector<std::string> boxScoreLines(const fb::GameState& g);
 std::vector<std::string> gameEventsLines(const fb::GameState& g);
 
+// The list line (counted from 1) before which a printed view of `lines` lines turns to a
+// new page: counting from 3 and adding 1 per line, the count reaches 55 before line 53.
+// The count runs on, so later pages turn only when full. 0 when the view is shorter.
+int printedPageBreak(int lines);
+
 }  // namespace season

@@ -29,14 +29,12 @@ std::optional<GameChoice> chooseNextGame(const SeasonLeague& lg, const WeekDispl
     return chooseGame(lg, display, slot);
 }
 
-std::vector<int> exhibitionOrder(const TeamNames& names) {
+std::vector<int> exhibitionOrder(const std::vector<lf::TeamRecord>& teams) {
     std::vector<int> order;
     std::vector<std::string> padded;
-    for (size_t t = 1; t < names.size(); ++t) {
+    for (size_t t = 1; t < teams.size(); ++t) {
         order.push_back(static_cast<int>(t));
-        std::string name = names[t].substr(0, 15);
-        name.resize(15, ' ');
-        padded.push_back(name);
+        padded.push_back(teams[t].nicknameField());
     }
     // A pairwise exchange sort; it also fixes where teams with equal names end up.
     for (size_t i = 0; i + 1 < order.size(); ++i)

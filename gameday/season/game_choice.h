@@ -29,8 +29,9 @@ std::optional<GameChoice> chooseGame(const SeasonLeague& lg, const WeekDisplay& 
 // "Play Next Game": the selectable line with the lowest slot, if any.
 std::optional<GameChoice> chooseNextGame(const SeasonLeague& lg, const WeekDisplay& display);
 
-// Team numbers in the order of the exhibition lists: by the 15-character name field.
-std::vector<int> exhibitionOrder(const TeamNames& names);
+// Team numbers 1..N of `teams` (element 0 unused) in the order of the exhibition lists: by
+// the 15-character name field as stored, so a leading blank sorts first.
+std::vector<int> exhibitionOrder(const std::vector<lf::TeamRecord>& teams);
 
 // An exhibition between two teams (0 = not chosen): nothing unless both are chosen. The
 // week is a random one of the regular season.

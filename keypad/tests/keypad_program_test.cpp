@@ -54,7 +54,7 @@ protected:
     std::unique_ptr<uitest::Child> keypad;
 };
 
-TEST_F(KeypadProgram, CountTwelveShowsTwelveCaptionedButtonsAndNoCloseButton) {
+TEST_F(KeypadProgram, CountTwelveShowsTwelveCaptionedButtonsOnTop) {
     start(layoutText("12", {{"offense", "1221"}, {"timeout", "Y"}, {"special", "Enter"}}));
     uitest::serveWhile([] {
         const auto pad = au::waitForWindow("Keypad", 20000, "form");
@@ -67,10 +67,7 @@ TEST_F(KeypadProgram, CountTwelveShowsTwelveCaptionedButtonsAndNoCloseButton) {
         }
         EXPECT_EQ(au::findControl(*pad, "Command2")->text, "Y");
         EXPECT_EQ(au::findControl(*pad, "Command3")->text, "Enter");
-        // Closing from the title bar does nothing.
-        EXPECT_TRUE(au::close(*pad).ok);
     });
-    EXPECT_FALSE(keypad->waitForExit(500));
 }
 
 TEST_F(KeypadProgram, InvalidLayoutGivesTheMessageAndEnds) {

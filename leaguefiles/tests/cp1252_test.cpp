@@ -15,3 +15,15 @@ TEST(Cp1252, CharactersWithoutASingleByteFormBecomeQuestionMarks) {
     EXPECT_EQ(lf::utf8ToCp1252("\xE2\x82" "x"), "??x");
     EXPECT_EQ(lf::cp1252ToUtf8("\x81"), "\ufffd");
 }
+
+TEST(Cp1252, CapitalsCoverTheCodePagesLetters) {
+    struct Case { std::string in, out; };
+    const Case cases[] = {
+        {"Jos\xE9 Pe\xF1" "a", "JOS\xC9 PE\xD1" "A"},                  // é ñ
+        {"\xE0\xE7\xF6\xF8\xFE", "\xC0\xC7\xD6\xD8\xDE"},              // à ç ö ø þ
+        {"\x9A\x9C\x9E\xFF", "\x8A\x8C\x8E\x9F"},                      // š œ ž ÿ
+        {"\xDF\xB5\xF7 09-", "\xDF\xB5\xF7 09-"},                      // ß µ ÷ have no capital
+        {"ALREADY \xC9", "ALREADY \xC9"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(lf::upperCp1252(c.in), c.out) << lf::cp1252ToUtf8(c.in);
+}

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QLabel>
+#include <QSlider>
 #include <fstream>
+#include <utility>
 
 #include "leaguefiles/fixed_field.h"
 #include "leaguefiles/record_file.h"
+#include "rosterdesk/changrat.h"
+#include "ui/fixed_list.h"
 #include "rosterdesk/tests/editor_user.h"
 #include "rosterdesk/tests/small_league.h"
 
@@ -218,6 +223,13 @@ TEST_F(EditorWindows, TradeRefusesOneTeamThenExchangesTwoQuarterbacks) {
         EXPECT_EQ(control(trade, "txtTrade_0").text, "T1   F1s1 L1s1           ");
         EXPECT_EQ(control(trade, "txtTrade_1").text, "T2   F2s3 L2s3           ");
         click(title, "Make Trade");
+        // The question's player lines in fixed pitch, so their columns line up.
+        bool fixedPitch = false;
+        onWindow("MsgBox", [&](QWidget& box) {
+            for (QLabel* l : box.findChildren<QLabel*>())
+                if (l->text().contains("T2   F2s3 L2s3")) fixedPitch = l->font() == ui::fixedFont();
+        });
+        EXPECT_TRUE(fixedPitch);
         answer("Do you wish to make this trade?", "No");
         answer("Trade cancelled!", "OK");
         waitUntil(title, [](const au::Window& w) { return findNamed(w, "txtTrade_0")->text.empty(); });
@@ -238,6 +250,33 @@ TEST_F(EditorWindows, TradeRefusesOneTeamThenExchangesTwoQuarterbacks) {
         const size_t source = r == 0 ? 52 : r == 52 ? 0 : r;  // team 1 QB1 and team 2 QB3
         ASSERT_EQ(after[r].bytes, before[source].bytes) << "record " << r + 1;
     }
+}
+
+TEST(RatingsWindow, ShowsValuesBeyondTheSlidersAsStoredAndKeepsThemUnlessEdited) {
+    program();
+    lf::PlayerRecord player = samplePlayer(1, 5);
+    player.setYears(33);
+    player.setRatingsText("7x3450123450123Z");
+    const lf::PlayerRecord stored = player;
+    const auto shown = [](QWidget& form, const QString& name) {
+        return std::pair(form.findChild<QLabel*>(QStringLiteral("lbl") + name)->text(),
+                         form.findChild<QSlider*>(QStringLiteral("sld") + name)->value());
+    };
+    {
+        newedit::Changrat form(player);
+        EXPECT_EQ(shown(form, "Years"), std::pair(QStringLiteral("33"), 30));
+        EXPECT_EQ(shown(form, "Rating_0"), std::pair(QStringLiteral("7"), 5));
+        form.reject();
+    }
+    EXPECT_EQ(player.bytes, stored.bytes);   // opened and closed: nothing changed
+    {
+        newedit::Changrat form(player);
+        form.findChild<QSlider*>(QStringLiteral("sldRating_1"))->setValue(4);
+        EXPECT_EQ(shown(form, "Rating_1"), std::pair(QStringLiteral("4"), 4));
+        form.reject();
+    }
+    EXPECT_EQ(player.years(), 33);
+    EXPECT_EQ(player.ratingsText(), "743450123450123 ");
 }
 
 }  // namespace

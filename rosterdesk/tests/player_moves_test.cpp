@@ -48,15 +48,16 @@ TEST(RatingsForm, StoresEditsAndKeepsWhatTheFormDoesNotShow) {
     player.setInjuryText("    ");
     player.setRatingsText("1234501234501234");
     player.bytes[45] = 'Q';  // spare text
-    RatingsForm form = ratingsFormOf(player);
-    EXPECT_EQ(form.injury, 0);
-    EXPECT_EQ(form.position, "QB");
+    const RatingsForm opened = ratingsFormOf(player);
+    EXPECT_EQ(opened.injury, 0);
+    EXPECT_EQ(opened.position, "QB");
+    RatingsForm form = opened;
     form.firstName = "Bartholomew";
     form.lastName = "Li";
     form.years = 30;
     form.ratings = {5, 4, 3, 2, 1, 0, 1, 2, 3, 4, 5, 0, 1, 2, 3};
     lf::PlayerRecord edited = player;
-    applyRatingsForm(edited, form);
+    applyRatingsForm(edited, opened, form);
     EXPECT_EQ(lf::rawText(edited.bytes.data(), 2, 20), "BartholomeLi        ");
     EXPECT_EQ(edited.years(), 30);
     EXPECT_EQ(edited.ratingsText(), "543210123450123 ");
@@ -64,23 +65,33 @@ TEST(RatingsForm, StoresEditsAndKeepsWhatTheFormDoesNotShow) {
     for (size_t b : {0, 1, 22, 23, 42, 45, 53, 58, 61, 219}) EXPECT_EQ(edited.bytes[b], player.bytes[b]) << b;
 
     form.injury = 12;
-    form.injuryMoved = true;
-    applyRatingsForm(edited, form);
+    applyRatingsForm(edited, opened, form);
     EXPECT_EQ(edited.injuryText(), " 12 ");
     EXPECT_EQ(edited.injury(), 12);
 }
 
-TEST(RatingsForm, OpeningValuesStayWithinTheSliders) {
+TEST(RatingsForm, ValuesBeyondTheSlidersShowAsStoredAndStayUnlessEdited) {
     lf::PlayerRecord player = samplePlayer(1, 5);
-    player.setYears(44);
-    player.setRatingsText("9x3");
+    player.setYears(33);
+    player.setRatingsText("7x3");
     player.setInjuryText("250");
-    const RatingsForm form = ratingsFormOf(player);
-    EXPECT_EQ(form.years, 30);
-    EXPECT_EQ(form.injury, 100);
-    EXPECT_EQ(form.ratings[0], 5);
-    EXPECT_EQ(form.ratings[1], 0);
-    EXPECT_EQ(form.ratings[2], 3);
+    const RatingsForm opened = ratingsFormOf(player);
+    EXPECT_EQ(opened.years, 33);
+    EXPECT_EQ(opened.injury, 250);
+    EXPECT_EQ(opened.ratings[0], 7);
+    EXPECT_EQ(opened.ratings[1], 0);
+    EXPECT_EQ(opened.ratings[2], 3);
+
+    lf::PlayerRecord closed = player;
+    applyRatingsForm(closed, opened, opened);   // opened and closed without an edit
+    EXPECT_EQ(closed.bytes, player.bytes);
+
+    RatingsForm form = opened;
+    form.years = 30;   // the years edited: the ratings and the injury stay as stored
+    applyRatingsForm(closed, opened, form);
+    EXPECT_EQ(closed.years(), 30);
+    EXPECT_EQ(closed.ratingsText(), player.ratingsText());
+    EXPECT_EQ(closed.injuryText(), player.injuryText());
 }
 
 TEST(TradeBoxes, FillInTurnAndRefuseOneTeam) {

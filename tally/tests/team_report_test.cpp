@@ -1,5 +1,6 @@
 #include "tally/team_report.h"
 
+#include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
 
@@ -93,6 +94,20 @@ TEST(TeamReport, TeamWithoutGamesCountsTimeAsOneGame) {
     EXPECT_EQ(lines[21], "                9:30     Time of Poss            0:00");
     EXPECT_EQ(possessionPerGame(1830, 1), "30:30");
     EXPECT_EQ(possessionPerGame(545, 1), " 9:05");
+}
+
+TEST(TeamReport, TotalRowsNameTheTeamInCapitalsAccentsIncluded) {
+    TeamFixture fx;
+    fx.team(6).setNickname("\xE9" "clairs");   // Windows-1252 é
+    fx.write();
+    LeagueView view = openLeague(fx.dir, "MYLG", false);
+    const auto lines = teamReport(view, 6).lines;
+    const auto count = [&](const std::string& text) {
+        return std::count_if(lines.begin(), lines.end(),
+                             [&](const std::string& l) { return l.find(text) != std::string::npos; });
+    };
+    EXPECT_GT(count("\xC9" "CLAIRS"), 0);
+    EXPECT_EQ(count("\xE9" "CLAIRS"), 0);
 }
 
 TEST(TeamReport, EntireLeagueHoldsEveryTeamUnderItsDashedLine) {

@@ -160,4 +160,26 @@ TEST(PrintDialog, PrinterOutputRunsOverPages) {
     EXPECT_GE(pages, 3u);  // 201 lines of 10-point type do not fit on two pages
 }
 
+TEST(PrintDialog, PrinterTurnsThePageBeforeTheLineAskedFor) {
+    uitest::program();
+    struct Case { int lines, breakBefore; size_t pages; };
+    // 54 lines fit on one page of 10-point type; the break asked for makes two.
+    for (const Case c : {Case{54, 0, 1}, Case{54, 53, 2}, Case{52, 53, 1}}) {
+        SCOPED_TRACE(std::to_string(c.lines) + " lines, break " + std::to_string(c.breakBefore));
+        uitest::TempDir dir;
+        const QString pdf = QString::fromStdString((dir.path / "out.pdf").string());
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        QStringList lines;
+        for (int i = 1; i <= c.lines; ++i) lines.append(QString("line %1").arg(i));
+        ASSERT_TRUE(ui::printLines(printer, "Game Statistics  Season  2  Week  3", lines, c.breakBefore));
+        const std::string text = fileText(pdf.toStdString());
+        size_t pages = 0;
+        for (size_t at = text.find("/Type /Page\n"); at != std::string::npos; at = text.find("/Type /Page\n", at + 1))
+            ++pages;
+        EXPECT_EQ(pages, c.pages);
+    }
+}
+
 }  // namespace

@@ -146,6 +146,12 @@ TEST(BoxScore, ResultFlagsFollowTheFinalScoreOnly) {
     }
 }
 
+TEST(BoxScore, PrintedViewTurnsThePageWhereTheCountReaches55) {
+    struct Case { int lines, breakBefore; };
+    for (const Case c : {Case{0, 0}, Case{52, 0}, Case{53, 53}, Case{54, 53}, Case{400, 53}})
+        EXPECT_EQ(printedPageBreak(c.lines), c.breakBefore) << c.lines;
+}
+
 TEST(BoxScore, EventLinesSplitAtEveryFullStop) {
     fb::GameState g;
     const std::string prefix = " 2  08:15 STAR  40  ";

@@ -6,10 +6,12 @@ namespace season {
 namespace {
 
 TEST(ExhibitionChoice, ListsTeamsByPaddedNameInExchangeOrder) {
-    // "Comet" pads with blanks and sorts before "Comets"; the exchange leaves the two
-    // "Stars" as team 5 before team 1.
-    const TeamNames names{"", "Stars", "Comets", "Rockets", "Comet", "Stars", "Astros"};
-    EXPECT_EQ(exhibitionOrder(names), (std::vector<int>{6, 4, 2, 3, 5, 1}));
+    // "Comet" pads with blanks and sorts before "Comets"; " Zebras" with its leading blank
+    // comes first; the exchanges leave the two "Stars" as team 1 before team 5.
+    std::vector<lf::TeamRecord> teams(8);
+    const char* names[] = {"", "Stars", "Comets", "Rockets", "Comet", "Stars", "Astros", " Zebras"};
+    for (size_t t = 1; t < teams.size(); ++t) teams[t].setNickname(names[t]);
+    EXPECT_EQ(exhibitionOrder(teams), (std::vector<int>{7, 6, 4, 2, 3, 1, 5}));
 }
 
 TEST(ExhibitionChoice, NeedsBothTeamsAndDrawsARegularSeasonWeek) {

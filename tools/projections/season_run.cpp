@@ -13,7 +13,6 @@ namespace projections {
 namespace {
 
 struct Run {
-    const ProjectionLeague& start;
     const fb::Tables& tables;
     RunScratch& s;
     lf::Random random;
@@ -75,7 +74,7 @@ int playRun(const ProjectionLeague& start, const fb::Tables& tables, uint64_t se
     scratch.lg = start.lg;
     scratch.players = start.players;
     scratch.setup.leagueTitle = start.lg.league.title;
-    Run run{start, tables, scratch, lf::Random(seed), {}};
+    Run run{tables, scratch, lf::Random(seed), {}};
     season::SeasonLeague& lg = scratch.lg;
     const int weeks = lg.league.weeks;
     const season::PostseasonShape& shape = start.shape;

@@ -164,10 +164,17 @@ TEST_F(Projections, TheSameSeedGivesTheSameTallyWhateverTheThreads) {
     const Tally one = project(7, 3, 1);
     EXPECT_EQ(project(7, 3, 3), one);
     EXPECT_NE(project(7, 4, 1), one);
-    // A run is the same wherever it falls: the first five of seven are the five.
-    Tally five = project(5, 3, 2);
-    EXPECT_EQ(five.runs, 5);
-    EXPECT_LE(five.teams[1].championships, one.teams[1].championships);
+    // Run i is the same wherever it falls: five runs and runs 5 and 6 played alone make
+    // the seven.
+    Tally pieces = project(5, 3, 2);
+    const ProjectionLeague start = openProjectionLeague(dir);
+    RunScratch scratch;
+    RunOutcome outcome;
+    for (long long i : {5, 6}) {
+        const int games = playRun(start, tables, runSeed(3, i), scratch, outcome);
+        add(pieces, outcome, games);
+    }
+    EXPECT_EQ(pieces, one);
 }
 
 TEST_F(Projections, ADecidedRegularSeasonGivesTheGameProgramsPostseason) {

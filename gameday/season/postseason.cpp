@@ -1,7 +1,7 @@
 #include "gameday/season/postseason.h"
 
+#include "gameday/season/pending_round.h"
 #include "gameday/season/postseason_shape.h"
-#include "gameday/season/round_setup.h"
 #include "leaguefiles/error.h"
 #include "leaguefiles/league_change.h"
 #include "leaguefiles/record_file.h"
@@ -39,24 +39,6 @@ void writeRound(SeasonLeague& lg, int week, const RoundPlan* plan) {
 }
 
 }  // namespace
-
-int postseasonGameType(const SeasonLeague& lg, int week) {
-    const PostseasonShape shape = postseasonShape(lg.league.teams);
-    const int offset = week - lg.league.weeks;
-    return isRound(shape, offset) && offset == shape.championshipOffset ? ChampionshipGame
-                                                                       : PlayoffGame;
-}
-
-std::optional<RoundPlan> pendingRound(const SeasonLeague& lg, int week, lf::Random& random) {
-    const PostseasonShape shape = postseasonShape(lg.league.teams);
-    const int offset = week - lg.league.weeks;
-    if (!isRound(shape, offset) ||
-        readScheduleRecord(lg, lf::scheduleRecordNumber(week, 1, lg.league.teams)).status() != '-')
-        return std::nullopt;
-    std::vector<lf::ScheduleRecord> previous;
-    if (offset > 1) previous = readWeek(lg, week - 1);
-    return planRound(standingsOf(lg, lg.teams), offset, previous, random);
-}
 
 bool postseasonStep(SeasonLeague& lg, WeekDisplay& display, const ShowMessage& show,
                     lf::Random& random) {

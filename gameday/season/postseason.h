@@ -2,10 +2,7 @@
 // The postseason step of the week display: the first time the display passes the regular
 // season the league enters the postseason; each round is set up once, when the display
 // first reaches its week.
-#include <optional>
-
 #include "gameday/season/messages.h"
-#include "gameday/season/round_setup.h"
 #include "gameday/season/season_league.h"
 #include "gameday/season/week_display.h"
 #include "leaguefiles/random.h"
@@ -16,13 +13,6 @@ inline constexpr const char* SeasonCompleteText = "The season is complete!";
 inline constexpr const char* SettingUpText = "Setting Up Postseason";
 inline constexpr const char* RoundNotReadyText =
     "The next postseason round cannot be set up: a game of the round before has no result.";
-
-// PlayoffGame, or ChampionshipGame for the week of the championship round.
-int postseasonGameType(const SeasonLeague& lg, int week);
-
-// The plan of the round that week `week` (beyond W) holds when it is not set up yet, from
-// the league as held in memory; nothing when the week holds no round or is set up.
-std::optional<RoundPlan> pendingRound(const SeasonLeague& lg, int week, lf::Random& random);
 
 // Runs for display.week beyond W. Returns true when the display goes on with that week,
 // false when it ends here (season complete, or a round that cannot be set up yet).

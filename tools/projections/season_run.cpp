@@ -3,7 +3,7 @@
 #include <span>
 
 #include "gameday/season/box_score.h"
-#include "gameday/season/postseason.h"
+#include "gameday/season/pending_round.h"
 #include "gameday/season/save_game.h"
 #include "gameday/season/week_display.h"
 #include "leaguefiles/error.h"

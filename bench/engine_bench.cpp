@@ -36,9 +36,12 @@ fb::GameSetup benchSetup() {
   return s;
 }
 
+// Argument 1: the event lines are written, as the game program keeps them; 0: they are
+// skipped, as projections play.
 void WholeGames(benchmark::State& state) {
   const fb::Tables tables = fb::loadTables(std::string(VELTRAN_SOURCE_DIR) + "/data");
-  const fb::GameSetup setup = benchSetup();
+  fb::GameSetup setup = benchSetup();
+  setup.keepEvents = state.range(0) != 0;
   fb::AutoSeam seam;
   lf::Random rnd(12345);
   fb::GameState g;
@@ -48,7 +51,7 @@ void WholeGames(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(WholeGames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(WholeGames)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -19,10 +19,15 @@ std::string reportTitle(std::string_view caption, int season, std::optional<int>
     return title;
 }
 
-void writeReport(const std::filesystem::path& file, WriteMode mode, std::string_view title,
-                 const std::vector<std::string>& lines) {
+std::string reportText(std::string_view title, const std::vector<std::string>& lines) {
     std::string text = "\r\n" + std::string(title) + "\r\n";
     for (const std::string& line : lines) text += line + "\r\n";
+    return text;
+}
+
+void writeReport(const std::filesystem::path& file, WriteMode mode, std::string_view title,
+                 const std::vector<std::string>& lines) {
+    const std::string text = reportText(title, lines);
 
     std::error_code ec;
     const std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();

@@ -17,6 +17,9 @@ std::string withSignPlace(int n);
 // caption + "  Season " + season [+ "  Week " + week], numbers with a sign place.
 std::string reportTitle(std::string_view caption, int season, std::optional<int> week = {});
 
+// The text a report file holds: an empty line, the title, the lines, each ended by CR LF.
+std::string reportText(std::string_view title, const std::vector<std::string>& lines);
+
 // Append adds to the end of the file (creating it); Replace starts it afresh. The output
 // is built whole first and written at once. FileError (nothing written) when the path is
 // empty or its folder missing, and on any write failure.

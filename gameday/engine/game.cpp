@@ -164,6 +164,7 @@ void startGame(GameState& g, const GameSetup& setup, lf::Random& rnd) {
   g.exhibition = setup.exhibition;
   g.week = setup.week;
   g.leagueTitle = setup.leagueTitle;
+  g.keepEvents = setup.keepEvents;
   for (int sideNo = 1; sideNo <= 2; ++sideNo) {
     Side& side = g.side[sideNo];
     const lf::TeamRecord& t = setup.team[sideNo];

@@ -24,6 +24,9 @@ struct GameSetup {
   bool exhibition = false;
   int week = 1;
   std::string leagueTitle;
+  // False for games whose event lines nobody reads (projections): the lines are not
+  // written and the seam is shown no play text. Nothing the game decides changes.
+  bool keepEvents = true;
 };
 
 enum class GameEnd {

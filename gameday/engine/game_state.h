@@ -172,6 +172,7 @@ struct GameState {
   std::vector<std::string> events;     // game event lines
   std::vector<std::string> scoring;    // scoring summary lines
   bool eventLineOpen = false;
+  bool keepEvents = true;              // false: event lines and play texts are skipped
   // Event lines of the previous game, emptied and kept for their buffers: a game writes
   // some 170 lines, and allocating each anew cost a tenth of a computer game's time.
   std::vector<std::string> spareLines;

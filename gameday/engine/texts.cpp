@@ -146,6 +146,10 @@ std::string_view appendParts(std::string& line, std::initializer_list<std::strin
 }  // namespace
 
 void logText(Game& g, std::initializer_list<std::string_view> parts) {
+  if (!g.s.keepEvents) [[unlikely]] {
+    g.s.eventLineOpen = true;
+    return;
+  }
   const std::string_view text = appendParts(eventLine(g.s), parts);
   g.seam.playText(g.s, text);
 }
@@ -153,6 +157,13 @@ void logText(Game& g, std::initializer_list<std::string_view> parts) {
 void logText(Game& g, std::string_view text) { logText(g, {text}); }
 
 void sayText(Game& g, std::initializer_list<std::string_view> parts) {
+  if (!g.s.keepEvents) [[unlikely]] {
+    // The play's text is read on (scoring lines, the checks for "NO PLAY").
+    g.s.play.text.clear();
+    appendParts(g.s.play.text, parts);
+    g.s.eventLineOpen = true;
+    return;
+  }
   const std::string_view text = appendParts(eventLine(g.s), parts);
   g.s.play.text.assign(text);
   g.seam.playText(g.s, text);

@@ -1,7 +1,7 @@
 #include "gameday/season/postseason.h"
 
+#include "gameday/season/pending_round.h"
 #include "gameday/season/postseason_shape.h"
-#include "gameday/season/round_setup.h"
 #include "leaguefiles/error.h"
 #include "leaguefiles/league_change.h"
 #include "leaguefiles/record_file.h"
@@ -49,20 +49,13 @@ bool postseasonStep(SeasonLeague& lg, WeekDisplay& display, const ShowMessage& s
         return false;
     }
     const bool entering = lg.league.state == 0;
-    display.gameType = PlayoffGame;
-    const PostseasonShape shape = postseasonShape(lg.league.teams);
-    const int teams = lg.league.teams;
-    if (isRound(shape, offset) && offset == shape.championshipOffset)
-        display.gameType = ChampionshipGame;
-    if (!isRound(shape, offset) ||
-        readScheduleRecord(lg, lf::scheduleRecordNumber(w, 1, teams)).status() != '-') {
+    display.gameType = postseasonGameType(lg, w);
+    const std::optional<RoundPlan> pending = pendingRound(lg, w, random);
+    if (!pending) {
         if (entering) writeRound(lg, w, nullptr);
         return true;  // no round this week, or set up on an earlier run
     }
-
-    std::vector<lf::ScheduleRecord> previous;
-    if (offset > 1) previous = readWeek(lg, w - 1);
-    const RoundPlan plan = planRound(standingsOf(lg, lg.teams), offset, previous, random);
+    const RoundPlan& plan = *pending;
     if (!plan.ready) {
         if (entering) writeRound(lg, w, nullptr);
         show(RoundNotReadyText, "KRO");

@@ -77,7 +77,8 @@ void writeFinal(RoundPlan& plan, int first, int second, const Standings& st,
 
 void firstRound(RoundPlan& plan, const Standings& st, lf::Random& random) {
     plan.announce = true;
-    const std::array<Group, 3> seeds = conferenceSeeds(st, random);
+    plan.seeds = conferenceSeeds(st, random);
+    const std::array<Group, 3>& seeds = plan.seeds;
     const int teams = st.shape.teams;
     if (teams == 8) {
         writeFinal(plan, seeds[1][0], seeds[2][0], st, random);

@@ -17,6 +17,7 @@ struct RoundPlan {
     bool ready = true;     // false: a game the round is built from has no result yet
     bool announce = false; // the first round tells the user the postseason starts
     std::map<int, lf::ScheduleRecord> slots;
+    std::array<Group, 3> seeds;  // the first round's seeds of each conference, as ranked
 };
 
 lf::ScheduleRecord markerRecord();             // ("P", 0, 0, 0, 1)

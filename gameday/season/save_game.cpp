@@ -87,10 +87,6 @@ void updateTeamRecords(std::vector<lf::TeamBestRecord>& records, const fb::GameS
     }
 }
 
-char periodStatus(const fb::GameState& g) {
-    const bool level = g.side[fb::kVisitor].score == g.side[fb::kHome].score;
-    return lf::periodsStatus(level && g.quarter > 4 ? 5 : g.quarter);
-}
 
 // Reads what the game changes, as the league holds it now, and puts the changed records
 // into the change.
@@ -135,20 +131,14 @@ void fillSave(lf::LeagueChange& change, const fb::GameState& g, const fs::path& 
     const bool regularSeason = g.gameType == RegularSeasonGame;
     if (regularSeason) {
         for (int s = fb::kVisitor; s <= fb::kHome; ++s) seasonValues(stats[s]);
-        for (int s = fb::kVisitor; s <= fb::kHome; ++s)
-            addTeamTotals(teams[team[s] - 1], stats[s], stats[3 - s], team[3 - s]);
+        addToSeasonTotals(g, teams[team[fb::kVisitor] - 1], teams[team[fb::kHome] - 1]);
         for (int s = fb::kVisitor; s <= fb::kHome; ++s)
             for (int slot = 1; slot <= fb::kRosterSize; ++slot)
                 addPlayerTotals(roster[s][slot - 1], g.side[s].roster[slot]);
     }
 
-    result.setStatus(periodStatus(g));
-    result.setVisitorScore(g.side[fb::kVisitor].score);
-    result.setHomeScore(g.side[fb::kHome].score);
-
-    for (int s = fb::kVisitor; s <= fb::kHome; ++s)
-        for (int slot = 1; slot <= fb::kRosterSize; ++slot)
-            roster[s][slot - 1].setInjuryText(g.side[s].roster[slot].injury);
+    setScheduleResult(result, g);
+    for (int s = fb::kVisitor; s <= fb::kHome; ++s) setInjuries(roster[s], g.side[s]);
 
     const auto table = static_cast<lf::RecordTable>(std::clamp(g.gameType, 0, 2));
     const fs::path individualFile = lg.file(lf::individualRecordsExt(table));
@@ -184,6 +174,28 @@ void fillSave(lf::LeagueChange& change, const fb::GameState& g, const fs::path& 
 }
 
 }  // namespace
+
+void addToSeasonTotals(const fb::GameState& g, lf::TeamRecord& visitor, lf::TeamRecord& home) {
+    std::array<TeamStats, 3> stats{};
+    for (int s = fb::kVisitor; s <= fb::kHome; ++s) {
+        stats[s] = g.side[s].stats;
+        seasonValues(stats[s]);
+    }
+    addTeamTotals(visitor, stats[fb::kVisitor], stats[fb::kHome], g.side[fb::kHome].team);
+    addTeamTotals(home, stats[fb::kHome], stats[fb::kVisitor], g.side[fb::kVisitor].team);
+}
+
+void setScheduleResult(lf::ScheduleRecord& r, const fb::GameState& g) {
+    const bool level = g.side[fb::kVisitor].score == g.side[fb::kHome].score;
+    r.setStatus(lf::periodsStatus(level && g.quarter > 4 ? 5 : g.quarter));
+    r.setVisitorScore(g.side[fb::kVisitor].score);
+    r.setHomeScore(g.side[fb::kHome].score);
+}
+
+void setInjuries(std::span<lf::PlayerRecord> roster, const fb::Side& side) {
+    for (int slot = 1; slot <= fb::kRosterSize; ++slot)
+        roster[static_cast<size_t>(slot) - 1].setInjuryText(side.roster[slot].injury);
+}
 
 void saveGameResults(const fb::GameState& g, const fs::path& dir, int scheduleRecord,
                      const SaveProbe& probe) {

@@ -4,11 +4,24 @@
 // league records of the game type and, for the championship, the champion and the end of
 // the season. One change of the league: all of it lands or none of it does.
 #include <filesystem>
+#include <span>
 
 #include "gameday/engine/game_state.h"
 #include "leaguefiles/league_change.h"
+#include "leaguefiles/player_record.h"
+#include "leaguefiles/schedule_record.h"
+#include "leaguefiles/team_record.h"
 
 namespace season {
+
+// What a game changes in the league, as the save writes it and as a projection of the
+// season applies it in memory. The game has its result flags set (setResultFlags).
+// A regular-season game's additions to both teams' season totals and head-to-head tallies.
+void addToSeasonTotals(const fb::GameState& g, lf::TeamRecord& visitor, lf::TeamRecord& home);
+// The periods played and both scores into the game's schedule record.
+void setScheduleResult(lf::ScheduleRecord& r, const fb::GameState& g);
+// Each player's injury after the game: slot k of the side into roster[k - 1].
+void setInjuries(std::span<lf::PlayerRecord> roster, const fb::Side& side);
 
 // Called with the name of each step of the save (see lf::ChangeProbe).
 using SaveProbe = lf::ChangeProbe;

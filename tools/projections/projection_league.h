@@ -1,0 +1,43 @@
+#pragma once
+// The league a projection starts from, read once: the season league (teams with their
+// season totals, the schedule with every result so far) and every roster with its injuries.
+#include <array>
+#include <filesystem>
+#include <vector>
+
+#include "gameday/season/postseason_shape.h"
+#include "gameday/season/season_league.h"
+#include "gameday/season/tiebreakers.h"
+#include "leaguefiles/player_record.h"
+
+namespace projections {
+
+struct ProjectionLeague {
+    season::SeasonLeague lg;
+    season::PostseasonShape shape;
+    std::vector<lf::PlayerRecord> players;  // team t's slot k at (t - 1) * 50 + k - 1
+    // Each conference's seeds when the league is past its first postseason set-up; the
+    // runs then keep these division winners.
+    std::array<season::Group, 3> seeds;
+};
+
+// Reads the league in `dir` with no change landing in between. lf::FileError when a file
+// is missing or damaged: a schedule shorter than the season, a player file without a full
+// roster for every team.
+ProjectionLeague openProjectionLeague(const std::filesystem::path& dir);
+
+bool seasonComplete(const ProjectionLeague& start);
+
+// The week the projection starts from: the first one with a game left to play (a
+// postseason week not yet set up counts as one).
+int currentWeek(const ProjectionLeague& start);
+
+// Won, lost and tied of team t in the regular season, from its season totals.
+struct Record {
+    int wins = 0;
+    int losses = 0;
+    int ties = 0;
+};
+Record recordOf(const lf::TeamRecord& team);
+
+}  // namespace projections

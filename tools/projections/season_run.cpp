@@ -1,0 +1,118 @@
+#include "tools/projections/season_run.h"
+
+#include <span>
+
+#include "gameday/season/box_score.h"
+#include "gameday/season/pending_round.h"
+#include "gameday/season/save_game.h"
+#include "gameday/season/week_display.h"
+#include "leaguefiles/error.h"
+
+namespace projections {
+
+namespace {
+
+struct Run {
+    const fb::Tables& tables;
+    RunScratch& s;
+    lf::Random random;
+    fb::AutoSeam seam;
+    int games = 0;
+
+    std::span<lf::PlayerRecord> roster(int team) {
+        return std::span(s.players).subspan(static_cast<size_t>(team - 1) * fb::kRosterSize,
+                                            fb::kRosterSize);
+    }
+
+    // The game the record holds, played and applied to the league as its save would.
+    void play(lf::ScheduleRecord& r, int week, int gameType) {
+        const int team[3] = {0, r.visitor(), r.home()};
+        fb::GameSetup& setup = s.setup;
+        for (int side = fb::kVisitor; side <= fb::kHome; ++side) {
+            setup.teamNumber[side] = team[side];
+            setup.team[side] = s.lg.teams[static_cast<size_t>(team[side])];
+            const std::span<lf::PlayerRecord> players = roster(team[side]);
+            std::copy(players.begin(), players.end(), setup.players[side].begin());
+        }
+        setup.gameType = gameType;
+        setup.keepEvents = false;  // nobody reads a run's play-by-play
+        setup.week = week;
+        fb::GameState& g = s.game;
+        fb::playGame(g, setup, tables, random, seam);
+        ++games;
+        season::setResultFlags(g);
+        if (gameType == season::RegularSeasonGame)
+            season::addToSeasonTotals(g, s.lg.teams[static_cast<size_t>(team[fb::kVisitor])],
+                                      s.lg.teams[static_cast<size_t>(team[fb::kHome])]);
+        season::setScheduleResult(r, g);
+        for (int side = fb::kVisitor; side <= fb::kHome; ++side)
+            season::setInjuries(roster(team[side]), g.side[side]);
+    }
+
+    // Every game of the week left to play, in slot order as "Play Next Game" takes them.
+    void playWeek(int week, int gameType) {
+        const int teams = s.lg.league.teams;
+        for (int slot = 1; slot <= teams / 2; ++slot) {
+            lf::ScheduleRecord& r =
+                s.lg.schedule[static_cast<size_t>(lf::scheduleRecordNumber(week, slot, teams)) - 1];
+            if (lf::isUnplayedGame(r)) play(r, week, gameType);
+        }
+    }
+
+    std::span<const lf::ScheduleRecord> week(int w) const {
+        const int teams = s.lg.league.teams;
+        return std::span(s.lg.schedule)
+            .subspan(static_cast<size_t>(lf::scheduleRecordNumber(w, 1, teams)) - 1,
+                     static_cast<size_t>(teams / 2));
+    }
+};
+
+}  // namespace
+
+int playRun(const ProjectionLeague& start, const fb::Tables& tables, uint64_t seed,
+             RunScratch& scratch, RunOutcome& outcome) {
+    scratch.lg = start.lg;
+    scratch.players = start.players;
+    scratch.setup.leagueTitle = start.lg.league.title;
+    Run run{tables, scratch, lf::Random(seed), {}};
+    season::SeasonLeague& lg = scratch.lg;
+    const int weeks = lg.league.weeks;
+    const season::PostseasonShape& shape = start.shape;
+
+    for (int w = 1; w <= weeks; ++w) run.playWeek(w, season::RegularSeasonGame);
+    std::array<season::Group, 3> seeds = start.seeds;
+    for (int w = weeks + 1; w <= weeks + shape.rounds; ++w) {
+        if (const auto plan = season::pendingRound(lg, w, run.random)) {
+            if (!plan->ready)
+                throw lf::FileError("Postseason week " + std::to_string(w) +
+                                    " cannot be set up: a game of the week before has no result");
+            for (const auto& [slot, record] : plan->slots)
+                lg.schedule[static_cast<size_t>(lf::scheduleRecordNumber(w, slot, lg.league.teams)) -
+                            1] = record;
+            if (w == weeks + 1) seeds = plan->seeds;
+        }
+        run.playWeek(w, season::postseasonGameType(lg, w));
+    }
+
+    outcome.assign(lg.teams.size(), TeamFinish{});
+    for (size_t t = 1; t < lg.teams.size(); ++t) outcome[t].record = recordOf(lg.teams[t]);
+    for (int c = 1; c <= 2; ++c)
+        for (int i = 0; i < shape.divisionsPerConference && i < static_cast<int>(seeds[c].size()); ++i)
+            outcome[static_cast<size_t>(seeds[c][static_cast<size_t>(i)])].reached |= DivisionTitle;
+    for (const lf::ScheduleRecord& r : run.week(weeks + 1)) {
+        if (lf::isBye(r)) outcome[static_cast<size_t>(r.home())].reached |= Postseason | Bye;
+        if (lf::isPlayedGame(r)) {
+            outcome[static_cast<size_t>(r.visitor())].reached |= Postseason;
+            outcome[static_cast<size_t>(r.home())].reached |= Postseason;
+        }
+    }
+    for (const lf::ScheduleRecord& r : run.week(weeks + shape.championshipOffset)) {
+        if (!lf::isPlayedGame(r)) continue;
+        outcome[static_cast<size_t>(r.visitor())].reached |= Championship;
+        outcome[static_cast<size_t>(r.home())].reached |= Championship;
+        outcome[static_cast<size_t>(season::winnerOf(r))].reached |= Champion;
+    }
+    return run.games;
+}
+
+}  // namespace projections

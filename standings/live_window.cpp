@@ -60,7 +60,7 @@ void LiveWindow::build() { grid_->show(tally::readStandings(view_)); }
 void LiveWindow::refresh() {
     try {
         std::string name = lf::readLeagueName(view_.dir);
-        if (tally::upper(name) != tally::upper(view_.base)) {
+        if (lf::upperCp1252(name) != lf::upperCp1252(view_.base)) {
             // Another league is active now: a fresh copy reads it.
             restart_ = true;
             close();

@@ -6,7 +6,7 @@
 #include "leaguefiles/error.h"
 #include "leaguefiles/file_io.h"
 #include "leaguefiles/seq_fields.h"
-#include "tally/format.h"
+#include "leaguefiles/cp1252.h"
 
 namespace live {
 
@@ -16,7 +16,7 @@ Placement readPlacement(const std::filesystem::path& file) {
     try {
         lf::FieldReader fields = lf::FieldReader::fromFile(file);
         std::string flag = fields.text();
-        if (tally::upper(flag) == "STANDINGS") return {};
+        if (lf::upperCp1252(flag) == "STANDINGS") return {};
         int top = std::max(fields.number(), 1);
         int left = std::max(fields.number(), 1);
         placement.centre = top == 1 && left == 1;

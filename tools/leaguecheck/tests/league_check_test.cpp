@@ -226,7 +226,7 @@ TEST_F(LeagueCheck, EachDamageIsFound) {
          "team 8 setting 6 is \"4\""},
         {"a league pointer that leaves the folder", &midSeason,
          [](const fs::path& d) { std::ofstream(d / "league.id1", std::ios::trunc) << "../TEST\r\n"; },
-         "league.id1: \"../TEST\" is not a league name"},
+         "league.id1: Bad league name \"../TEST\""},
         {"the copy an interrupted new-season run left", &midSeason,
          [](const fs::path& d) { fs::copy_file(file(d, "tms"), d / "TEST.tms.new4242"); },
          "TEST.tms.new4242: left by an interrupted change"},

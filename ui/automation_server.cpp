@@ -157,12 +157,7 @@ private:
             return;
         }
         while (socket->canReadLine()) {
-            const QByteArray line = socket->readLine();
-            QJsonParseError error{};
-            const QJsonDocument doc = QJsonDocument::fromJson(line, &error);
-            const QJsonObject reply = doc.isObject() ? handleAutomationRequest(doc.object())
-                                                     : failure("not a JSON object: " + error.errorString());
-            socket->write(QJsonDocument(reply).toJson(QJsonDocument::Compact) + '\n');
+            socket->write(answerRequestLine(socket->readLine()));
             socket->flush();
         }
     }
@@ -180,6 +175,14 @@ void removeStaleSockets(const QString& folder) {
 }
 
 }  // namespace
+
+QByteArray answerRequestLine(const QByteArray& line) {
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(line, &error);
+    const QJsonObject reply = doc.isObject() ? handleAutomationRequest(doc.object())
+                                             : failure("not a JSON object: " + error.errorString());
+    return QJsonDocument(reply).toJson(QJsonDocument::Compact) + '\n';
+}
 
 QJsonObject handleAutomationRequest(const QJsonObject& request) {
     const QString op = request.value("op").toString();

@@ -5,6 +5,7 @@
 // select makes it a double click (on a list: on line index).
 // Actions run as queued calls after the reply, so they may open modal windows; requests are
 // served inside modal windows' nested loops as well.
+#include <QByteArray>
 #include <QJsonObject>
 #include <QString>
 
@@ -13,6 +14,9 @@ namespace ui {
 // Starts serving; program is the name given in replies ("lobby"). Problems go to stderr and
 // leave the program running without automation. Stops when the application object goes.
 void startAutomation(const QString& program);
+
+// The reply line to one request line, as the socket sends it; actions are queued.
+QByteArray answerRequestLine(const QByteArray& line);
 
 // Answers one request as the socket would (for the server's own tests); actions are queued.
 QJsonObject handleAutomationRequest(const QJsonObject& request);

@@ -75,11 +75,15 @@ void restoreLeague() {
     }
 }
 
-fs::path putInput(const std::string& name, const uint8_t* data, size_t size) {
-    restoreLeague();
+fs::path writeInput(const std::string& name, const uint8_t* data, size_t size) {
     const fs::path file = leagueFolder() / name;
     writeBytes(file, reinterpret_cast<const char*>(data), size);
     return file;
+}
+
+fs::path putInput(const std::string& name, const uint8_t* data, size_t size) {
+    restoreLeague();
+    return writeInput(name, data, size);
 }
 
 size_t pickFile(const uint8_t*& data, size_t& size, size_t count) {

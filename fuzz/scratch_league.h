@@ -18,7 +18,11 @@ const std::filesystem::path& leagueFolder();
 // Every file of the league folder back to its first bytes; files made since are removed.
 void restoreLeague();
 
-// Restores the league, then writes the input as `name` (a path inside the league folder).
+// Writes the input as `name` (a path inside the league folder), leaving the rest as it is:
+// for targets whose readers change no file.
+std::filesystem::path writeInput(const std::string& name, const uint8_t* data, size_t size);
+
+// Restores the league, then writes the input: for targets that go on to play or save.
 std::filesystem::path putInput(const std::string& name, const uint8_t* data, size_t size);
 
 // For targets over several files: the first byte of the input picks one of `count`

@@ -3,7 +3,7 @@
 #include "steward/settings_files.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz::putInput("path.dat", data, size);
+    fuzz::writeInput("path.dat", data, size);
     fuzz::readOrRefuse([] { steward::readLocation(fuzz::leagueFolder()); });
     return 0;
 }

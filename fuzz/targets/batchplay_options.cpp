@@ -3,7 +3,7 @@
 #include "fuzz/scratch_league.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const auto file = fuzz::putInput(batchplay::OptionsFile, data, size);
+    const auto file = fuzz::writeInput(batchplay::OptionsFile, data, size);
     fuzz::readOrRefuse([&] { batchplay::readOptions(file); });
     return 0;
 }

@@ -3,7 +3,7 @@
 #include "steward/settings_files.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz::putInput("custom.dat", data, size);
+    fuzz::writeInput("custom.dat", data, size);
     fuzz::readOrRefuse([] { steward::changeControlHidden(fuzz::leagueFolder()); });
     return 0;
 }

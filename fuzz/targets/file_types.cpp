@@ -5,7 +5,7 @@
 #include "steward/viewer_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz::putInput("types.dat", data, size);
+    fuzz::writeInput("types.dat", data, size);
     const auto& dir = fuzz::leagueFolder();
     fuzz::readOrRefuse([&] {
         for (const std::string& type : steward::readFileTypes(dir)) {

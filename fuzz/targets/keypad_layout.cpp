@@ -3,7 +3,7 @@
 #include "keypad/layout_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const auto file = fuzz::putInput(keypad::LayoutFile, data, size);
+    const auto file = fuzz::writeInput(keypad::LayoutFile, data, size);
     fuzz::readOrRefuse([&] {
         if (const auto layout = keypad::readLayout(file)) keypad::windowHeightTwips(layout->shown);
     });

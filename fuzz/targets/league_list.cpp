@@ -3,7 +3,7 @@
 #include "steward/league_list.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const auto file = fuzz::putInput(steward::LeagueListFile, data, size);
+    const auto file = fuzz::writeInput(steward::LeagueListFile, data, size);
     fuzz::readOrRefuse([&] { steward::aboutText(steward::readLeagueList(file), fuzz::LeagueName); });
     return 0;
 }

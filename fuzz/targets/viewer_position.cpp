@@ -3,7 +3,7 @@
 #include "steward/viewer_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz::putInput("fileview.dat", data, size);
+    fuzz::writeInput("fileview.dat", data, size);
     fuzz::readOrRefuse([] { steward::readViewerPlacement(fuzz::leagueFolder()); });
     return 0;
 }

@@ -1,8 +1,10 @@
 #include "fuzz/scratch_league.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <vector>
 
 #include "commissioner/league_creation.h"
 #include "leaguefiles/file_io.h"

@@ -1,5 +1,6 @@
 # Sourced by scripts/run and scripts/test: installs the Debian packages the suite needs
-# (only the missing ones), then configures and builds into build/.
+# (only the missing ones), then configures and builds into $build_dir (default build/) with
+# the extra CMake settings in $cmake_options, through ccache when it is installed.
 packages=(cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev
           libgl1-mesa-dev fonts-liberation xvfb x11vnc openbox)
 missing=()
@@ -13,5 +14,12 @@ if [ ${#missing[@]} -gt 0 ]; then
   $sudo_cmd apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq "${missing[@]}"
 fi
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
-cmake --build build -j"$(nproc)"
+build_dir=${build_dir:-build}
+cmake_options=${cmake_options:-}
+launcher=""
+if command -v ccache >/dev/null; then
+  launcher="-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"
+  export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
+fi
+cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release $launcher $cmake_options
+cmake --build "$build_dir" -j"$(nproc)"

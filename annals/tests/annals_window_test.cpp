@@ -9,11 +9,12 @@
 #include <optional>
 
 #include "annals/seerecrd.h"
-#include "ui/tests/started_program.h"
 #include "leaguefiles/league_file.h"
 #include "leaguefiles/record_file.h"
 #include "leaguefiles/records_file.h"
 #include "ui/automation_client.h"
+#include "ui/tests/patience.h"
+#include "ui/tests/started_program.h"
 
 namespace fs = std::filesystem;
 namespace au = ui::automation;
@@ -22,7 +23,7 @@ using testsupport::TestDesktop;
 
 namespace {
 
-constexpr int Deadline = 20000;
+constexpr int Deadline = uitest::PatienceMs;
 
 // A league "TEST" as a new league leaves it, plus one season record.
 void writeLeague(const fs::path& dir) {

@@ -10,6 +10,7 @@
 #include "leaguefiles/player_record.h"
 #include "leaguefiles/record_file.h"
 #include "ui/automation_client.h"
+#include "ui/tests/patience.h"
 #include "ui/tests/process_support.h"
 #include "ui/tests/test_support.h"
 
@@ -18,7 +19,7 @@ namespace au = ui::automation;
 
 namespace {
 
-constexpr int Wait = 20000;
+constexpr int Wait = uitest::PatienceMs;
 
 class CommissionerWindows : public ::testing::Test {
 protected:

@@ -7,6 +7,7 @@
 
 #include "commissioner/team_screen.h"
 #include "ui/drag_label.h"
+#include "ui/tests/patience.h"
 #include "ui/tests/test_support.h"
 
 namespace {
@@ -33,7 +34,7 @@ TEST(TeamScreen, DroppingATeamOnAnotherExchangesTextAndTemplate) {
     QTimer guard;
     guard.setSingleShot(true);
     QObject::connect(&guard, &QTimer::timeout, &uitest::closeOpenModals);
-    guard.start(20000);
+    guard.start(uitest::PatienceMs);
     const commish::Placement placement = commish::runTeamScreen(lf::League{}, labels);
     EXPECT_EQ(second, "Team9");
     EXPECT_EQ(ninth, "Team2");

@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "gameday/forms.h"
+#include "ui/tests/patience.h"
 #include "ui/tests/test_support.h"
 
 namespace {
@@ -39,7 +40,7 @@ fb::ConversionAnswer runForm(const fb::ConversionView& v, bool changeControlOffe
     QTimer guard;
     guard.setSingleShot(true);
     QObject::connect(&guard, &QTimer::timeout, &uitest::closeOpenModals);
-    guard.start(20000);
+    guard.start(uitest::PatienceMs);
     return gameday::conversionForm(v, changeControlOffered);
 }
 

@@ -6,12 +6,13 @@
 
 #include "gameday/tests/fixture_league.h"
 #include "gameday/tests/season_checks.h"
-#include "ui/tests/started_program.h"
 #include "leaguefiles/file_io.h"
 #include "leaguefiles/record_file.h"
 #include "leaguefiles/schedule_record.h"
 #include "leaguefiles/team_record.h"
 #include "ui/automation_client.h"
+#include "ui/tests/patience.h"
+#include "ui/tests/started_program.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ namespace au = ui::automation;
 using testsupport::StartedProgram;
 using testsupport::TestDesktop;
 
-constexpr int Deadline = 30000;
+constexpr int Deadline = uitest::PatienceMs;
 
 struct Gameday {
     TestDesktop desktop;

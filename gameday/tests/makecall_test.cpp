@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "gameday/makecall.h"
+#include "ui/tests/patience.h"
 #include "ui/tests/test_support.h"
 
 namespace {
@@ -56,7 +57,7 @@ TEST(Makecall, TypedKeysGiveTheEntryAndWhatTheBoxShows) {
         QTimer guard;
         guard.setSingleShot(true);
         QObject::connect(&guard, &QTimer::timeout, &uitest::closeOpenModals);
-        guard.start(20000);
+        guard.start(uitest::PatienceMs);
         EXPECT_EQ(gameday::askCall({t.offense, t.masked, {}}), t.entry);
         EXPECT_EQ(shown, t.shown);
     }

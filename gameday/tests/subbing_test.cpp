@@ -10,6 +10,7 @@
 #include "gameday/engine/game_state.h"
 #include "gameday/subbing.h"
 #include "ui/drag_label.h"
+#include "ui/tests/patience.h"
 #include "ui/tests/test_support.h"
 
 namespace {
@@ -58,7 +59,7 @@ TEST(Subbing, DropExchangesHealthyPlayersOfOneGroupOnly) {
         QTimer guard;
         guard.setSingleShot(true);
         QObject::connect(&guard, &QTimer::timeout, &uitest::closeOpenModals);
-        guard.start(20000);
+        guard.start(uitest::PatienceMs);
         gameday::showSubstitution(g, fb::kVisitor);
 
         const fb::Side& s = g.side[fb::kVisitor];

@@ -11,6 +11,7 @@
 #include "leaguefiles/file_io.h"
 #include "ui/automation_client.h"
 #include "ui/message_box.h"
+#include "ui/tests/patience.h"
 #include "ui/tests/process_support.h"
 #include "ui/tests/test_support.h"
 
@@ -45,7 +46,7 @@ protected:
 
     // Clicks button k of the keypad from the client thread.
     static void press(int k) {
-        const auto pad = au::waitForWindow("Keypad", 20000, "form");
+        const auto pad = au::waitForWindow("Keypad", uitest::PatienceMs, "form");
         ASSERT_TRUE(pad);
         EXPECT_TRUE(au::clickControl(*pad, "Command" + std::to_string(k)).ok);
     }
@@ -57,7 +58,7 @@ protected:
 TEST_F(KeypadProgram, CountTwelveShowsTwelveCaptionedButtonsOnTop) {
     start(layoutText("12", {{"offense", "1221"}, {"timeout", "Y"}, {"special", "Enter"}}));
     uitest::serveWhile([] {
-        const auto pad = au::waitForWindow("Keypad", 20000, "form");
+        const auto pad = au::waitForWindow("Keypad", uitest::PatienceMs, "form");
         ASSERT_TRUE(pad);
         EXPECT_TRUE(pad->topmost);
         for (int k = 1; k <= 20; ++k) {
@@ -74,12 +75,12 @@ TEST_F(KeypadProgram, InvalidLayoutGivesTheMessageAndEnds) {
     for (const std::string& layout : {layoutText("13", {}), std::string("12\r\n\"offense\"\r\n")}) {
         start(layout);
         uitest::serveWhile([] {
-            const auto box = au::waitForWindow("KRO", 20000, "dialog");
+            const auto box = au::waitForWindow("KRO", uitest::PatienceMs, "dialog");
             ASSERT_TRUE(box);
             ASSERT_NE(au::findControl(*box, keypad::InvalidLayoutMessage), nullptr);
             EXPECT_TRUE(au::click(*box, "OK").ok);
         });
-        EXPECT_TRUE(keypad->waitForExit(20000));
+        EXPECT_TRUE(keypad->waitForExit(uitest::PatienceMs));
     }
 }
 
@@ -99,7 +100,7 @@ TEST_F(KeypadProgram, ButtonsTypeIntoTheWindowsTheyNameAndExitSavesThePosition) 
     uitest::serveWhile([&] {
         press(4);
         press(1);
-        EXPECT_TRUE(uitest::waitUntil([&] { return !entered.isEmpty(); }, 20000));
+        EXPECT_TRUE(uitest::waitUntil([&] { return !entered.isEmpty(); }, uitest::PatienceMs));
     });
     EXPECT_EQ(entered, "1221");
     call.hide();
@@ -114,7 +115,7 @@ TEST_F(KeypadProgram, ButtonsTypeIntoTheWindowsTheyNameAndExitSavesThePosition) 
     EXPECT_EQ(ok, ui::Answer::Ok);
 
     uitest::serveWhile([] { press(5); });
-    ASSERT_TRUE(keypad->waitForExit(20000));
+    ASSERT_TRUE(keypad->waitForExit(uitest::PatienceMs));
     const std::string saved = lf::readFile(league.path / "keypad.dat");
     EXPECT_TRUE(saved.starts_with("\"0\"\r\n")) << saved;
 }

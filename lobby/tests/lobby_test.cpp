@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/automation_client.h"
+#include "ui/tests/patience.h"
 #include "ui/tests/process_support.h"
 #include "ui/tests/test_support.h"
 
@@ -23,7 +24,7 @@ protected:
     // Starts lobby and waits for its menu, checking the six buttons top to bottom.
     std::optional<au::Window> startMenu(std::unique_ptr<uitest::Child>& lobby) {
         lobby = std::make_unique<uitest::Child>(programs.path / "lobby", league.path);
-        auto menu = au::waitForWindow("Veltran Football League", 20000, "form");
+        auto menu = au::waitForWindow("Veltran Football League", uitest::PatienceMs, "form");
         if (!menu) return menu;
         std::vector<std::string> captions;
         for (const au::Control& c : menu->controls)
@@ -45,8 +46,8 @@ TEST_F(Lobby, EachButtonStartsItsProgramAndLobbyEnds) {
         const auto menu = startMenu(lobby);
         ASSERT_TRUE(menu) << kCaptions[i];
         ASSERT_TRUE(au::click(*menu, kCaptions[i]).ok);
-        EXPECT_TRUE(lobby->waitForExit(20000)) << kCaptions[i];
-        const std::string cwd = uitest::standInRan(league.path, files[i], 20000);
+        EXPECT_TRUE(lobby->waitForExit(uitest::PatienceMs)) << kCaptions[i];
+        const std::string cwd = uitest::standInRan(league.path, files[i], uitest::PatienceMs);
         ASSERT_FALSE(cwd.empty()) << files[i] << " was not started";
         EXPECT_EQ(std::filesystem::canonical(cwd), std::filesystem::canonical(league.path));
         std::filesystem::remove(league.path / ("started-" + files[i]));
@@ -58,7 +59,7 @@ TEST_F(Lobby, ExitEndsWithoutStartingAnything) {
     const auto menu = startMenu(lobby);
     ASSERT_TRUE(menu);
     ASSERT_TRUE(au::click(*menu, "Exit").ok);
-    EXPECT_TRUE(lobby->waitForExit(20000));
+    EXPECT_TRUE(lobby->waitForExit(uitest::PatienceMs));
     EXPECT_TRUE(std::filesystem::is_empty(league.path));
 }
 
@@ -67,7 +68,7 @@ TEST_F(Lobby, MissingProgramIsReportedAndTheMenuStays) {
     auto menu = startMenu(lobby);
     ASSERT_TRUE(menu);
     ASSERT_TRUE(au::click(*menu, "Look At Records").ok);
-    const auto box = au::waitForWindow("KRO", 20000, "dialog");
+    const auto box = au::waitForWindow("KRO", uitest::PatienceMs, "dialog");
     ASSERT_TRUE(box);
     const au::Control* text = au::findControl(*box, "qt_msgbox_label");
     ASSERT_NE(text, nullptr);
@@ -82,9 +83,9 @@ TEST_F(Lobby, MissingProgramIsReportedAndTheMenuStays) {
             menu = au::findWindow("Veltran Football League");
             return menu && !menu->blocked;
         },
-        20000));
+        uitest::PatienceMs));
     ASSERT_TRUE(au::click(*menu, "Exit").ok);
-    EXPECT_TRUE(lobby->waitForExit(20000));
+    EXPECT_TRUE(lobby->waitForExit(uitest::PatienceMs));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "ui/automation_client.h"
 #include "ui/message_box.h"
+#include "ui/tests/patience.h"
 #include "ui/tests/process_support.h"
 #include "ui/tests/test_support.h"
 
@@ -26,7 +27,7 @@ protected:
     }
 
     static void expectMenu() {
-        const auto menu = au::waitForWindow("Veltran Football League", 20000, "form");
+        const auto menu = au::waitForWindow("Veltran Football League", uitest::PatienceMs, "form");
         ASSERT_TRUE(menu);
         EXPECT_EQ(menu->program, "lobby");
         int buttons = 0;
@@ -48,14 +49,14 @@ TEST_F(Opener, KeyOrClickEndsTheSplashAtOnce) {
     // The timer is scaled far beyond any test's deadline, so only the input can end the splash.
     for (const bool byKey : {true, false}) {
         auto opener = start("1000");
-        const auto splash = au::waitForWindow("KRO Splash", 20000);
+        const auto splash = au::waitForWindow("KRO Splash", uitest::PatienceMs);
         ASSERT_TRUE(splash);
         EXPECT_EQ(splash->name, "frmKROSplash");
         for (const char* text : {"VELTRAN FOOTBALL LEAGUE", "Warning: Game may be addictive.", "Version 2.8"})
             EXPECT_TRUE(hasText(*splash, text)) << text;
         ASSERT_TRUE(byKey ? au::sendKeys(*splash, "x").ok : au::clickWindow(*splash).ok);
         expectMenu();
-        EXPECT_TRUE(opener->waitForExit(20000));
+        EXPECT_TRUE(opener->waitForExit(uitest::PatienceMs));
         uitest::killStartedPrograms();
     }
 }
@@ -63,29 +64,29 @@ TEST_F(Opener, KeyOrClickEndsTheSplashAtOnce) {
 TEST_F(Opener, TimerEndsTheSplashWithoutInput) {
     auto opener = start("0.02");
     expectMenu();
-    EXPECT_TRUE(opener->waitForExit(20000));
+    EXPECT_TRUE(opener->waitForExit(uitest::PatienceMs));
 }
 
 TEST_F(Opener, WindowsOfTwoProgramsListedFromAnotherProcessWhileModal) {
     auto opener = start("1000");
-    const auto splash = au::waitForWindow("KRO Splash", 20000);
+    const auto splash = au::waitForWindow("KRO Splash", uitest::PatienceMs);
     ASSERT_TRUE(splash);
     EXPECT_EQ(splash->program, "opener");
     ASSERT_TRUE(au::sendKeys(*splash, "{ENTER}").ok);
     expectMenu();
-    ASSERT_TRUE(opener->waitForExit(20000));
+    ASSERT_TRUE(opener->waitForExit(uitest::PatienceMs));
     // No gameday lies beside lobby: lobby reports it in a modal message box.
     const auto menu = au::findWindow("Veltran Football League");
     ASSERT_TRUE(menu);
     ASSERT_TRUE(au::click(*menu, "Play A Game").ok);
-    ASSERT_TRUE(au::waitForWindow("KRO", 20000, "dialog"));
+    ASSERT_TRUE(au::waitForWindow("KRO", uitest::PatienceMs, "dialog"));
 
     // This test process is a program too; while both message boxes are open, veltran-auto
     // (another process) lists the windows of both programs.
     uitest::CommandOutput listed;
     uitest::withClient(
         [&] {
-            ASSERT_TRUE(au::waitForWindow("Checking", 20000, "dialog"));
+            ASSERT_TRUE(au::waitForWindow("Checking", uitest::PatienceMs, "dialog"));
             listed = uitest::runCommand(std::string(VELTRAN_BIN_DIR) + "/veltran-auto windows");
             const auto box = au::findWindow("Checking", "dialog");
             ASSERT_TRUE(box);

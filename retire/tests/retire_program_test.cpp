@@ -8,6 +8,7 @@
 #include "retire/new_season.h"
 #include "retire/tests/fixture_season.h"
 #include "ui/automation_client.h"
+#include "ui/tests/patience.h"
 #include "ui/tests/process_support.h"
 
 namespace retire {
@@ -16,7 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 namespace au = ui::automation;
 
-constexpr int Deadline = 20000;
+constexpr int Deadline = uitest::PatienceMs;
 
 // A finished season with retire and stand-ins for fixtures and lobby in a program folder.
 struct RetireDesktop : ::testing::Test {

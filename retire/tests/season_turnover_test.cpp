@@ -21,6 +21,7 @@
 #include "retire/retirement.h"
 #include "retire/tests/fixture_season.h"
 #include "ui/automation_client.h"
+#include "ui/tests/patience.h"
 #include "ui/tests/process_support.h"
 
 namespace retire {
@@ -29,7 +30,7 @@ namespace {
 namespace fs = std::filesystem;
 namespace au = ui::automation;
 
-constexpr int Deadline = 30000;
+constexpr int Deadline = uitest::PatienceMs;
 constexpr const char* Name = "TURN";
 
 fs::path file(const fs::path& dir, const char* ext) { return lf::leagueFilePath(dir, Name, ext); }

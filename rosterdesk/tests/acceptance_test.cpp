@@ -44,7 +44,9 @@ struct EditorOnNewLeague : ::testing::Test, EditorSession {
 
 // Chooses the team shown under this name in the chooser.
 void chooseTeamNamed(const std::string& name) {
-    const auto& entries = control(waitUnblocked("Select Team"), "cboTeam").items;
+    // The window is kept: the control's items live in it.
+    const au::Window chooser = waitUnblocked("Select Team");
+    const auto& entries = control(chooser, "cboTeam").items;
     const auto at = std::find(entries.begin(), entries.end(), name);
     if (at == entries.end()) throw UserStuck("no team " + name + " in the chooser");
     select("Select Team", "cboTeam", int(at - entries.begin()));

@@ -31,12 +31,13 @@
 #include "ui/automation_client.h"
 #include "ui/drag_label.h"
 #include "ui/program.h"
+#include "ui/tests/patience.h"
 
 namespace testsupport {
 
 namespace au = ui::automation;
 
-inline constexpr int Deadline = 20000;
+inline constexpr int Deadline = uitest::PatienceMs;
 
 // Raised on the user's thread when an expected window does not come.
 struct UserStuck : std::runtime_error {

@@ -1,9 +1,10 @@
 // The rosterdesk program itself, started as the menu starts it.
 #include <gtest/gtest.h>
 
-#include "ui/tests/started_program.h"
 #include "rosterdesk/tests/small_league.h"
 #include "ui/automation_client.h"
+#include "ui/tests/patience.h"
+#include "ui/tests/started_program.h"
 
 namespace au = ui::automation;
 using testsupport::StartedProgram;
@@ -11,7 +12,7 @@ using testsupport::TestDesktop;
 
 namespace {
 
-constexpr int Deadline = 20000;
+constexpr int Deadline = uitest::PatienceMs;
 
 TEST(RosterdeskProgram, MenuOffersEveryCommandAndExitStartsLobby) {
     TestDesktop desktop;

@@ -12,6 +12,7 @@
 #include "standings/position_file.h"
 #include "tally/tests/fixture_league.h"
 #include "ui/automation_client.h"
+#include "ui/tests/patience.h"
 #include "ui/tests/process_support.h"
 #include "ui/title_pattern.h"
 
@@ -20,7 +21,7 @@ namespace au = ui::automation;
 
 namespace {
 
-constexpr int Deadline = 20000;
+constexpr int Deadline = uitest::PatienceMs;
 // 15 s of refresh become 150 ms.
 const std::vector<std::string> FastTimers = {"VELTRAN_TIMER_SCALE=0.01"};
 

@@ -10,6 +10,7 @@
 #include "leaguefiles/file_io.h"
 #include "leaguefiles/seq_fields.h"
 #include "ui/automation_client.h"
+#include "ui/tests/patience.h"
 #include "ui/tests/process_support.h"
 #include "ui/tests/test_support.h"
 
@@ -18,7 +19,7 @@ namespace {
 namespace au = ui::automation;
 namespace fs = std::filesystem;
 
-constexpr int Wait = 20000;
+constexpr int Wait = uitest::PatienceMs;
 const std::string Manager = "The KRO Manager";
 
 void write(const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }

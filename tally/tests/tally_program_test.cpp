@@ -12,15 +12,16 @@
 #include "leaguefiles/records_file.h"
 #include "tally/tests/fixture_league.h"
 #include "ui/automation_client.h"
-#include "ui/title_pattern.h"
+#include "ui/tests/patience.h"
 #include "ui/tests/process_support.h"
+#include "ui/title_pattern.h"
 
 namespace fs = std::filesystem;
 namespace au = ui::automation;
 
 namespace {
 
-constexpr int Deadline = 20000;
+constexpr int Deadline = uitest::PatienceMs;
 
 // A fixture league with the viewer and stand-ins for lobby and retire in a program folder.
 struct ViewerDesktop : tally::testing::FixtureLeague {

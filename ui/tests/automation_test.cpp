@@ -227,7 +227,7 @@ TEST(Automation, KeysAfterOneThatOpensAModalWindowGoToThatWindow) {
     QString call, answer;
     uitest::withClient(
         [] {
-            const auto form = au::waitForWindow("Make Call", 10000, "form");
+            const auto form = au::waitForWindow("Make Call", uitest::PatienceMs, "form");
             ASSERT_TRUE(form);
             EXPECT_TRUE(au::sendKeys(*form, "1221{ENTER}yes~").ok);
         },
@@ -260,7 +260,7 @@ TEST(Automation, ListsDropDownsTextsAndErrors) {
     uitest::program();
     const Chosen chosen = uitest::withClient(
         [] {
-            auto form = au::waitForWindow("Pick Team", 10000, "form");
+            auto form = au::waitForWindow("Pick Team", uitest::PatienceMs, "form");
             ASSERT_TRUE(form);
             EXPECT_EQ(form->name, "Pickteam");
             const au::Control* list = au::findControl(*form, "lstTeams");
@@ -296,7 +296,7 @@ TEST(Automation, ListsDropDownsTextsAndErrors) {
                     form = au::findWindow("Pick Team");
                     return form && form->topmost;
                 },
-                10000));
+                uitest::PatienceMs));
             EXPECT_EQ(au::findControl(*form, "lstTeams")->selected, 1);
             EXPECT_EQ(au::listWindows().front().title, "Pick Team");
             EXPECT_TRUE(au::click(*form, "OK").ok);

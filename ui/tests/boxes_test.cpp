@@ -27,7 +27,7 @@ bool hasLabel(const au::Window& w, const std::string& text) {
 TEST(MessageBox, SeenAsDialogAndAnsweredByClick) {
     const ui::Answer answer = uitest::withClient(
         [] {
-            const auto box = au::waitForWindow("Save Game", 10000, "dialog");
+            const auto box = au::waitForWindow("Save Game", uitest::PatienceMs, "dialog");
             ASSERT_TRUE(box);
             EXPECT_TRUE(box->modal);
             EXPECT_EQ(buttonCaptions(*box), (std::vector<std::string>{"&Yes", "&No", "Cancel"}));
@@ -59,7 +59,7 @@ TEST(MessageBox, KeysAnswerWithDefaultButtonAndEscape) {
     for (const Case& c : cases) {
         const ui::Answer answer = uitest::withClient(
             [&] {
-                const auto box = au::waitForWindow("KRO", 10000, "dialog");
+                const auto box = au::waitForWindow("KRO", uitest::PatienceMs, "dialog");
                 ASSERT_TRUE(box);
                 EXPECT_TRUE(au::sendKeys(*box, c.keys).ok);
             },
@@ -99,7 +99,7 @@ TEST(MessageBox, HugeQuotedTextIsCutToAReadableLength) {
 TEST(MessageBox, CarriageReturnBreaksTheLine) {
     uitest::withClient(
         [] {
-            const auto box = au::waitForWindow("KRO", 10000, "dialog");
+            const auto box = au::waitForWindow("KRO", uitest::PatienceMs, "dialog");
             ASSERT_TRUE(box);
             EXPECT_TRUE(hasLabel(*box, "first\nsecond"));
             au::click(*box, "OK");
@@ -110,7 +110,7 @@ TEST(MessageBox, CarriageReturnBreaksTheLine) {
 TEST(InputBox, TypedTextOrCancel) {
     const auto typed = uitest::withClient(
         [] {
-            const auto box = au::waitForWindow("Team Count", 10000, "dialog");
+            const auto box = au::waitForWindow("Team Count", uitest::PatienceMs, "dialog");
             ASSERT_TRUE(box);
             EXPECT_TRUE(hasLabel(*box, "How many teams?"));
             const au::Control* text = au::findControl(*box, "txtInput");
@@ -124,7 +124,7 @@ TEST(InputBox, TypedTextOrCancel) {
 
     const auto cancelled = uitest::withClient(
         [] {
-            const auto box = au::waitForWindow("Team Count", 10000, "dialog");
+            const auto box = au::waitForWindow("Team Count", uitest::PatienceMs, "dialog");
             ASSERT_TRUE(box);
             EXPECT_TRUE(au::click(*box, "Cancel").ok);
         },

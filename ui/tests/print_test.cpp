@@ -7,6 +7,7 @@
 
 #include "ui/automation_client.h"
 #include "ui/print_dialog.h"
+#include "ui/tests/patience.h"
 #include "ui/tests/process_support.h"
 #include "ui/tests/test_support.h"
 
@@ -27,7 +28,7 @@ const au::Control& control(const au::Window& w, const std::string& name) {
     return *c;
 }
 
-std::optional<au::Window> printDialog() { return au::waitForWindow("Print", 10000, "form"); }
+std::optional<au::Window> printDialog() { return au::waitForWindow("Print", uitest::PatienceMs, "form"); }
 
 // Chooses "File:", the file box text and Append or Replace, then OK.
 void chooseFile(const std::string& file, bool replace) {
@@ -73,7 +74,7 @@ TEST(PrintDialog, CancelDiscardsStateAndReopensInPrinterMode) {
                     dialog = printDialog();
                     return dialog && control(*dialog, "txtPrintFile").enabled;
                 },
-                10000));
+                uitest::PatienceMs));
             EXPECT_TRUE(control(*dialog, "optPrintAppend_1").visible);
             ASSERT_TRUE(au::select(*dialog, "optPrintTarget", 0).ok);
             ASSERT_TRUE(au::click(*dialog, "OK").ok);
@@ -127,7 +128,7 @@ TEST(PrintDialog, FailuresShowThePrintingError) {
         std::string text;
         const bool printed = uitest::withClient(
             [&] {
-                const auto box = au::waitForWindow("KRO", 10000, "dialog");
+                const auto box = au::waitForWindow("KRO", uitest::PatienceMs, "dialog");
                 ASSERT_TRUE(box) << c.what;
                 for (const au::Control& control : box->controls)
                     if (control.type == "label" && !control.text.empty()) text = control.text;

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "ui/program.h"
+#include "ui/tests/patience.h"
 
 namespace uitest {
 
@@ -32,7 +33,7 @@ ui::Program& program();
 void closeOpenModals();
 
 // Runs client on a thread while modal() runs on this one (it shows a modal window). Modal
-// windows still open after 20 s are closed, so a client that failed ends the modal call
+// windows still open after PatienceMs are closed, so a client that failed ends the modal call
 // instead of hanging the test.
 template <class Modal>
 auto withClient(const std::function<void()>& client, Modal modal) {
@@ -40,7 +41,7 @@ auto withClient(const std::function<void()>& client, Modal modal) {
     QTimer guard;
     guard.setSingleShot(true);
     QObject::connect(&guard, &QTimer::timeout, &closeOpenModals);
-    guard.start(20000);
+    guard.start(uitest::PatienceMs);
     std::thread thread(client);
     auto result = modal();
     thread.join();

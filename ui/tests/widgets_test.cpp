@@ -7,13 +7,13 @@
 #include <QElapsedTimer>
 #include <QFontInfo>
 #include <QMimeData>
-#include <chrono>
 #include <fstream>
-#include <thread>
 
 #include "ui/drag_label.h"
 #include "ui/fixed_list.h"
 #include "ui/launcher.h"
+#include "ui/tests/patience.h"
+#include "ui/tests/process_support.h"
 #include "ui/tests/test_support.h"
 #include "ui/timers.h"
 
@@ -50,7 +50,7 @@ TEST(Timers, ScaleZeroFiresAtOnceAndAGoneOwnerNever) {
     delete gone;
     QElapsedTimer clock;
     clock.start();
-    while (fired == 0 && clock.elapsed() < 5000) QCoreApplication::processEvents();
+    while (fired == 0 && clock.elapsed() < uitest::PatienceMs) QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     EXPECT_EQ(fired, 1);
     unsetenv("VELTRAN_TIMER_SCALE");
@@ -105,11 +105,10 @@ TEST(Launcher, FindsByNameWithoutCaseOrExeBesideOrInLeague) {
     EXPECT_TRUE(ui::tryStartProgram("commissioner.exe").isEmpty());
     const auto marker = league.path / "started.txt";
     std::string cwd;
-    for (int i = 0; i < 400 && cwd.empty(); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    uitest::waitUntil([&] {
         std::ifstream in(marker);
-        std::getline(in, cwd);
-    }
+        return std::getline(in, cwd) && !cwd.empty();
+    }, uitest::PatienceMs);
     EXPECT_EQ(std::filesystem::canonical(cwd), std::filesystem::canonical(league.path));
 
     const QString problem = ui::tryStartProgram("gameday.exe");

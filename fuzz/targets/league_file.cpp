@@ -1,0 +1,16 @@
+// The league file ".lge" damaged: read alone, then by the reports and a game.
+#include "fuzz/league_use.h"
+#include "fuzz/scratch_league.h"
+#include "leaguefiles/league_file.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const auto file = fuzz::putInput(std::string(fuzz::LeagueName) + ".lge", data, size);
+    fuzz::readOrRefuse([&] {
+        const lf::League league = lf::readLeague(file);
+        if (!lf::leagueSize(league.teams)) return;
+        for (int team = 1; team <= league.teams; ++team) lf::conferenceOf(league, team);
+        for (int d = 1; d <= league.divisions; ++d) lf::teamsOfDivision(league, d);
+    });
+    fuzz::useLeague();
+    return 0;
+}

@@ -1,0 +1,9 @@
+// The live standings' placement "standings.dat" damaged.
+#include "fuzz/scratch_league.h"
+#include "standings/position_file.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const auto file = fuzz::writeInput(live::PositionFile, data, size);
+    fuzz::readOrRefuse([&] { live::readPlacement(file); });
+    return 0;
+}

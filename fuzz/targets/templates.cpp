@@ -1,0 +1,33 @@
+// The team or player templates damaged (the first byte picks which): every record read,
+// then a league made from them.
+#include "commissioner/league_creation.h"
+#include "fuzz/scratch_league.h"
+#include "leaguefiles/templates.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const bool players = fuzz::pickFile(data, size, 2) == 1;
+    const auto file = fuzz::putInput(std::string(players ? lf::PlayerTemplatesFile : lf::TeamTemplatesFile),
+                                     data, size);
+    for (int g = 1; g <= lf::TemplateTeams; ++g) {
+        fuzz::readOrRefuse([&] {
+            if (!players) {
+                const lf::TeamRecord t = lf::readTemplateTeam(file, g);
+                (void)t.city();
+                return;
+            }
+            for (int slot = 1; slot <= 50; ++slot) {
+                const lf::PlayerRecord p = lf::readTemplatePlayer(file, g, slot);
+                for (int r = 1; r <= lf::rating::Count; ++r) (void)p.rating(r);
+                (void)p.injury();
+            }
+        });
+    }
+    fuzz::readOrRefuse([&] {
+        commish::NewLeague request;
+        request.name = "NEWF";
+        request.rename = true;
+        lf::Random rng(5);
+        commish::createLeague(fuzz::leagueFolder(), request, rng);
+    });
+    return 0;
+}

@@ -1,9 +1,9 @@
 // annals: the league's all-time records and past champions, read-only.
 #include <QStringList>
 
-#include "annals/basemenu.h"
+#include "annals/records_menu.h"
 #include "annals/records_view.h"
-#include "annals/seerecrd.h"
+#include "annals/records_window.h"
 #include "leaguefiles/cp1252.h"
 #include "leaguefiles/error.h"
 #include "leaguefiles/league_dir.h"

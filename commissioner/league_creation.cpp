@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "fixtures/writesched.h"
+#include "fixtures/schedule_writer.h"
 #include "leaguefiles/depth_chart.h"
 #include "leaguefiles/error.h"
 #include "leaguefiles/league_change.h"

@@ -5,10 +5,10 @@
 
 #include "gameday/engine/game.h"
 #include "gameday/engine/tables.h"
-#include "gameday/frm_show_stats.h"
-#include "gameday/pickteam.h"
+#include "gameday/statistics_window.h"
+#include "gameday/game_choice_window.h"
 #include "gameday/qtext.h"
-#include "gameday/scorebrd.h"
+#include "gameday/scoreboard.h"
 #include "gameday/season/box_score.h"
 #include "gameday/season/game_setup.h"
 #include "gameday/season/postseason.h"

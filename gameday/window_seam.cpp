@@ -1,9 +1,9 @@
 #include "gameday/window_seam.h"
 
 #include "gameday/forms.h"
-#include "gameday/makecall.h"
+#include "gameday/call_box.h"
 #include "gameday/qtext.h"
-#include "gameday/subbing.h"
+#include "gameday/substitution_window.h"
 #include "leaguefiles/error.h"
 #include "leaguefiles/league_dir.h"
 #include "leaguefiles/seq_fields.h"

@@ -3,8 +3,8 @@
 // the modal forms. The computer's decisions stay in the engine; these windows only show
 // them and hand back what a person chose.
 #include "gameday/engine/seam.h"
-#include "gameday/frm_show_stats.h"
-#include "gameday/scorebrd.h"
+#include "gameday/statistics_window.h"
+#include "gameday/scoreboard.h"
 
 namespace gameday {
 

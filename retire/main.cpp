@@ -7,7 +7,7 @@
 #include "leaguefiles/error.h"
 #include "leaguefiles/league_dir.h"
 #include "leaguefiles/league_file.h"
-#include "retire/frm_retire.h"
+#include "retire/report_window.h"
 #include "retire/new_season.h"
 #include "ui/launcher.h"
 #include "ui/message_box.h"

@@ -3,7 +3,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "rosterdesk/changrat.h"
+#include "rosterdesk/ratings_window.h"
 #include "rosterdesk/form_parts.h"
 #include "rosterdesk/player_lines.h"
 #include "rosterdesk/qt_text.h"

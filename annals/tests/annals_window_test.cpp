@@ -8,7 +8,7 @@
 #include <fstream>
 #include <optional>
 
-#include "annals/seerecrd.h"
+#include "annals/records_window.h"
 #include "leaguefiles/league_file.h"
 #include "leaguefiles/record_file.h"
 #include "leaguefiles/records_file.h"

@@ -7,7 +7,7 @@
 
 #include "leaguefiles/fixed_field.h"
 #include "leaguefiles/record_file.h"
-#include "rosterdesk/changrat.h"
+#include "rosterdesk/ratings_window.h"
 #include "ui/fixed_list.h"
 #include "rosterdesk/tests/editor_user.h"
 #include "rosterdesk/tests/small_league.h"

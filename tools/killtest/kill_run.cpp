@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "commissioner/league_creation.h"
-#include "fixtures/writesched.h"
+#include "fixtures/schedule_writer.h"
 #include "leaguefiles/file_io.h"
 #include "leaguefiles/league_change.h"
 #include "leaguefiles/league_file.h"

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "commissioner/league_creation.h"
-#include "fixtures/writesched.h"
+#include "fixtures/schedule_writer.h"
 #include "gameday/engine/tables.h"
 #include "leaguefiles/league_change.h"
 #include "leaguefiles/league_file.h"

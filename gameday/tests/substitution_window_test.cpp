@@ -8,7 +8,7 @@
 #include <QTimer>
 
 #include "gameday/engine/game_state.h"
-#include "gameday/subbing.h"
+#include "gameday/substitution_window.h"
 #include "ui/drag_label.h"
 #include "ui/tests/patience.h"
 #include "ui/tests/test_support.h"

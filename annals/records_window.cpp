@@ -1,4 +1,4 @@
-#include "annals/seerecrd.h"
+#include "annals/records_window.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,4 +1,4 @@
-#include "tally/choosetm.h"
+#include "tally/report_window.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "rosterdesk/editteam.h"
+#include "rosterdesk/team_data_window.h"
 
 #include <QGridLayout>
 #include <QLabel>

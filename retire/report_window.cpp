@@ -1,4 +1,4 @@
-#include "retire/frm_retire.h"
+#include "retire/report_window.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "tally/winloss.h"
+#include "tally/standings_window.h"
 
 #include <QFontMetrics>
 #include <QHBoxLayout>

@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QTimer>
 
-#include "gameday/makecall.h"
+#include "gameday/call_box.h"
 #include "ui/tests/patience.h"
 #include "ui/tests/test_support.h"
 

@@ -1,4 +1,4 @@
-#include "gameday/subbing.h"
+#include "gameday/substitution_window.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,4 +1,4 @@
-#include "tally/basemenu.h"
+#include "tally/menu_window.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>

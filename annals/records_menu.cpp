@@ -1,4 +1,4 @@
-#include "annals/basemenu.h"
+#include "annals/records_menu.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>

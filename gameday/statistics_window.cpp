@@ -1,4 +1,4 @@
-#include "gameday/frm_show_stats.h"
+#include "gameday/statistics_window.h"
 
 #include <QDialog>
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "rosterdesk/choosetm.h"
+#include "rosterdesk/roster_window.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

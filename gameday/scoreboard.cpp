@@ -1,4 +1,4 @@
-#include "gameday/scorebrd.h"
+#include "gameday/scoreboard.h"
 
 #include <QGroupBox>
 

@@ -1,4 +1,4 @@
-#include "rosterdesk/changrat.h"
+#include "rosterdesk/ratings_window.h"
 
 #include <QEvent>
 #include <QGridLayout>

@@ -1,4 +1,4 @@
-#include "gameday/makecall.h"
+#include "gameday/call_box.h"
 
 #include <QDialog>
 #include <QKeyEvent>

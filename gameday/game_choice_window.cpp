@@ -1,4 +1,4 @@
-#include "gameday/pickteam.h"
+#include "gameday/game_choice_window.h"
 
 #include <QComboBox>
 #include <QDialog>

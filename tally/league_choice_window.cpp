@@ -1,4 +1,4 @@
-#include "tally/frm_archive_or_current.h"
+#include "tally/league_choice_window.h"
 
 #include <QComboBox>
 #include <QDir>

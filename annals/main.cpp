@@ -16,7 +16,7 @@
 
 namespace {
 
-QString fromFile(const std::string& text) { return QString::fromStdString(lf::cp1252ToUtf8(text)); }
+QString fromFile(const std::string& text) { return QString::fromStdString(leaguefiles::cp1252ToUtf8(text)); }
 
 QStringList toList(const std::vector<std::string>& lines) {
     QStringList out;
@@ -28,24 +28,24 @@ QStringList toList(const std::vector<std::string>& lines) {
 
 int main(int argc, char** argv) {
     ui::Program program(argc, argv, "annals");
-    const auto dir = lf::leagueDirectory();
+    const auto dir = leaguefiles::leagueDirectory();
     std::string league;
     std::vector<std::string> labels;
     try {
-        labels = lf::readRecordLabels(lf::resolve(dir, lf::RecordLabelsFile));
-        league = lf::readLeagueName(dir);
-    } catch (const lf::FileError& e) {
+        labels = leaguefiles::readRecordLabels(leaguefiles::resolve(dir, leaguefiles::RecordLabelsFile));
+        league = leaguefiles::readLeagueName(dir);
+    } catch (const leaguefiles::FileError& e) {
         ui::messageBox(QString::fromStdString(e.what()), ui::Buttons::Ok, QStringLiteral("KRO"),
                        ui::Icon::Critical);
         return 1;
     }
 
-    SeeRecs::Basemenu menu(fromFile(league));
-    for (int button; (button = menu.ask()) != SeeRecs::ExitButton;) {
+    annals::Basemenu menu(fromFile(league));
+    for (int button; (button = menu.ask()) != annals::ExitButton;) {
         try {
-            SeeRecs::Seerecrd window(toList(SeeRecs::recordsView(dir, league, button, labels)));
+            annals::Seerecrd window(toList(annals::recordsView(dir, league, button, labels)));
             ui::showModal(window);
-        } catch (const lf::FileError& e) {
+        } catch (const leaguefiles::FileError& e) {
             ui::messageBox(QString::fromStdString(e.what()), ui::Buttons::Ok,
                            QStringLiteral("KRO"), ui::Icon::Critical);
         }

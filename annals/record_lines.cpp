@@ -6,7 +6,7 @@
 #include "leaguefiles/fixed_field.h"
 #include "leaguefiles/report_output.h"
 
-namespace SeeRecs {
+namespace annals {
 
 namespace {
 
@@ -16,7 +16,7 @@ std::string trimRight(std::string text) {
 }
 
 std::string seasonAndWeek(int season, int week) {
-    return "    Season: " + lf::withSignPlace(season) + "  Week: " + lf::withSignPlace(week);
+    return "    Season: " + leaguefiles::withSignPlace(season) + "  Week: " + leaguefiles::withSignPlace(week);
 }
 
 // Statistics 1..last with a shown label, each record's three lines built by `lines`.
@@ -26,8 +26,8 @@ std::vector<std::string> view(const std::vector<std::string>& labels,
     std::vector<std::string> out;
     const int count = std::min<int>({last, int(records.size()), int(labels.size()) - 1});
     for (int k = 1; k <= count; ++k) {
-        if (lf::isHiddenLabel(labels[k])) continue;
-        const auto [first, second] = lines(lf::upperCp1252(labels[k]), records[k - 1]);
+        if (leaguefiles::isHiddenLabel(labels[k])) continue;
+        const auto [first, second] = lines(leaguefiles::upperCp1252(labels[k]), records[k - 1]);
         out.push_back(first);
         out.push_back(second);
         out.push_back(" ");
@@ -38,40 +38,40 @@ std::vector<std::string> view(const std::vector<std::string>& labels,
 }  // namespace
 
 std::string valueField(int value) {
-    const std::string padded = "       " + lf::withSignPlace(value);
+    const std::string padded = "       " + leaguefiles::withSignPlace(value);
     return padded.substr(padded.size() - 6);
 }
 
 std::vector<std::string> individualLines(const std::vector<std::string>& labels,
-                                         const std::vector<lf::IndividualRecord>& records) {
-    return view(labels, records, 80, [](const std::string& label, const lf::IndividualRecord& r) {
+                                         const std::vector<leaguefiles::IndividualRecord>& records) {
+    return view(labels, records, 80, [](const std::string& label, const leaguefiles::IndividualRecord& r) {
         const uint8_t* b = r.bytes.data();
         return std::pair{
-            label + ":  " + valueField(r.value()) + "   " + lf::upperCp1252(lf::rawText(b, 0, 20)),
-            seasonAndWeek(r.season(), r.week()) + "  " + trimRight(lf::rawText(b, 20, 15)) +
-                " vs " + trimRight(lf::rawText(b, 35, 15))};
+            label + ":  " + valueField(r.value()) + "   " + leaguefiles::upperCp1252(leaguefiles::rawText(b, 0, 20)),
+            seasonAndWeek(r.season(), r.week()) + "  " + trimRight(leaguefiles::rawText(b, 20, 15)) +
+                " vs " + trimRight(leaguefiles::rawText(b, 35, 15))};
     });
 }
 
 std::vector<std::string> teamLines(const std::vector<std::string>& labels,
-                                   const std::vector<lf::TeamBestRecord>& records) {
-    return view(labels, records, 100, [](const std::string& label, const lf::TeamBestRecord& r) {
+                                   const std::vector<leaguefiles::TeamBestRecord>& records) {
+    return view(labels, records, 100, [](const std::string& label, const leaguefiles::TeamBestRecord& r) {
         const uint8_t* b = r.bytes.data();
         return std::pair{
-            label + ":  " + valueField(r.value()) + "   " + lf::upperCp1252(lf::rawText(b, 0, 15)),
-            seasonAndWeek(r.season(), r.week()) + "   vs " + trimRight(lf::rawText(b, 15, 15))};
+            label + ":  " + valueField(r.value()) + "   " + leaguefiles::upperCp1252(leaguefiles::rawText(b, 0, 15)),
+            seasonAndWeek(r.season(), r.week()) + "   vs " + trimRight(leaguefiles::rawText(b, 15, 15))};
     });
 }
 
-std::vector<std::string> championLines(const std::vector<lf::ChampionRecord>& champions) {
+std::vector<std::string> championLines(const std::vector<leaguefiles::ChampionRecord>& champions) {
     std::vector<std::string> out{"     STELLAR BOWL CHAMPIONS"};
     for (size_t i = 0; i < champions.size(); ++i) {
-        std::string number = lf::withSignPlace(int(i + 1));
+        std::string number = leaguefiles::withSignPlace(int(i + 1));
         number.insert(number.begin(), ' ');
         out.push_back(number.substr(number.size() - 3) + "  " +
-                      trimRight(lf::rawText(champions[i].bytes.data(), 0, 80)));
+                      trimRight(leaguefiles::rawText(champions[i].bytes.data(), 0, 80)));
     }
     return out;
 }
 
-}  // namespace SeeRecs
+}  // namespace annals

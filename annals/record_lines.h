@@ -7,19 +7,19 @@
 
 #include "leaguefiles/records_file.h"
 
-namespace SeeRecs {
+namespace annals {
 
 // Labels are shown in capitals.
 // Individual view: records[k - 1] holds statistic k, k = 1..80.
 std::vector<std::string> individualLines(const std::vector<std::string>& labels,
-                                         const std::vector<lf::IndividualRecord>& records);
+                                         const std::vector<leaguefiles::IndividualRecord>& records);
 // Team view: records[k - 1] holds statistic k, k = 1..100.
 std::vector<std::string> teamLines(const std::vector<std::string>& labels,
-                                   const std::vector<lf::TeamBestRecord>& records);
+                                   const std::vector<leaguefiles::TeamBestRecord>& records);
 // Past champions: the heading and one line per season.
-std::vector<std::string> championLines(const std::vector<lf::ChampionRecord>& champions);
+std::vector<std::string> championLines(const std::vector<leaguefiles::ChampionRecord>& champions);
 
 // A value right-justified in 6 characters after a sign place: 12 -> "    12".
 std::string valueField(int value);
 
-}  // namespace SeeRecs
+}  // namespace annals

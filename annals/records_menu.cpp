@@ -6,7 +6,7 @@
 #include "annals/records_view.h"
 #include "ui/modal_form.h"
 
-namespace SeeRecs {
+namespace annals {
 
 Basemenu::Basemenu(const QString& leagueName, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Basemenu"));
@@ -32,4 +32,4 @@ int Basemenu::ask() {
     return chosen_;
 }
 
-}  // namespace SeeRecs
+}  // namespace annals

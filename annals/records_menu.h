@@ -2,7 +2,7 @@
 // The records menu: ten buttons, one below the other.
 #include <QDialog>
 
-namespace SeeRecs {
+namespace annals {
 
 class Basemenu : public QDialog {
 public:
@@ -14,4 +14,4 @@ private:
     int chosen_ = 0;
 };
 
-}  // namespace SeeRecs
+}  // namespace annals

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace SeeRecs {
+namespace annals {
 
 // Captions of the menu buttons 0..9; 0..3 individual, 4..7 team, 8 champions, 9 Exit.
 inline constexpr int ExitButton = 9;
@@ -17,4 +17,4 @@ const std::array<std::string_view, 10>& menuCaptions();
 std::vector<std::string> recordsView(const std::filesystem::path& dir, std::string_view league,
                                      int button, const std::vector<std::string>& labels);
 
-}  // namespace SeeRecs
+}  // namespace annals

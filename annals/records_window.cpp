@@ -8,7 +8,7 @@
 
 #include "ui/fixed_list.h"
 
-namespace SeeRecs {
+namespace annals {
 
 Seerecrd::Seerecrd(const QStringList& lines, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Seerecrd"));
@@ -46,4 +46,4 @@ void Seerecrd::copyLine() {
     clipboard->setText(line.mid(blanks));
 }
 
-}  // namespace SeeRecs
+}  // namespace annals

@@ -7,7 +7,7 @@ namespace ui {
 class FixedList;
 }
 
-namespace SeeRecs {
+namespace annals {
 
 class Seerecrd : public QDialog {
 public:
@@ -18,4 +18,4 @@ private:
     ui::FixedList* list_;
 };
 
-}  // namespace SeeRecs
+}  // namespace annals

@@ -249,7 +249,7 @@ void BatchplayWindow::closeEvent(QCloseEvent* event) {
     if (isMinimized()) showNormal();
     try {
         const QPoint at = pos();
-        writeOptions(lf::resolve(lf::leagueDirectory(), OptionsFile), stayOnTop_->isChecked(),
+        writeOptions(leaguefiles::resolve(leaguefiles::leagueDirectory(), OptionsFile), stayOnTop_->isChecked(),
                      at.y() * TwipsPerPixel, at.x() * TwipsPerPixel);
     } catch (const std::exception&) {
         // The simulator ends all the same; it only forgets its place.

@@ -6,7 +6,7 @@
 int main(int argc, char** argv) {
     ui::Program program(argc, argv, "batchplay");
     const batchplay::Options options =
-        batchplay::readOptions(lf::resolve(lf::leagueDirectory(), batchplay::OptionsFile));
+        batchplay::readOptions(leaguefiles::resolve(leaguefiles::leagueDirectory(), batchplay::OptionsFile));
     batchplay::BatchplayWindow window(options);
     window.show();
     return program.run();

@@ -11,7 +11,7 @@ namespace batchplay {
 Options readOptions(const std::filesystem::path& file) {
     Options options;
     try {
-        lf::FieldReader in = lf::FieldReader::fromFile(file);
+        leaguefiles::FieldReader in = leaguefiles::FieldReader::fromFile(file);
         if (in.text() != OptionsMarker) return options;
         const bool stayOnTop = in.text() == "1";
         const int top = std::max(in.number(), 1);
@@ -20,18 +20,18 @@ Options readOptions(const std::filesystem::path& file) {
         options.centre = top == 1 && left == 1;
         options.top = top;
         options.left = left;
-    } catch (const lf::FileError&) {
+    } catch (const leaguefiles::FileError&) {
         return Options{};
     }
     return options;
 }
 
 void writeOptions(const std::filesystem::path& file, bool stayOnTop, int top, int left) {
-    const std::string text = lf::commaLine({std::string(OptionsMarker)}) +
-                             lf::commaLine({std::string(stayOnTop ? "1" : "0")}) +
-                             lf::commaLine({top}) + lf::commaLine({left});
+    const std::string text = leaguefiles::commaLine({std::string(OptionsMarker)}) +
+                             leaguefiles::commaLine({std::string(stayOnTop ? "1" : "0")}) +
+                             leaguefiles::commaLine({top}) + leaguefiles::commaLine({left});
     // One change of the folder's files: the simulator started again reads the old or the new.
-    lf::replaceAsChange(file, text);
+    leaguefiles::replaceAsChange(file, text);
 }
 
 }  // namespace batchplay

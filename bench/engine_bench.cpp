@@ -7,13 +7,13 @@
 
 namespace {
 
-fb::GameSetup benchSetup() {
+engine::GameSetup benchSetup() {
   static const char* const kPositions[50] = {
       "QB", "QB", "QB", "FB", "FB", "HB", "HB", "HB", "HB", "WR", "WR", "WR", "WR",
       "WR", "WR", "TE", "TE", "TE", "CE", "CE", "OG", "OG", "OG", "OT", "OT", "OT",
       "DE", "DE", "DE", "DE", "DT", "DT", "DT", "LB", "LB", "LB", "LB", "LB", "LB",
       "LB", "CB", "CB", "CB", "CB", "SA", "SA", "SA", "SA", "KI", "PU"};
-  fb::GameSetup s;
+  engine::GameSetup s;
   for (int side = 1; side <= 2; ++side) {
     s.teamNumber[side] = side;
     s.team[side].setCity(side == 1 ? "Easton" : "Weston");
@@ -23,7 +23,7 @@ fb::GameSetup benchSetup() {
     s.team[side].setStadium("Stadium");
     s.team[side].setSettings("222222");
     for (int i = 0; i < 50; ++i) {
-      lf::PlayerRecord& p = s.players[side][i];
+      leaguefiles::PlayerRecord& p = s.players[side][i];
       p.setPosition(kPositions[i]);
       p.setFirstName("Player");
       p.setLastName("Number" + std::to_string(i + 1));
@@ -39,14 +39,14 @@ fb::GameSetup benchSetup() {
 // Argument 1: the event lines are written, as the game program keeps them; 0: they are
 // skipped, as projections play.
 void WholeGames(benchmark::State& state) {
-  const fb::Tables tables = fb::loadTables(std::string(VELTRAN_SOURCE_DIR) + "/data");
-  fb::GameSetup setup = benchSetup();
+  const engine::Tables tables = engine::loadTables(std::string(VELTRAN_SOURCE_DIR) + "/data");
+  engine::GameSetup setup = benchSetup();
   setup.keepEvents = state.range(0) != 0;
-  fb::AutoSeam seam;
-  lf::Random rnd(12345);
-  fb::GameState g;
+  engine::AutoSeam seam;
+  leaguefiles::Random rnd(12345);
+  engine::GameState g;
   for (auto _ : state) {
-    fb::playGame(g, setup, tables, rnd, seam);
+    engine::playGame(g, setup, tables, rnd, seam);
     benchmark::DoNotOptimize(g.side[1].score);
   }
   state.SetItemsProcessed(state.iterations());

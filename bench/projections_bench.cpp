@@ -21,13 +21,13 @@ void Projection(benchmark::State& state) {
   fs::remove_all(dir);
   fs::create_directories(dir);
   simseason::installData(fs::path(VELTRAN_SOURCE_DIR) / "data", dir);
-  commish::NewLeague request;
+  commissioner::NewLeague request;
   request.league.teams = 32;
   request.name = "BENCH";
-  lf::Random random(2026);
-  commish::createLeague(dir, request, random);
+  leaguefiles::Random random(2026);
+  commissioner::createLeague(dir, request, random);
   const projections::ProjectionLeague start = projections::openProjectionLeague(dir);
-  const fb::Tables tables = fb::loadTables(dir);
+  const engine::Tables tables = engine::loadTables(dir);
   fs::remove_all(dir);
 
   const long long runs = state.range(0);

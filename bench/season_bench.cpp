@@ -21,23 +21,23 @@ namespace fs = std::filesystem;
 void WholeSeason(benchmark::State& state) {
   const fs::path dir =
       fs::temp_directory_path() / ("season-bench-" + std::to_string(getpid()));
-  lf::Random random(2026);
+  leaguefiles::Random random(2026);
   long long games = 0;
   for (auto _ : state) {
     state.PauseTiming();
     fs::remove_all(dir);
     fs::create_directories(dir);
     simseason::installData(fs::path(VELTRAN_SOURCE_DIR) / "data", dir);
-    commish::NewLeague request;
+    commissioner::NewLeague request;
     request.league.teams = 32;
     request.name = "BENCH";
-    commish::createLeague(dir, request, random);
+    commissioner::createLeague(dir, request, random);
     state.ResumeTiming();
 
-    const fb::Tables tables = fb::loadTables(dir);
+    const engine::Tables tables = engine::loadTables(dir);
     std::string stopReason;
     while (simseason::playNextGame(dir, tables, random, stopReason)) ++games;
-    lf::closeLeague(dir);
+    leaguefiles::closeLeague(dir);
   }
   fs::remove_all(dir);
   state.counters["games"] = benchmark::Counter(static_cast<double>(games),

@@ -15,7 +15,7 @@
 #include "leaguefiles/templates.h"
 #include "ui/message_box.h"
 
-namespace commish {
+namespace commissioner {
 namespace {
 
 void tell(const std::string& text) {
@@ -31,29 +31,29 @@ bool yes(const char* question) {
 
 void selectLeague(const std::filesystem::path& dir) {
     try {
-        const std::string old = upper(lf::readLeagueName(dir));
+        const std::string old = upper(leaguefiles::readLeagueName(dir));
         const QString result = runSelectWindow(dir, QString::fromStdString(old));
-        if (const auto name = chosenLeague(result.toStdString(), old)) lf::writeLeagueName(dir, *name);
-    } catch (const lf::FileError& e) {
+        if (const auto name = chosenLeague(result.toStdString(), old)) leaguefiles::writeLeagueName(dir, *name);
+    } catch (const leaguefiles::FileError& e) {
         tell(e.what());
     }
 }
 
 void editLeague(const std::filesystem::path& dir) {
     try {
-        const std::string name = lf::readLeagueName(dir);
-        const auto file = lf::leagueFilePath(dir, name, "lge");
-        const lf::League league = lf::readLeague(file);
+        const std::string name = leaguefiles::readLeagueName(dir);
+        const auto file = leaguefiles::leagueFilePath(dir, name, "lge");
+        const leaguefiles::League league = leaguefiles::readLeague(file);
         const auto form = settingsForEdit(league);
-        if (!form) throw lf::FileError("League file holds no league size", file);
+        if (!form) throw leaguefiles::FileError("League file holds no league size", file);
         const auto edited = runSettingsForm(QStringLiteral("Edit the Default League"), *form, league);
         if (edited) saveLeagueEdit(dir, file, *edited);
-    } catch (const lf::FileError& e) {
+    } catch (const leaguefiles::FileError& e) {
         tell(e.what());
     }
 }
 
-void createNewLeague(const std::filesystem::path& dir, lf::Random& rng) {
+void createNewLeague(const std::filesystem::path& dir, leaguefiles::Random& rng) {
     NewLeague request;
     const auto league = runSettingsForm(QStringLiteral("Create A New League"), LeagueSettings{});
     const auto name = league ? runNameDialog(dir) : std::nullopt;
@@ -68,12 +68,12 @@ void createNewLeague(const std::filesystem::path& dir, lf::Random& rng) {
     request.resetYears = yes("Do you want to reset all the players years to zero?");
     try {
         // The labels need the team templates; without them nothing can be created.
-        const auto templates = lf::resolve(dir, lf::TeamTemplatesFile);
+        const auto templates = leaguefiles::resolve(dir, leaguefiles::TeamTemplatesFile);
         std::array<std::string, 32> labels;
-        for (int g = 1; g <= lf::TemplateTeams; ++g) labels[g - 1] = teamLabel(lf::readTemplateTeam(templates, g));
+        for (int g = 1; g <= leaguefiles::TemplateTeams; ++g) labels[g - 1] = teamLabel(leaguefiles::readTemplateTeam(templates, g));
         request.placement = runTeamScreen(request.league, labels);
         createLeague(dir, request, rng);
-    } catch (const lf::FileError& e) {
+    } catch (const leaguefiles::FileError& e) {
         tell("League " + request.name + " was not created:\r" + e.what() +
              "\rThe league files and the active league are as they were.");
         return;
@@ -81,4 +81,4 @@ void createNewLeague(const std::filesystem::path& dir, lf::Random& rng) {
     tell(createdMessage(request.name));
 }
 
-}  // namespace commish
+}  // namespace commissioner

@@ -4,7 +4,7 @@
 
 #include "leaguefiles/random.h"
 
-namespace commish {
+namespace commissioner {
 
 // "Select New Default League": the chosen league becomes the active one.
 void selectLeague(const std::filesystem::path& dir);
@@ -13,6 +13,6 @@ void selectLeague(const std::filesystem::path& dir);
 void editLeague(const std::filesystem::path& dir);
 
 // "Create a New League": settings, name, the two questions, the teams, then creation.
-void createNewLeague(const std::filesystem::path& dir, lf::Random& rng);
+void createNewLeague(const std::filesystem::path& dir, leaguefiles::Random& rng);
 
-}  // namespace commish
+}  // namespace commissioner

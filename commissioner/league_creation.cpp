@@ -16,27 +16,27 @@
 
 namespace fs = std::filesystem;
 
-namespace commish {
+namespace commissioner {
 namespace {
 
 struct Templates {
-    std::vector<lf::TeamRecord> teams;
-    std::vector<lf::PlayerRecord> players;
+    std::vector<leaguefiles::TeamRecord> teams;
+    std::vector<leaguefiles::PlayerRecord> players;
 };
 
 Templates readTemplates(const fs::path& dir) {
-    return {lf::readTeamTemplates(lf::resolve(dir, lf::TeamTemplatesFile)),
-            lf::readPlayerTemplates(lf::resolve(dir, lf::PlayerTemplatesFile))};
+    return {leaguefiles::readTeamTemplates(leaguefiles::resolve(dir, leaguefiles::TeamTemplatesFile)),
+            leaguefiles::readPlayerTemplates(leaguefiles::resolve(dir, leaguefiles::PlayerTemplatesFile))};
 }
 
-std::vector<lf::PlayerRecord> makePlayers(const fs::path& dir, const NewLeague& r,
-                                          const Templates& t, lf::Random& rng) {
+std::vector<leaguefiles::PlayerRecord> makePlayers(const fs::path& dir, const NewLeague& r,
+                                          const Templates& t, leaguefiles::Random& rng) {
     const int n = r.league.teams;
-    std::vector<lf::PlayerRecord> players;
-    players.reserve(static_cast<size_t>(n) * lf::SlotsPerTeam);
+    std::vector<leaguefiles::PlayerRecord> players;
+    players.reserve(static_cast<size_t>(n) * leaguefiles::SlotsPerTeam);
     for (int j = 1; j <= n; ++j)
-        for (int k = 1; k <= lf::SlotsPerTeam; ++k) {
-            lf::PlayerRecord p = t.players[lf::playerRecordNumber(r.placement[j], k) - 1];
+        for (int k = 1; k <= leaguefiles::SlotsPerTeam; ++k) {
+            leaguefiles::PlayerRecord p = t.players[leaguefiles::playerRecordNumber(r.placement[j], k) - 1];
             if (p.number() < 1 || p.number() > 99) p.setNumber(99);
             if (r.resetYears) {
                 p.setYears(0);
@@ -47,16 +47,16 @@ std::vector<lf::PlayerRecord> makePlayers(const fs::path& dir, const NewLeague& 
             players.push_back(p);
         }
     if (r.rename) {
-        const fs::path first = lf::resolve(dir, lf::FirstNamesFile);
-        const fs::path last = lf::resolve(dir, lf::LastNamesFile);
+        const fs::path first = leaguefiles::resolve(dir, leaguefiles::FirstNamesFile);
+        const fs::path last = leaguefiles::resolve(dir, leaguefiles::LastNamesFile);
         const auto draw = [&rng](int size) { return rng.uniform(size); };
-        for (lf::PlayerRecord& p : players) {
-            p.setFirstName(lf::drawName(first, draw));
-            p.setLastName(lf::drawName(last, draw));
+        for (leaguefiles::PlayerRecord& p : players) {
+            p.setFirstName(leaguefiles::drawName(first, draw));
+            p.setLastName(leaguefiles::drawName(last, draw));
             p.setRatingsText(varyRatings(std::string(p.ratingsText()), rng));
         }
     }
-    for (lf::PlayerRecord& p : players) p.resetForNewLeague();
+    for (leaguefiles::PlayerRecord& p : players) p.resetForNewLeague();
     return players;
 }
 
@@ -69,10 +69,10 @@ std::string recordBytes(const std::vector<R>& records) {
 
 // The league's archive folder, made when missing; FileError when it cannot be.
 fs::path prepareArchive(const fs::path& dir, const std::string& name) {
-    const fs::path archive = lf::resolve(dir, name);
+    const fs::path archive = leaguefiles::resolve(dir, name);
     std::error_code ec;
     if (!fs::is_directory(archive, ec) && !fs::create_directory(archive, ec))
-        throw lf::FileError("Cannot create folder", archive);
+        throw leaguefiles::FileError("Cannot create folder", archive);
     return archive;
 }
 
@@ -84,7 +84,7 @@ void respellArchive(const fs::path& archive, const fs::path& spelled) {
 
 }  // namespace
 
-std::string varyRatings(const std::string& ratings, lf::Random& rng) {
+std::string varyRatings(const std::string& ratings, leaguefiles::Random& rng) {
     std::string out = ratings;
     for (char& c : out) {
         const int v = c >= '0' && c <= '9' ? c - '0' : 0;
@@ -106,51 +106,51 @@ std::string createdMessage(const std::string& name) {
     return "League called " + name + " created successfully!";
 }
 
-void createLeague(const fs::path& dir, const NewLeague& request, lf::Random& rng) {
+void createLeague(const fs::path& dir, const NewLeague& request, leaguefiles::Random& rng) {
     NewLeague r = request;
-    const auto size = lf::leagueSize(r.league.teams);
-    if (!size) throw lf::FileError("No such league size: " + std::to_string(r.league.teams) + " teams");
+    const auto size = leaguefiles::leagueSize(r.league.teams);
+    if (!size) throw leaguefiles::FileError("No such league size: " + std::to_string(r.league.teams) + " teams");
     r.league.state = 0;
     r.league.season = 1;
     r.league.weeks = size->weeks;
     r.league.divisions = size->divisions;
     r.league.teamsPerDivision = size->teamsPerDivision;
     for (int j = 1; j <= r.league.teams; ++j)
-        if (r.placement[j] < 1 || r.placement[j] > lf::TemplateTeams)
-            throw lf::FileError("No template team " + std::to_string(r.placement[j]));
+        if (r.placement[j] < 1 || r.placement[j] > leaguefiles::TemplateTeams)
+            throw leaguefiles::FileError("No template team " + std::to_string(r.placement[j]));
 
     // Everything is read and drawn before the first file is written.
     const Templates t = readTemplates(dir);
-    std::vector<lf::TeamRecord> teams;
+    std::vector<leaguefiles::TeamRecord> teams;
     for (int j = 1; j <= r.league.teams; ++j) {
-        lf::TeamRecord team = t.teams[r.placement[j] - 1];
+        leaguefiles::TeamRecord team = t.teams[r.placement[j] - 1];
         team.resetForNewLeague();
         teams.push_back(team);
     }
-    const std::vector<lf::PlayerRecord> players = makePlayers(dir, r, t, rng);
-    const auto schedule = writesched::makeSchedule(dir, r.league, rng);
+    const std::vector<leaguefiles::PlayerRecord> players = makePlayers(dir, r, t, rng);
+    const auto schedule = fixtures::makeSchedule(dir, r.league, rng);
 
     // The archive folder is there before the files: a folder in the way fails the creation
     // while the old league is still whole.
     const fs::path archive = prepareArchive(dir, r.name + "Archive");
 
-    lf::LeagueChange change;
+    leaguefiles::LeagueChange change;
     const auto put = [&](const std::string& name, std::string bytes) {
         // A file of this name spelled in another case goes: the new one has the spelling
         // every new league file gets.
-        const fs::path existing = lf::resolve(dir, name);
+        const fs::path existing = leaguefiles::resolve(dir, name);
         if (existing.filename() != name) change.remove(existing);
         change.replace(dir / name, std::move(bytes));
     };
     const auto file = [&](std::string_view ext) { return r.name + "." + std::string(ext); };
-    put(file("lge"), lf::leagueLineForm(r.league));
+    put(file("lge"), leaguefiles::leagueLineForm(r.league));
     put(file("tms"), recordBytes(teams));
     put(file("pla"), recordBytes(players));
-    for (auto table : {lf::RegularSeasonGame, lf::PlayoffGame, lf::ChampionshipGame, lf::WholeSeason}) {
-        put(file(lf::individualRecordsExt(table)), recordBytes(lf::initialIndividualRecords()));
-        put(file(lf::teamRecordsExt(table)), recordBytes(lf::initialTeamBestRecords()));
+    for (auto table : {leaguefiles::RegularSeasonGame, leaguefiles::PlayoffGame, leaguefiles::ChampionshipGame, leaguefiles::WholeSeason}) {
+        put(file(leaguefiles::individualRecordsExt(table)), recordBytes(leaguefiles::initialIndividualRecords()));
+        put(file(leaguefiles::teamRecordsExt(table)), recordBytes(leaguefiles::initialTeamBestRecords()));
     }
-    put(file(lf::ChampionsExt), recordBytes(lf::initialChampions()));
+    put(file(leaguefiles::ChampionsExt), recordBytes(leaguefiles::initialChampions()));
     put(file("sch"), recordBytes(schedule));
     if (r.overwrite) {
         std::error_code ec;
@@ -158,10 +158,10 @@ void createLeague(const fs::path& dir, const NewLeague& request, lf::Random& rng
             if (e.is_regular_file(ec)) change.remove(e.path());
     }
     // The new league becomes active in the same change that makes it whole.
-    put(std::string(lf::LeaguePointerFile), lf::leagueNameText(r.name));
-    lf::commitChange(dir, change);
-    lf::closeLeague(dir);
+    put(std::string(leaguefiles::LeaguePointerFile), leaguefiles::leagueNameText(r.name));
+    leaguefiles::commitChange(dir, change);
+    leaguefiles::closeLeague(dir);
     respellArchive(archive, dir / (r.name + "Archive"));
 }
 
-}  // namespace commish
+}  // namespace commissioner

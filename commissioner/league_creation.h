@@ -9,10 +9,10 @@
 #include "leaguefiles/league_file.h"
 #include "leaguefiles/random.h"
 
-namespace commish {
+namespace commissioner {
 
 struct NewLeague {
-    lf::League league;         // title, team count and division names; the rest is set
+    leaguefiles::League league;         // title, team count and division names; the rest is set
     std::string name;          // a legal league name (leagueNameFrom)
     bool rename = false;       // new player names and varied ratings
     bool resetYears = false;   // every player's years 0 instead of drawn
@@ -24,13 +24,13 @@ struct NewLeague {
 // years of every player, then names and ratings, then the schedule shuffle. FileError when
 // a template is missing or damaged or a file cannot be written; the league directory and
 // the active league are then as they were.
-void createLeague(const std::filesystem::path& dir, const NewLeague& request, lf::Random& rng);
+void createLeague(const std::filesystem::path& dir, const NewLeague& request, leaguefiles::Random& rng);
 
 // The varied ratings text of a renamed player: a 0 (or any non-digit) becomes "0", a 1
 // becomes 1 or 2, a 5 becomes 4 or 5, any other value one less, the same or one more.
-std::string varyRatings(const std::string& ratings, lf::Random& rng);
+std::string varyRatings(const std::string& ratings, leaguefiles::Random& rng);
 
 std::string createdMessage(const std::string& name);
 inline constexpr std::string_view CancelledMessage = "League Creation Cancelled!";
 
-}  // namespace commish
+}  // namespace commissioner

@@ -1,6 +1,6 @@
 #include "commissioner/league_name.h"
 
-namespace commish {
+namespace commissioner {
 namespace {
 
 bool unsafe(unsigned char c) {
@@ -25,4 +25,4 @@ std::optional<std::string> leagueNameFrom(std::string_view typed) {
     return name;
 }
 
-}  // namespace commish
+}  // namespace commissioner

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace commish {
+namespace commissioner {
 
 // The typed text upper-cased, cut to 8 characters, cut before its first "." and with outer
 // blanks trimmed; nothing when that leaves no name or a character that is unsafe in a file
@@ -16,4 +16,4 @@ std::optional<std::string> leagueNameFrom(std::string_view typed);
 inline constexpr std::string_view IllegalNameMessage =
     "            ILLEGAL NAME:\rMust be letters and numerals only\rNo Extension (as in .LGE) allowed.";
 
-}  // namespace commish
+}  // namespace commissioner

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
-namespace commish {
+namespace commissioner {
 
 std::string upper(std::string_view text) {
     std::string out(text);
@@ -42,4 +42,4 @@ bool leagueExists(const std::filesystem::path& dir, std::string_view name) {
     return false;
 }
 
-}  // namespace commish
+}  // namespace commissioner

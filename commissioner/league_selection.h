@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace commish {
+namespace commissioner {
 
 // File names of the league files (".lge" in any case) in dir, sorted without case.
 std::vector<std::string> leagueFiles(const std::filesystem::path& dir);
@@ -21,4 +21,4 @@ bool leagueExists(const std::filesystem::path& dir, std::string_view name);
 
 std::string upper(std::string_view text);
 
-}  // namespace commish
+}  // namespace commissioner

@@ -2,10 +2,10 @@
 
 #include "leaguefiles/league_change.h"
 
-namespace commish {
+namespace commissioner {
 
 void chooseSize(LeagueSettings& form, int teams) {
-    const auto size = lf::leagueSize(teams);
+    const auto size = leaguefiles::leagueSize(teams);
     if (!size) return;
     form.teams = teams;
     form.divisions = size->divisions;
@@ -20,8 +20,8 @@ BoxColour boxColour(const LeagueSettings& form, int box) {
     return box <= form.divisions / 2 ? BoxColour::Blue : BoxColour::Red;
 }
 
-std::optional<LeagueSettings> settingsForEdit(const lf::League& league) {
-    if (!lf::leagueSize(league.teams)) return std::nullopt;
+std::optional<LeagueSettings> settingsForEdit(const leaguefiles::League& league) {
+    if (!leaguefiles::leagueSize(league.teams)) return std::nullopt;
     LeagueSettings form;
     form.title = league.title;
     form.divisionNames = league.divisionNames;
@@ -30,10 +30,10 @@ std::optional<LeagueSettings> settingsForEdit(const lf::League& league) {
     return form;
 }
 
-std::optional<lf::League> saveSettings(const LeagueSettings& form, const lf::League& base) {
-    const auto size = lf::leagueSize(form.teams);
+std::optional<leaguefiles::League> saveSettings(const LeagueSettings& form, const leaguefiles::League& base) {
+    const auto size = leaguefiles::leagueSize(form.teams);
     if (!size) return std::nullopt;
-    lf::League league = base;
+    leaguefiles::League league = base;
     league.title = form.title;
     league.teams = size->teams;
     league.weeks = size->weeks;
@@ -45,13 +45,13 @@ std::optional<lf::League> saveSettings(const LeagueSettings& form, const lf::Lea
 }
 
 void saveLeagueEdit(const std::filesystem::path& dir, const std::filesystem::path& file,
-                    const lf::League& edited) {
-    lf::changeLeague(dir, [&](lf::LeagueChange& change) {
-        lf::League league = lf::readLeague(file);
+                    const leaguefiles::League& edited) {
+    leaguefiles::changeLeague(dir, [&](leaguefiles::LeagueChange& change) {
+        leaguefiles::League league = leaguefiles::readLeague(file);
         league.title = edited.title;
         league.divisionNames = edited.divisionNames;
-        change.replace(file, lf::leagueLineForm(league));
+        change.replace(file, leaguefiles::leagueLineForm(league));
     });
 }
 
-}  // namespace commish
+}  // namespace commissioner

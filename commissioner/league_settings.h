@@ -9,7 +9,7 @@
 
 #include "leaguefiles/league_file.h"
 
-namespace commish {
+namespace commissioner {
 
 inline constexpr std::string_view NoName = "no name";
 inline constexpr std::array<int, 5> SizeChoices{8, 16, 24, 30, 32};
@@ -35,19 +35,19 @@ BoxColour boxColour(const LeagueSettings& form, int box);
 
 // The form opened for editing: the league's title and names, its size chosen and locked.
 // Nothing when the league file holds a team count that is not a league size.
-std::optional<LeagueSettings> settingsForEdit(const lf::League& league);
+std::optional<LeagueSettings> settingsForEdit(const leaguefiles::League& league);
 
 // "Save": the league the form describes, W, D and T from the size table; state and season
 // are taken from `base`. Nothing when the team count is not a league size.
-std::optional<lf::League> saveSettings(const LeagueSettings& form, const lf::League& base = {});
+std::optional<leaguefiles::League> saveSettings(const LeagueSettings& form, const leaguefiles::League& base = {});
 
 // Writes an edit of the league file (title and division names) as one change. The file is
 // read again inside the change and only those fields are taken from `edited`, so a state
 // or season that another program wrote while the form was open is kept.
 void saveLeagueEdit(const std::filesystem::path& dir, const std::filesystem::path& file,
-                    const lf::League& edited);
+                    const leaguefiles::League& edited);
 
 inline constexpr std::string_view NoSuchConfigurationMessage =
     "NO such configuration exists!  Operaton ABORTED!";
 
-}  // namespace commish
+}  // namespace commissioner

@@ -39,13 +39,13 @@ int menuChoice() {
 
 int main(int argc, char** argv) {
     ui::Program program(argc, argv, "commissioner");
-    lf::Random rng = lf::Random::fromClock();
-    const auto dir = lf::leagueDirectory();
+    leaguefiles::Random rng = leaguefiles::Random::fromClock();
+    const auto dir = leaguefiles::leagueDirectory();
     for (;;) {
         switch (menuChoice()) {
-            case 0: commish::selectLeague(dir); break;
-            case 1: commish::editLeague(dir); break;
-            case 2: commish::createNewLeague(dir, rng); break;
+            case 0: commissioner::selectLeague(dir); break;
+            case 1: commissioner::editLeague(dir); break;
+            case 2: commissioner::createNewLeague(dir, rng); break;
             default:
                 ui::startProgram(QStringLiteral("lobby.exe"));
                 return 0;

@@ -12,7 +12,7 @@
 #include "ui/message_box.h"
 #include "ui/modal_form.h"
 
-namespace commish {
+namespace commissioner {
 
 std::optional<ChosenName> runNameDialog(const std::filesystem::path& dir) {
     QDialog dialog;
@@ -78,4 +78,4 @@ std::optional<ChosenName> runNameDialog(const std::filesystem::path& dir) {
     return chosen;
 }
 
-}  // namespace commish
+}  // namespace commissioner

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-namespace commish {
+namespace commissioner {
 
 struct ChosenName {
     std::string name;
@@ -14,4 +14,4 @@ struct ChosenName {
 // Asks for the new league's name until a legal one is given or the dialog is cancelled.
 std::optional<ChosenName> runNameDialog(const std::filesystem::path& dir);
 
-}  // namespace commish
+}  // namespace commissioner

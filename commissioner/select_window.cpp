@@ -9,7 +9,7 @@
 #include "commissioner/league_selection.h"
 #include "ui/modal_form.h"
 
-namespace commish {
+namespace commissioner {
 
 QString runSelectWindow(const std::filesystem::path& dir, const QString& current) {
     QDialog dialog;
@@ -42,4 +42,4 @@ QString runSelectWindow(const std::filesystem::path& dir, const QString& current
     return chosen->text();
 }
 
-}  // namespace commish
+}  // namespace commissioner

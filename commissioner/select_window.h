@@ -3,10 +3,10 @@
 #include <QString>
 #include <filesystem>
 
-namespace commish {
+namespace commissioner {
 
 // Shows the league files of dir; returns the text under "Current League:" on "OK": the
 // chosen file name, or `current` when none was chosen.
 QString runSelectWindow(const std::filesystem::path& dir, const QString& current);
 
-}  // namespace commish
+}  // namespace commissioner

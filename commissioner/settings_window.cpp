@@ -15,7 +15,7 @@
 #include "ui/message_box.h"
 #include "ui/modal_form.h"
 
-namespace commish {
+namespace commissioner {
 namespace {
 
 QColor colourOf(BoxColour c) {
@@ -29,8 +29,8 @@ QColor colourOf(BoxColour c) {
 
 }  // namespace
 
-std::optional<lf::League> runSettingsForm(const QString& caption, LeagueSettings form,
-                                          const lf::League& base) {
+std::optional<leaguefiles::League> runSettingsForm(const QString& caption, LeagueSettings form,
+                                          const leaguefiles::League& base) {
     QDialog dialog;
     dialog.setObjectName(QStringLiteral("Changlge"));
     dialog.setWindowTitle(caption);
@@ -108,4 +108,4 @@ std::optional<lf::League> runSettingsForm(const QString& caption, LeagueSettings
     return league;
 }
 
-}  // namespace commish
+}  // namespace commissioner

@@ -5,11 +5,11 @@
 
 #include "commissioner/league_settings.h"
 
-namespace commish {
+namespace commissioner {
 
 // Shows the form modal under this caption, starting from `form`. The league it describes on
 // "Save" (state and season from base), or nothing when it is cancelled.
-std::optional<lf::League> runSettingsForm(const QString& caption, LeagueSettings form,
-                                          const lf::League& base = {});
+std::optional<leaguefiles::League> runSettingsForm(const QString& caption, LeagueSettings form,
+                                          const leaguefiles::League& base = {});
 
-}  // namespace commish
+}  // namespace commissioner

@@ -5,14 +5,14 @@
 
 #include "leaguefiles/cp1252.h"
 
-namespace commish {
+namespace commissioner {
 
 inline QString shown(const std::string& stored) {
-    return QString::fromStdString(lf::cp1252ToUtf8(stored));
+    return QString::fromStdString(leaguefiles::cp1252ToUtf8(stored));
 }
 
 inline std::string stored(const QString& shownText) {
-    return lf::utf8ToCp1252(shownText.toStdString());
+    return leaguefiles::utf8ToCp1252(shownText.toStdString());
 }
 
-}  // namespace commish
+}  // namespace commissioner

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-namespace commish {
+namespace commissioner {
 
 Placement identityPlacement() {
     Placement p{};
@@ -19,10 +19,10 @@ int divisionOfPlace(int place, int teamsPerDivision) {
     return (place - 1) / teamsPerDivision + 1;
 }
 
-std::string teamLabel(const lf::TeamRecord& team) {
+std::string teamLabel(const leaguefiles::TeamRecord& team) {
     std::string city = team.city();
     city.resize(15, ' ');
     return city + " " + team.nickname();
 }
 
-}  // namespace commish
+}  // namespace commissioner

@@ -6,7 +6,7 @@
 
 #include "leaguefiles/team_record.h"
 
-namespace commish {
+namespace commissioner {
 
 using Placement = std::array<int, 33>;  // element 0 unused, always 0
 
@@ -20,6 +20,6 @@ void exchangePlaces(Placement& placement, int a, int b);
 int divisionOfPlace(int place, int teamsPerDivision);
 
 // A team label: the city in 15 characters, one blank, the nickname.
-std::string teamLabel(const lf::TeamRecord& team);
+std::string teamLabel(const leaguefiles::TeamRecord& team);
 
-}  // namespace commish
+}  // namespace commissioner

@@ -11,7 +11,7 @@
 #include "ui/fixed_list.h"
 #include "ui/modal_form.h"
 
-namespace commish {
+namespace commissioner {
 namespace {
 
 QLabel* heading(QDialog& dialog, const QString& name, const QString& text) {
@@ -25,7 +25,7 @@ QLabel* heading(QDialog& dialog, const QString& name, const QString& text) {
 
 }  // namespace
 
-Placement runTeamScreen(const lf::League& league, const std::array<std::string, 32>& labels) {
+Placement runTeamScreen(const leaguefiles::League& league, const std::array<std::string, 32>& labels) {
     Placement placement = identityPlacement();
     QDialog dialog;
     dialog.setObjectName(QStringLiteral("Newlge"));
@@ -78,4 +78,4 @@ Placement runTeamScreen(const lf::League& league, const std::array<std::string, 
     return placement;
 }
 
-}  // namespace commish
+}  // namespace commissioner

@@ -13,14 +13,14 @@
 
 namespace fuzz {
 
-const fb::Tables& shippedTables() {
-    static const fb::Tables tables = fb::loadTables(leagueFolder());
+const engine::Tables& shippedTables() {
+    static const engine::Tables tables = engine::loadTables(leagueFolder());
     return tables;
 }
 
-void playLeagueGame(const fb::Tables& tables) {
+void playLeagueGame(const engine::Tables& tables) {
     readOrRefuse([&] {
-        lf::Random random(11);
+        leaguefiles::Random random(11);
         std::string stopReason;
         simseason::playNextGame(leagueFolder(), tables, random, stopReason);
     });
@@ -28,7 +28,7 @@ void playLeagueGame(const fb::Tables& tables) {
 
 void playWithTable(const char* name, const uint8_t* data, size_t size) {
     putInput(name, data, size);
-    readOrRefuse([&] { playLeagueGame(fb::loadTables(leagueFolder())); });
+    readOrRefuse([&] { playLeagueGame(engine::loadTables(leagueFolder())); });
 }
 
 void useLeague() {
@@ -45,9 +45,9 @@ void useLeague() {
         for (int i = 0; i < static_cast<int>(tally::leaderCategories().size()); ++i) tally::leaders(view, i);
     });
     readOrRefuse([&] {
-        const auto labels = lf::readRecordLabels(lf::resolve(dir, lf::RecordLabelsFile));
-        for (int button = 0; button < SeeRecs::ExitButton; ++button)
-            SeeRecs::recordsView(dir, LeagueName, button, labels);
+        const auto labels = leaguefiles::readRecordLabels(leaguefiles::resolve(dir, leaguefiles::RecordLabelsFile));
+        for (int button = 0; button < annals::ExitButton; ++button)
+            annals::recordsView(dir, LeagueName, button, labels);
     });
     playLeagueGame(shippedTables());
 }

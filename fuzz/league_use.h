@@ -9,10 +9,10 @@
 namespace fuzz {
 
 // The outcome tables as shipped, read once before any input changes them.
-const fb::Tables& shippedTables();
+const engine::Tables& shippedTables();
 
 // Plays and saves the league's next game, computer against computer.
-void playLeagueGame(const fb::Tables& tables);
+void playLeagueGame(const engine::Tables& tables);
 
 // Writes the input as table file `name`, loads every table and, when they load, plays a game
 // with them.

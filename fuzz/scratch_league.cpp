@@ -28,14 +28,14 @@ struct Scratch {
         }
         folder = pattern;
         simseason::installData(fs::path(VELTRAN_SOURCE_DIR) / "data", folder);
-        commish::NewLeague request;
-        request.league = lf::League{};
+        commissioner::NewLeague request;
+        request.league = leaguefiles::League{};
         request.name = LeagueName;
-        lf::Random rng(7);
-        commish::createLeague(folder, request, rng);
+        leaguefiles::Random rng(7);
+        commissioner::createLeague(folder, request, rng);
         for (const auto& entry : fs::recursive_directory_iterator(folder))
             if (entry.is_regular_file())
-                files[fs::relative(entry.path(), folder)] = lf::readFile(entry.path());
+                files[fs::relative(entry.path(), folder)] = leaguefiles::readFile(entry.path());
     }
     ~Scratch() {
         std::error_code ignored;
@@ -71,7 +71,7 @@ void restoreLeague() {
     // Reading to compare costs far less than writing every file again.
     for (const auto& [name, bytes] : s.files) {
         const fs::path file = s.folder / name;
-        if (fs::is_regular_file(file) && lf::readFile(file) == bytes) continue;
+        if (fs::is_regular_file(file) && leaguefiles::readFile(file) == bytes) continue;
         fs::create_directories(file.parent_path());
         writeBytes(file, bytes.data(), bytes.size());
     }

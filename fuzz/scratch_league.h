@@ -35,7 +35,7 @@ template <class F>
 void readOrRefuse(F&& f) {
     try {
         f();
-    } catch (const lf::FileError&) {
+    } catch (const leaguefiles::FileError&) {
     }
 }
 

@@ -92,7 +92,7 @@ int selectCoaches(const QString& visitorName, const QString& homeName) {
                         3, QStringLiteral("Play the Game"));
 }
 
-fb::ConversionAnswer conversionForm(const fb::ConversionView& v, bool changeControlOffered) {
+engine::ConversionAnswer conversionForm(const engine::ConversionView& v, bool changeControlOffered) {
     QDialog form(ui::backgroundWindow());
     newForm(form, "Extrapt", qtext(v.caption));
     addLabel(form, "Label2", qtext(v.label));
@@ -106,7 +106,7 @@ fb::ConversionAnswer conversionForm(const fb::ConversionView& v, bool changeCont
     QPushButton* change = addButton(form, "Command2", QStringLiteral("Change Control"));
     change->setVisible(v.showChangeControl && changeControlOffered);
 
-    fb::ConversionAnswer answer;
+    engine::ConversionAnswer answer;
     QObject::connect(go, &QPushButton::clicked, &form, &QDialog::accept);
     QTimer* timer = nullptr;
     if (v.closesItself)
@@ -125,7 +125,7 @@ fb::ConversionAnswer conversionForm(const fb::ConversionView& v, bool changeCont
     return answer;
 }
 
-char kickoffForm(const fb::KickoffView& v) {
+char kickoffForm(const engine::KickoffView& v) {
     QDialog form(ui::backgroundWindow());
     newForm(form, "Kickoff", qtext(v.caption));
     addLabel(form, "Label2", qtext(v.label));
@@ -138,7 +138,7 @@ char kickoffForm(const fb::KickoffView& v) {
     return "DSO"[checkedIndex(options)];
 }
 
-bool penaltyForm(const fb::PenaltyView& v) {
+bool penaltyForm(const engine::PenaltyView& v) {
     QDialog form(ui::backgroundWindow());
     newForm(form, "Penalty", QStringLiteral("PENALTY"));
     addLabel(form, "Label1", qtext(v.playText));

@@ -27,12 +27,12 @@ int selectCoaches(const QString& visitorName, const QString& homeName);
 
 // Extrapt as the engine describes it; Timer1 presses Command1 after 2000 ms when the form
 // closes itself. changeControlOffered comes from "custom.dat".
-fb::ConversionAnswer conversionForm(const fb::ConversionView& v, bool changeControlOffered);
+engine::ConversionAnswer conversionForm(const engine::ConversionView& v, bool changeControlOffered);
 
 // Kickoff: 'D' deep, 'S' squib, 'O' onside.
-char kickoffForm(const fb::KickoffView& v);
+char kickoffForm(const engine::KickoffView& v);
 
 // Penalty: true for ACCEPT.
-bool penaltyForm(const fb::PenaltyView& v);
+bool penaltyForm(const engine::PenaltyView& v);
 
 }  // namespace gameday

@@ -27,7 +27,7 @@ QPushButton* addButton(QDialog& form, QLayout* layout, const char* name, const Q
 std::optional<season::GameChoice> pickLeagueGame(season::SeasonLeague& lg,
                                                  season::WeekDisplay& display,
                                                  const season::ShowMessage& show,
-                                                 lf::Random& random) {
+                                                 leaguefiles::Random& random) {
     QDialog form(ui::backgroundWindow());
     form.setObjectName(QStringLiteral("Pickteam"));
     form.setWindowIcon(ui::suiteIcon());
@@ -91,10 +91,10 @@ std::optional<season::GameChoice> pickLeagueGame(season::SeasonLeague& lg,
 }
 
 std::optional<season::GameChoice> pickExhibition(const season::SeasonLeague& lg,
-                                                 lf::Random& random) {
-    const std::vector<lf::TeamRecord> teams = season::readTeams(lg);
+                                                 leaguefiles::Random& random) {
+    const std::vector<leaguefiles::TeamRecord> teams = season::readTeams(lg);
     season::TeamNames names;
-    for (const lf::TeamRecord& team : teams) names.push_back(team.nickname());
+    for (const leaguefiles::TeamRecord& team : teams) names.push_back(team.nickname());
     const std::vector<int> order = season::exhibitionOrder(teams);
     QDialog form(ui::backgroundWindow());
     form.setObjectName(QStringLiteral("Exhibition"));

@@ -11,10 +11,10 @@ namespace gameday {
 std::optional<season::GameChoice> pickLeagueGame(season::SeasonLeague& lg,
                                                  season::WeekDisplay& display,
                                                  const season::ShowMessage& show,
-                                                 lf::Random& random);
+                                                 leaguefiles::Random& random);
 
 // "Exhibition Game": nothing when cancelled or a side is left unchosen.
 std::optional<season::GameChoice> pickExhibition(const season::SeasonLeague& lg,
-                                                 lf::Random& random);
+                                                 leaguefiles::Random& random);
 
 }  // namespace gameday

@@ -32,7 +32,7 @@ uint64_t clockSeed() {
 }
 
 // The game to play, or nothing when the user cancels or the season is over.
-std::optional<season::GameChoice> chooseGame(season::SeasonLeague& lg, lf::Random& random) {
+std::optional<season::GameChoice> chooseGame(season::SeasonLeague& lg, leaguefiles::Random& random) {
     const QString title = gameday::qtext(lg.league.title);
     const season::ShowMessage show = [](const std::string& text, const std::string& boxTitle) {
         ui::messageBox(gameday::qtext(text), ui::Buttons::Ok, gameday::qtext(boxTitle));
@@ -54,17 +54,17 @@ std::optional<season::GameChoice> chooseGame(season::SeasonLeague& lg, lf::Rando
 int main(int argc, char** argv) {
     ui::Program program(argc, argv, "gameday");
     gameday::fitActiveWindowOnWorkAreaChange();
-    lf::Random random(clockSeed());
-    const std::filesystem::path dir = lf::leagueDirectory();
+    leaguefiles::Random random(clockSeed());
+    const std::filesystem::path dir = leaguefiles::leagueDirectory();
 
     season::SeasonLeague lg;
-    fb::Tables tables;
+    engine::Tables tables;
     std::optional<season::GameChoice> choice;
-    fb::GameSetup setup;
+    engine::GameSetup setup;
     try {
         lg = season::openSeasonLeague(dir);
         ui::setDefaultTitle(QStringLiteral("KRO"));
-        tables = fb::loadTables(dir);
+        tables = engine::loadTables(dir);
         choice = chooseGame(lg, random);
         if (choice) setup = season::loadGameSetup(lg, *choice);
     } catch (const std::exception& e) {
@@ -73,12 +73,12 @@ int main(int argc, char** argv) {
     }
 
     if (choice) {
-        const gameday::StatsContext stats{lg.league.season, lf::archiveFolder(dir, lg.name)};
+        const gameday::StatsContext stats{lg.league.season, leaguefiles::archiveFolder(dir, lg.name)};
         gameday::Scorebrd scoreboard;
         gameday::WindowSeam seam(scoreboard, stats, gameday::changeControlOffered(dir));
-        fb::GameState g;
-        lf::Random gameRandom(clockSeed());
-        if (fb::playGame(g, setup, tables, gameRandom, seam) == fb::GameEnd::Abandoned) return 0;
+        engine::GameState g;
+        leaguefiles::Random gameRandom(clockSeed());
+        if (engine::playGame(g, setup, tables, gameRandom, seam) == engine::GameEnd::Abandoned) return 0;
         season::setResultFlags(g);
         scoreboard.hide();
         gameday::showGameStatistics(g, stats);

@@ -92,10 +92,10 @@ void Scorebrd::hideHelp() {
     callHelp_->hide();
 }
 
-void Scorebrd::open(const fb::GameState& g, const QString& title) {
+void Scorebrd::open(const engine::GameState& g, const QString& title) {
     setWindowTitle(title);
-    const fb::Side& v = g.side[fb::kVisitor];
-    const fb::Side& h = g.side[fb::kHome];
+    const engine::Side& v = g.side[engine::kVisitor];
+    const engine::Side& h = g.side[engine::kHome];
     QString stadium = qtext(g.weather.stadium).trimmed();
     stadium_->setText(stadium);
     coaches_->setText(QStringList{QString(), qtext(v.coach).trimmed(),
@@ -109,8 +109,8 @@ void Scorebrd::open(const fb::GameState& g, const QString& title) {
     refresh(g);
 }
 
-void Scorebrd::refresh(const fb::GameState& g) {
-    const fb::ScoreboardView view = fb::scoreboardView(g);
+void Scorebrd::refresh(const engine::GameState& g) {
+    const engine::ScoreboardView view = engine::scoreboardView(g);
     visitor_->setText(qtext(view.visitorLabel));
     home_->setText(qtext(view.homeLabel));
     visitorScore_->setText(QString::number(view.visitorScore));
@@ -127,7 +127,7 @@ void Scorebrd::refresh(const fb::GameState& g) {
 }
 
 void Scorebrd::printPlayText(const std::string& text) {
-    const int column = fb::playTextColumn(text);
+    const int column = engine::playTextColumn(text);
     playText_->addLine(QString(std::max(column, 0), QLatin1Char(' ')) + qtext(text));
     playText_->scrollToBottom();
     ui::stayResponsive();

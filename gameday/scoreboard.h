@@ -14,8 +14,8 @@ public:
     Scorebrd();
 
     // On opening: stadium, coaches and the welcome lines.
-    void open(const fb::GameState& g, const QString& title);
-    void refresh(const fb::GameState& g);
+    void open(const engine::GameState& g, const QString& title);
+    void refresh(const engine::GameState& g);
     // A play text centred on a 56-character line.
     void printPlayText(const std::string& text);
     void clearPlayText();

@@ -18,7 +18,7 @@ namespace {
 
 enum class Next { Exit, Toggle };
 
-Next showView(const fb::GameState& g, const StatsContext& context, bool displayingEvents) {
+Next showView(const engine::GameState& g, const StatsContext& context, bool displayingEvents) {
     const QString caption = QString::fromLatin1(displayingEvents ? season::EventsCaption
                                                                  : season::BoxScoreCaption);
     const QStringList lines =
@@ -56,8 +56,8 @@ Next showView(const fb::GameState& g, const StatsContext& context, bool displayi
     });
     QObject::connect(exitButton, &QPushButton::clicked, &form, &QDialog::accept);
     QObject::connect(print, &QPushButton::clicked, &form, [&] {
-        const std::string name = displayingEvents ? lf::boxEventsName(context.season)
-                                                  : lf::boxLogName(context.season);
+        const std::string name = displayingEvents ? leaguefiles::boxEventsName(context.season)
+                                                  : leaguefiles::boxLogName(context.season);
         const QString file = QString::fromStdString((context.archive / name).string());
         ui::setPrintFile(file);
         const ui::PrintChoice choice = ui::askPrintTarget(file);
@@ -70,7 +70,7 @@ Next showView(const fb::GameState& g, const StatsContext& context, bool displayi
 
 }  // namespace
 
-void showGameStatistics(const fb::GameState& g, const StatsContext& context, bool events) {
+void showGameStatistics(const engine::GameState& g, const StatsContext& context, bool events) {
     while (showView(g, context, events) == Next::Toggle) events = !events;
 }
 

@@ -39,29 +39,29 @@ void colour(QLabel& label, int slot, bool injured) {
 
 }  // namespace
 
-void showSubstitution(fb::GameState& g, int side) {
+void showSubstitution(engine::GameState& g, int side) {
     QDialog form(ui::backgroundWindow());
     form.setObjectName(QStringLiteral("Subbing"));
     form.setWindowTitle(QStringLiteral("Substitute"));
     form.setWindowIcon(ui::suiteIcon());
     form.setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     auto* layout = new QGridLayout(&form);
-    std::vector<ui::DragLabel*> labels(fb::kRosterSize + 1);
+    std::vector<ui::DragLabel*> labels(engine::kRosterSize + 1);
     const auto show = [&](int slot) {
-        const fb::Side& s = g.side[side];
-        const fb::Player& p = s.roster[s.depth[slot]];
-        QString line = QString::fromStdString(lf::slotLabel(slot)) + QLatin1Char(' ') + qtext(p.name);
-        const int out = fb::injuryQuarters(p);
+        const engine::Side& s = g.side[side];
+        const engine::Player& p = s.roster[s.depth[slot]];
+        QString line = QString::fromStdString(leaguefiles::slotLabel(slot)) + QLatin1Char(' ') + qtext(p.name);
+        const int out = engine::injuryQuarters(p);
         if (out > 0) line += QStringLiteral(" (%1)").arg(out);
         labels[slot]->setText(line);
         colour(*labels[slot], slot, out > 0);
     };
-    for (int slot = 1; slot <= fb::kRosterSize; ++slot) {
+    for (int slot = 1; slot <= engine::kRosterSize; ++slot) {
         auto* l = new ui::DragLabel(QStringLiteral("subbing"), slot, &form);
         l->setObjectName(QStringLiteral("lblSlot_%1").arg(slot));
         l->setFont(ui::fixedFont(9));
         l->onDropped = [&](int from, int to) {
-            if (!fb::substitute(g, side, from, to)) return;
+            if (!engine::substitute(g, side, from, to)) return;
             show(from);
             show(to);
         };

@@ -5,6 +5,6 @@
 
 namespace gameday {
 
-void showSubstitution(fb::GameState& g, int side);
+void showSubstitution(engine::GameState& g, int side);
 
 }  // namespace gameday

@@ -8,30 +8,30 @@
 
 namespace gameday {
 
-class WindowSeam : public fb::Seam {
+class WindowSeam : public engine::Seam {
 public:
     // changeControlOffered: "custom.dat" does not hide "Change Control".
     WindowSeam(Scorebrd& scoreboard, StatsContext stats, bool changeControlOffered);
 
-    void welcome(const fb::GameState& g, const std::string& scoreboardTitle,
+    void welcome(const engine::GameState& g, const std::string& scoreboardTitle,
                  const std::string& text) override;
-    int selectCoaches(const fb::GameState& g) override;
-    void playText(const fb::GameState& g, std::string_view text) override;
-    void clearPlayText(const fb::GameState& g) override;
-    void refreshScoreboard(const fb::GameState& g) override;
+    int selectCoaches(const engine::GameState& g) override;
+    void playText(const engine::GameState& g, std::string_view text) override;
+    void clearPlayText(const engine::GameState& g) override;
+    void refreshScoreboard(const engine::GameState& g) override;
     void message(const std::string& text, const std::string& title) override;
-    std::string offensiveEntry(const fb::GameState& g) override;
-    std::string defensiveEntry(const fb::GameState& g) override;
-    bool penaltyChoice(const fb::GameState& g, const fb::PenaltyView& v) override;
-    std::string timeoutAnswer(const fb::GameState& g, const std::string& prompt) override;
-    bool coinTossReceive(const fb::GameState& g, const std::string& title,
+    std::string offensiveEntry(const engine::GameState& g) override;
+    std::string defensiveEntry(const engine::GameState& g) override;
+    bool penaltyChoice(const engine::GameState& g, const engine::PenaltyView& v) override;
+    std::string timeoutAnswer(const engine::GameState& g, const std::string& prompt) override;
+    bool coinTossReceive(const engine::GameState& g, const std::string& title,
                          const std::string& text) override;
-    char kickoffForm(const fb::GameState& g, const fb::KickoffView& v) override;
-    int kickDefenceForm(const fb::GameState& g, const fb::KickDefenceView& v) override;
-    fb::ConversionAnswer conversionForm(const fb::GameState& g, const fb::ConversionView& v) override;
-    void substitution(fb::GameState& g, int side) override;
-    void showStatistics(const fb::GameState& g) override;
-    void showLog(const fb::GameState& g) override;
+    char kickoffForm(const engine::GameState& g, const engine::KickoffView& v) override;
+    int kickDefenceForm(const engine::GameState& g, const engine::KickDefenceView& v) override;
+    engine::ConversionAnswer conversionForm(const engine::GameState& g, const engine::ConversionView& v) override;
+    void substitution(engine::GameState& g, int side) override;
+    void showStatistics(const engine::GameState& g) override;
+    void showLog(const engine::GameState& g) override;
 
 private:
     Scorebrd& scoreboard_;

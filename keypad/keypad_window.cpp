@@ -67,7 +67,7 @@ void KeypadWindow::closeEvent(QCloseEvent* event) {
     }
     try {
         const QPoint at = pos();
-        writePosition(lf::resolve(lf::leagueDirectory(), PositionFile), at.y() * TwipsPerPixel,
+        writePosition(leaguefiles::resolve(leaguefiles::leagueDirectory(), PositionFile), at.y() * TwipsPerPixel,
                       at.x() * TwipsPerPixel);
     } catch (const std::exception&) {
         // The keypad ends all the same; it only forgets where it stood.

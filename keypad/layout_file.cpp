@@ -18,7 +18,7 @@ constexpr std::array<Shape, 5> kShapes{{{12, 6210}, {14, 7175}, {16, 8135}, {18,
 
 std::optional<Layout> readLayout(const std::filesystem::path& file) {
     try {
-        lf::FieldReader in = lf::FieldReader::fromFile(file);
+        leaguefiles::FieldReader in = leaguefiles::FieldReader::fromFile(file);
         Layout layout;
         layout.shown = in.number();
         if (std::ranges::none_of(kShapes, [&](const Shape& s) { return s.shown == layout.shown; }))
@@ -28,7 +28,7 @@ std::optional<Layout> readLayout(const std::filesystem::path& file) {
             b.key = in.text();
         }
         return layout;
-    } catch (const lf::FileError&) {
+    } catch (const leaguefiles::FileError&) {
         return std::nullopt;
     }
 }
@@ -41,19 +41,19 @@ int windowHeightTwips(int shown) {
 
 Position readPosition(const std::filesystem::path& file) {
     try {
-        lf::FieldReader in = lf::FieldReader::fromFile(file);
+        leaguefiles::FieldReader in = leaguefiles::FieldReader::fromFile(file);
         if (in.text() == "keypad") return {};
         const int top = in.number();
         const int left = in.number();
         return {false, top, left};
-    } catch (const lf::FileError&) {
+    } catch (const leaguefiles::FileError&) {
         return {};
     }
 }
 
 void writePosition(const std::filesystem::path& file, int top, int left) {
     // One change of the folder's files: the keypad started again reads the old or the new.
-    lf::replaceAsChange(file, lf::commaLine({std::string("0")}) + lf::commaLine({top}) + lf::commaLine({left}));
+    leaguefiles::replaceAsChange(file, leaguefiles::commaLine({std::string("0")}) + leaguefiles::commaLine({top}) + leaguefiles::commaLine({left}));
 }
 
 }  // namespace keypad

@@ -6,9 +6,9 @@
 
 int main(int argc, char** argv) {
     ui::Program program(argc, argv, "keypad");
-    const auto dir = lf::leagueDirectory();
-    const keypad::Position position = keypad::readPosition(lf::resolve(dir, keypad::PositionFile));
-    const std::optional<keypad::Layout> layout = keypad::readLayout(lf::resolve(dir, keypad::LayoutFile));
+    const auto dir = leaguefiles::leagueDirectory();
+    const keypad::Position position = keypad::readPosition(leaguefiles::resolve(dir, keypad::PositionFile));
+    const std::optional<keypad::Layout> layout = keypad::readLayout(leaguefiles::resolve(dir, keypad::LayoutFile));
     if (!layout) {
         ui::messageBox(QString::fromLatin1(keypad::InvalidLayoutMessage), ui::Buttons::Ok, QStringLiteral("KRO"));
         return 1;

@@ -1,6 +1,6 @@
 #include "leaguefiles/box_log.h"
 
-namespace lf {
+namespace leaguefiles {
 namespace {
 
 std::string seasonDigits(int season) {
@@ -13,4 +13,4 @@ std::string seasonDigits(int season) {
 std::string boxLogName(int season) { return "Box" + seasonDigits(season) + ".log"; }
 std::string boxEventsName(int season) { return "Box" + seasonDigits(season) + "_events.txt"; }
 
-}  // namespace lf
+}  // namespace leaguefiles

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace lf {
+namespace leaguefiles {
 namespace {
 
 bool isControl(char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }
@@ -27,4 +27,4 @@ bool isPlainFileName(std::string_view name) {
                         [](char c) { return c == '/' || c == '\\' || isControl(c); });
 }
 
-}  // namespace lf
+}  // namespace leaguefiles

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace lf {
+namespace leaguefiles {
 
 // Text quoted in a message, cut to a readable length with "..." after it: a damaged file
 // may hold a line of megabytes, and a message box lays out every character it is given.
@@ -21,4 +21,4 @@ bool isLeagueName(std::string_view name);
 // most 255 bytes, no path separator and no control character.
 bool isPlainFileName(std::string_view name);
 
-}  // namespace lf
+}  // namespace leaguefiles

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-namespace lf {
+namespace leaguefiles {
 namespace {
 
 // Code points of bytes 0x80..0x9F; 0 marks the five unassigned bytes.
@@ -100,4 +100,4 @@ std::string upperCp1252(std::string_view bytes) {
     return out;
 }
 
-}  // namespace lf
+}  // namespace leaguefiles

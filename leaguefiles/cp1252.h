@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace lf {
+namespace leaguefiles {
 
 // Windows-1252 bytes to UTF-8. The five unassigned bytes map to U+FFFD.
 std::string cp1252ToUtf8(std::string_view bytes);
@@ -17,4 +17,4 @@ std::string utf8ToCp1252(std::string_view utf8);
 // their capitals; ß and µ, which have none in the code page, stay.
 std::string upperCp1252(std::string_view bytes);
 
-}  // namespace lf
+}  // namespace leaguefiles

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-namespace lf {
+namespace leaguefiles {
 
 const std::array<SlotGroup, 15>& slotGroups() {
     static const std::array<SlotGroup, 15> groups{{
@@ -37,4 +37,4 @@ TeamSlot teamSlotOfRecord(int record) {
     return {team, record - (team - 1) * SlotsPerTeam};
 }
 
-}  // namespace lf
+}  // namespace leaguefiles

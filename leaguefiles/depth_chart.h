@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace lf {
+namespace leaguefiles {
 
 inline constexpr int SlotsPerTeam = 50;
 
@@ -33,4 +33,4 @@ struct TeamSlot {
 // Record 51 is team 2, slot 1.
 TeamSlot teamSlotOfRecord(int record);
 
-}  // namespace lf
+}  // namespace leaguefiles

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace lf {
+namespace leaguefiles {
 
 class FileError : public std::runtime_error {
 public:
@@ -15,4 +15,4 @@ public:
         : std::runtime_error(what + ": " + path.string()) {}
 };
 
-}  // namespace lf
+}  // namespace leaguefiles

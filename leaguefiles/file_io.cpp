@@ -8,7 +8,7 @@
 
 #include "leaguefiles/error.h"
 
-namespace lf {
+namespace leaguefiles {
 
 std::string readFile(const std::filesystem::path& file) {
     std::error_code ec;
@@ -63,4 +63,4 @@ std::vector<std::string> readLines(const std::filesystem::path& file) {
     return lines;
 }
 
-}  // namespace lf
+}  // namespace leaguefiles

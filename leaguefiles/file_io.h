@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-namespace lf {
+namespace leaguefiles {
 
 // The bytes of a file; FileError "File not found" / "Cannot read file" with the path.
 std::string readFile(const std::filesystem::path& file);
@@ -18,4 +18,4 @@ void replaceFile(const std::filesystem::path& file, std::string_view bytes);
 // The lines of a text file, split at CR LF, LF or CR, without the line ends.
 std::vector<std::string> readLines(const std::filesystem::path& file);
 
-}  // namespace lf
+}  // namespace leaguefiles

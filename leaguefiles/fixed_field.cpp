@@ -2,7 +2,7 @@
 
 #include "leaguefiles/error.h"
 
-namespace lf {
+namespace leaguefiles {
 
 std::string rawText(const uint8_t* image, size_t offset, size_t width) {
     return std::string(reinterpret_cast<const char*>(image + offset), width);
@@ -40,4 +40,4 @@ void putInt16(uint8_t* image, size_t offset, int value) {
     image[offset + 1] = static_cast<uint8_t>(u >> 8);
 }
 
-}  // namespace lf
+}  // namespace leaguefiles

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace lf {
+namespace leaguefiles {
 
 // The field's characters as stored, padding included.
 std::string rawText(const uint8_t* image, size_t offset, size_t width);
@@ -24,4 +24,4 @@ std::string trim(std::string_view text);
 // The same, without a copy: a view into text.
 std::string_view trimmedView(std::string_view text);
 
-}  // namespace lf
+}  // namespace leaguefiles

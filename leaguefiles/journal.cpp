@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace lf::journal {
+namespace leaguefiles::journal {
 namespace {
 
 constexpr std::string_view EntryMark = "VLJ1";
@@ -114,4 +114,4 @@ Contents parse(std::string_view data) {
     return out;
 }
 
-}  // namespace lf::journal
+}  // namespace leaguefiles::journal

@@ -12,7 +12,7 @@
 
 #include "leaguefiles/league_change.h"
 
-namespace lf::journal {
+namespace leaguefiles::journal {
 
 // The entry for these edits; their paths must already be relative.
 std::string encode(const std::vector<FileEdit>& edits);
@@ -26,4 +26,4 @@ Contents parse(std::string_view data);
 // A relative path that stays inside the league directory.
 bool isInside(const std::filesystem::path& relative);
 
-}  // namespace lf::journal
+}  // namespace leaguefiles::journal

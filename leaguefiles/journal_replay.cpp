@@ -12,7 +12,7 @@
 #include "leaguefiles/error.h"
 #include "leaguefiles/journal.h"
 
-namespace lf::journal {
+namespace leaguefiles::journal {
 
 namespace fs = std::filesystem;
 
@@ -183,4 +183,4 @@ void settleForeignJournal(const fs::path& dir, const std::string& key, int dirFd
     if (now && !(*now == lock::knownJournal(key))) settle(dir, key, dirFd, true, probe);
 }
 
-}  // namespace lf::journal
+}  // namespace leaguefiles::journal

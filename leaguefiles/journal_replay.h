@@ -14,7 +14,7 @@
 #include "leaguefiles/league_change.h"
 #include "leaguefiles/league_lock.h"
 
-namespace lf::journal {
+namespace leaguefiles::journal {
 
 void step(const ChangeProbe& probe, const std::string& name);
 bool hasWriteBits(const struct stat& st);
@@ -59,4 +59,4 @@ void settle(const std::filesystem::path& dir, const std::string& key, int dirFd,
 void settleForeignJournal(const std::filesystem::path& dir, const std::string& key, int dirFd,
                           const ChangeProbe& probe);
 
-}  // namespace lf::journal
+}  // namespace leaguefiles::journal

@@ -15,7 +15,7 @@
 #include "leaguefiles/journal_replay.h"
 #include "leaguefiles/league_lock.h"
 
-namespace lf {
+namespace leaguefiles {
 namespace {
 
 namespace fs = std::filesystem;
@@ -248,4 +248,4 @@ LeagueReadLock::~LeagueReadLock() {
     if (!key_.empty()) lock::release(key_, lock::Mode::Shared);
 }
 
-}  // namespace lf
+}  // namespace leaguefiles

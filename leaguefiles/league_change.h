@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-namespace lf {
+namespace leaguefiles {
 
 // The journal in the league directory; it exists only while a program that changed the
 // league runs, or after a crash until the next opening.
@@ -131,4 +131,4 @@ private:
     std::string key_;
 };
 
-}  // namespace lf
+}  // namespace leaguefiles

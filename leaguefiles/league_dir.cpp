@@ -2,7 +2,7 @@
 
 #include <system_error>
 
-namespace lf {
+namespace leaguefiles {
 namespace {
 
 bool sameIgnoringCase(std::string_view a, std::string_view b) {
@@ -29,4 +29,4 @@ std::filesystem::path resolve(const std::filesystem::path& dir, std::string_view
 
 std::filesystem::path leagueDirectory() { return std::filesystem::current_path(); }
 
-}  // namespace lf
+}  // namespace leaguefiles

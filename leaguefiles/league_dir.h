@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string_view>
 
-namespace lf {
+namespace leaguefiles {
 
 // dir / the existing entry whose name equals `name` ignoring ASCII case, else dir / name.
 // An exact match wins over a case-insensitive one.
@@ -13,4 +13,4 @@ std::filesystem::path resolve(const std::filesystem::path& dir, std::string_view
 // The league directory: the working directory at the time of the call.
 std::filesystem::path leagueDirectory();
 
-}  // namespace lf
+}  // namespace leaguefiles

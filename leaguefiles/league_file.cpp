@@ -8,7 +8,7 @@
 #include "leaguefiles/league_dir.h"
 #include "leaguefiles/seq_fields.h"
 
-namespace lf {
+namespace leaguefiles {
 
 const std::array<LeagueSize, 5>& leagueSizes() {
     static const std::array<LeagueSize, 5> sizes{{
@@ -143,4 +143,4 @@ std::vector<int> teamsOfDivision(const League& league, int division) {
     return teams;
 }
 
-}  // namespace lf
+}  // namespace leaguefiles

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace lf {
+namespace leaguefiles {
 
 struct League {
     int state = 0;   // 0 regular season, 1 postseason, 2 season finished
@@ -80,4 +80,4 @@ int conferenceOfDivision(const League& league, int division);
 // Teams (d - 1) * T + 1 .. d * T of division d, in order.
 std::vector<int> teamsOfDivision(const League& league, int division);
 
-}  // namespace lf
+}  // namespace leaguefiles

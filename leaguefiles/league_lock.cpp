@@ -12,7 +12,7 @@
 
 #include "leaguefiles/error.h"
 
-namespace lf::lock {
+namespace leaguefiles::lock {
 namespace {
 
 struct Held {
@@ -122,4 +122,4 @@ std::vector<std::string> journaledLeagues() {
     return keys;
 }
 
-}  // namespace lf::lock
+}  // namespace leaguefiles::lock

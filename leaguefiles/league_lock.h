@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace lf::lock {
+namespace leaguefiles::lock {
 
 enum class Mode { Shared, Exclusive };
 
@@ -51,4 +51,4 @@ private:
     int fd_;
 };
 
-}  // namespace lf::lock
+}  // namespace leaguefiles::lock

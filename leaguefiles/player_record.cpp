@@ -5,7 +5,7 @@
 #include "leaguefiles/fixed_field.h"
 #include "leaguefiles/stat_index.h"
 
-namespace lf {
+namespace leaguefiles {
 namespace rating {
 namespace {
 
@@ -136,4 +136,4 @@ void PlayerRecord::resetForNewSeason() {
     for (int i = 1; i <= stat::PlayerLast; ++i) setStat(i, stat::isMaxType(i) ? stat::None : 0);
 }
 
-}  // namespace lf
+}  // namespace leaguefiles

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace lf {
+namespace leaguefiles {
 
 // The fifteen ratings, by their place 1..15 in the ratings text.
 namespace rating {
@@ -65,4 +65,4 @@ struct PlayerRecord {
     void resetForNewSeason();
 };
 
-}  // namespace lf
+}  // namespace leaguefiles

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace lf {
+namespace leaguefiles {
 
 Random::Random(uint64_t seed) {
     // The state is spread from the seed by splitmix64, so that nearby seeds start far apart
@@ -56,4 +56,4 @@ int Random::scriptedUniform(int n) {
 
 size_t Random::remaining() const { return script_.size() - next_; }
 
-}  // namespace lf
+}  // namespace leaguefiles

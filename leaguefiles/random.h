@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace lf {
+namespace leaguefiles {
 
 // A planned draw: uniform(n) returns `value` (1..n); n = 0 plans a unit() returning `value`.
 struct PlannedDraw {
@@ -75,4 +75,4 @@ inline int round_half_even(double x) {
     return down % 2 == 0 ? down : down + 1;
 }
 
-}  // namespace lf
+}  // namespace leaguefiles

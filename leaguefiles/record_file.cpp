@@ -5,7 +5,7 @@
 
 #include "leaguefiles/error.h"
 
-namespace lf {
+namespace leaguefiles {
 namespace {
 
 uintmax_t fileLength(const std::filesystem::path& file) {
@@ -76,4 +76,4 @@ std::string readAllBytes(const std::filesystem::path& file, size_t length) {
     return data;
 }
 
-}  // namespace lf
+}  // namespace leaguefiles

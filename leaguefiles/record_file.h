@@ -13,7 +13,7 @@
 
 #include "leaguefiles/file_io.h"
 
-namespace lf {
+namespace leaguefiles {
 
 // Number of whole records; FileError when the file is missing or its length is not a
 // multiple of the record length (a damaged file).
@@ -71,4 +71,4 @@ void writeAll(const std::filesystem::path& file, const std::vector<R>& records) 
     replaceFile(file, data);
 }
 
-}  // namespace lf
+}  // namespace leaguefiles

@@ -8,7 +8,7 @@
 #include "leaguefiles/stat_index.h"
 #include "leaguefiles/whole_records.h"
 
-namespace lf {
+namespace leaguefiles {
 namespace {
 
 constexpr std::array<std::string_view, 4> IndividualExts{"irg", "irp", "irc", "irs"};
@@ -109,4 +109,4 @@ std::vector<std::string> readRecordLabels(const std::filesystem::path& file) {
 
 bool isHiddenLabel(std::string_view label) { return label.starts_with("--"); }
 
-}  // namespace lf
+}  // namespace leaguefiles

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace lf {
+namespace leaguefiles {
 
 // Which table: the game type of the game (0, 1, 2), or the whole season.
 enum RecordTable : int { RegularSeasonGame = 0, PlayoffGame = 1, ChampionshipGame = 2, WholeSeason = 3 };
@@ -82,4 +82,4 @@ std::vector<std::string> readRecordLabels(const std::filesystem::path& file);
 // A label starting with "--" marks a statistic the records viewer does not show.
 bool isHiddenLabel(std::string_view label);
 
-}  // namespace lf
+}  // namespace leaguefiles

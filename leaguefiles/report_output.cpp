@@ -6,7 +6,7 @@
 #include "leaguefiles/error.h"
 #include "leaguefiles/file_io.h"
 
-namespace lf {
+namespace leaguefiles {
 
 std::string withSignPlace(int n) {
     std::string out(n < 0 ? 0 : 1, ' ');
@@ -54,4 +54,4 @@ void writeReport(const std::filesystem::path& file, WriteMode mode, std::string_
     }
 }
 
-}  // namespace lf
+}  // namespace leaguefiles

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace lf {
+namespace leaguefiles {
 
 enum class WriteMode { Append, Replace };
 
@@ -26,4 +26,4 @@ std::string reportText(std::string_view title, const std::vector<std::string>& l
 void writeReport(const std::filesystem::path& file, WriteMode mode, std::string_view title,
                  const std::vector<std::string>& lines);
 
-}  // namespace lf
+}  // namespace leaguefiles

@@ -5,7 +5,7 @@
 #include "leaguefiles/error.h"
 #include "leaguefiles/record_file.h"
 
-namespace lf {
+namespace leaguefiles {
 
 void checkScheduleRecord(const ScheduleRecord& r, int k, int teams,
                          const std::filesystem::path& file) {
@@ -38,4 +38,4 @@ std::vector<ScheduleRecord> readSchedule(const std::filesystem::path& file, int 
     return records;
 }
 
-}  // namespace lf
+}  // namespace leaguefiles

@@ -8,7 +8,7 @@
 
 #include "leaguefiles/schedule_record.h"
 
-namespace lf {
+namespace leaguefiles {
 
 // FileError unless record k fits a league of `teams` teams (see above).
 void checkScheduleRecord(const ScheduleRecord& r, int k, int teams,
@@ -21,4 +21,4 @@ ScheduleRecord readScheduleRecord(const std::filesystem::path& file, int k, int 
 // fewer. Records after them belong to no week of the season and are dropped unchecked.
 std::vector<ScheduleRecord> readSchedule(const std::filesystem::path& file, int weeks, int teams);
 
-}  // namespace lf
+}  // namespace leaguefiles

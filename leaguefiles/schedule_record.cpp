@@ -5,7 +5,7 @@
 
 #include "leaguefiles/fixed_field.h"
 
-namespace lf {
+namespace leaguefiles {
 
 char ScheduleRecord::status() const { return static_cast<char>(bytes[0]); }
 int ScheduleRecord::visitor() const { return getInt16(bytes.data(), 1); }
@@ -62,4 +62,4 @@ char periodsStatus(int periods) {
     return std::to_string(periods)[0];
 }
 
-}  // namespace lf
+}  // namespace leaguefiles

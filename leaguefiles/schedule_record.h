@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace lf {
+namespace leaguefiles {
 
 struct ScheduleRecord {
     static constexpr size_t Size = 11;
@@ -47,4 +47,4 @@ int periods(const ScheduleRecord& r);
 // The status for a game that lasted this many periods: the first digit of the count.
 char periodsStatus(int periods);
 
-}  // namespace lf
+}  // namespace leaguefiles

@@ -6,7 +6,7 @@
 #include "leaguefiles/error.h"
 #include "leaguefiles/seq_fields.h"
 
-namespace lf {
+namespace leaguefiles {
 
 std::string scheduleTemplateName(int season, int teams) {
     return std::string(season % 2 != 0 ? "s1t" : "s2t") + std::to_string(teams) + ".sea";
@@ -49,4 +49,4 @@ std::vector<Pairing> readScheduleTemplate(const std::filesystem::path& file, int
     return pairings;
 }
 
-}  // namespace lf
+}  // namespace leaguefiles

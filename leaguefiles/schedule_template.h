@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace lf {
+namespace leaguefiles {
 
 // "s1t<N>.sea" for an odd season, "s2t<N>.sea" for an even one.
 std::string scheduleTemplateName(int season, int teams);
@@ -21,4 +21,4 @@ struct Pairing {
 std::vector<Pairing> readScheduleTemplate(const std::filesystem::path& file, int weeks,
                                           int teams);
 
-}  // namespace lf
+}  // namespace leaguefiles

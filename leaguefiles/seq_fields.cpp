@@ -6,7 +6,7 @@
 #include "leaguefiles/error.h"
 #include "leaguefiles/file_io.h"
 
-namespace lf {
+namespace leaguefiles {
 namespace {
 
 bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
@@ -98,4 +98,4 @@ std::string commaLine(const std::vector<Field>& fields) {
     return out + "\r\n";
 }
 
-}  // namespace lf
+}  // namespace leaguefiles

@@ -16,7 +16,7 @@
 #include <variant>
 #include <vector>
 
-namespace lf {
+namespace leaguefiles {
 
 class FieldReader {
 public:
@@ -50,4 +50,4 @@ std::string lineForm(const std::vector<Field>& fields);
 // The fields on one line separated by commas, texts quoted, CR LF at the end.
 std::string commaLine(const std::vector<Field>& fields);
 
-}  // namespace lf
+}  // namespace leaguefiles

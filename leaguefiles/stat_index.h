@@ -3,7 +3,7 @@
 // (elements 0..100), the player record (0..80), the game state, box scores and reports.
 #include <array>
 
-namespace lf::stat {
+namespace leaguefiles::stat {
 
 inline constexpr int RushAttempts = 1;
 inline constexpr int RushYards = 2;
@@ -119,4 +119,4 @@ constexpr bool isMaxType(int index) {
 // The value a report shows: "none yet" shows as 0.
 constexpr int display(int value) { return value == None ? 0 : value; }
 
-}  // namespace lf::stat
+}  // namespace leaguefiles::stat

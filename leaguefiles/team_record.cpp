@@ -6,7 +6,7 @@
 #include "leaguefiles/fixed_field.h"
 #include "leaguefiles/stat_index.h"
 
-namespace lf {
+namespace leaguefiles {
 namespace {
 
 constexpr size_t City = 0, Nickname = 15, Code = 30, Stadium = 34, Coach = 54, SettingsAt = 74;
@@ -91,4 +91,4 @@ void TeamRecord::resetForNewSeason() {
     }
 }
 
-}  // namespace lf
+}  // namespace leaguefiles

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace lf {
+namespace leaguefiles {
 
 struct TeamRecord {
     static constexpr size_t Size = 628;
@@ -54,4 +54,4 @@ struct TeamRecord {
     void resetForNewSeason();
 };
 
-}  // namespace lf
+}  // namespace leaguefiles

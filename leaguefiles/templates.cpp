@@ -8,7 +8,7 @@
 #include "leaguefiles/record_file.h"
 #include "leaguefiles/whole_records.h"
 
-namespace lf {
+namespace leaguefiles {
 namespace {
 
 constexpr size_t NameLength = 10;
@@ -70,4 +70,4 @@ std::string drawName(const std::filesystem::path& file, const std::function<int(
     return std::string(reinterpret_cast<const char*>(r.bytes.data()), NameLength);
 }
 
-}  // namespace lf
+}  // namespace leaguefiles

@@ -9,7 +9,7 @@
 #include "leaguefiles/player_record.h"
 #include "leaguefiles/team_record.h"
 
-namespace lf {
+namespace leaguefiles {
 
 inline constexpr std::string_view TeamTemplatesFile = "teams.tmx";
 inline constexpr std::string_view PlayerTemplatesFile = "players.plx";
@@ -34,4 +34,4 @@ int nameListSize(const std::filesystem::path& file);
 // are, padding included.
 std::string drawName(const std::filesystem::path& file, const std::function<int(int)>& draw);
 
-}  // namespace lf
+}  // namespace leaguefiles

@@ -8,7 +8,7 @@
 
 #include "leaguefiles/file_io.h"
 
-namespace lf {
+namespace leaguefiles {
 
 // Every whole record of the file; FileError when it is missing or unreadable.
 template <class R>
@@ -21,4 +21,4 @@ std::vector<R> readWholeRecords(const std::filesystem::path& file) {
     return out;
 }
 
-}  // namespace lf
+}  // namespace leaguefiles

@@ -28,13 +28,13 @@ struct Cap {
 };
 
 constexpr std::array<Cap, 7> Caps{{
-    {"HB", lf::rating::PAS, 3},
-    {"FB", lf::rating::PAS, 3},
-    {"WR", lf::rating::RBK, 2},
-    {"CB", lf::rating::RDF, 2},
-    {"CB", lf::rating::BLZ, 2},
-    {"SA", lf::rating::RDF, 3},
-    {"SA", lf::rating::BLZ, 3},
+    {"HB", leaguefiles::rating::PAS, 3},
+    {"FB", leaguefiles::rating::PAS, 3},
+    {"WR", leaguefiles::rating::RBK, 2},
+    {"CB", leaguefiles::rating::RDF, 2},
+    {"CB", leaguefiles::rating::BLZ, 2},
+    {"SA", leaguefiles::rating::RDF, 3},
+    {"SA", leaguefiles::rating::BLZ, 3},
 }};
 
 }  // namespace
@@ -51,13 +51,13 @@ int positionCap(std::string_view position, int p) {
     return 5;
 }
 
-void agePlayer(lf::PlayerRecord& player, lf::Random& rng) {
+void agePlayer(leaguefiles::PlayerRecord& player, leaguefiles::Random& rng) {
     const int years = player.years() + 1;
     player.setYears(years);
     const AgingOdds odds = agingOdds(years);
     const std::string position = player.position();
-    std::array<int, lf::rating::Count> ratings;
-    for (int p = 1; p <= lf::rating::Count; ++p) {
+    std::array<int, leaguefiles::rating::Count> ratings;
+    for (int p = 1; p <= leaguefiles::rating::Count; ++p) {
         int v = player.rating(p);
         if (v > 0) {
             const int d = rng.uniform(100);

@@ -19,6 +19,6 @@ int positionCap(std::string_view position, int p);
 
 // Years + 1, then one draw per rating above 0 in rating order; a rating of 1 falls to 0
 // only from 20 years on. The ratings are stored as fifteen digits and a blank.
-void agePlayer(lf::PlayerRecord& player, lf::Random& rng);
+void agePlayer(leaguefiles::PlayerRecord& player, leaguefiles::Random& rng);
 
 }  // namespace retire

@@ -7,11 +7,11 @@
 
 namespace retire {
 
-void orderDepthCharts(std::vector<lf::PlayerRecord>& players, int teams) {
+void orderDepthCharts(std::vector<leaguefiles::PlayerRecord>& players, int teams) {
     for (int t = 1; t <= teams; ++t) {
-        for (const lf::SlotGroup& group : lf::slotGroups()) {
+        for (const leaguefiles::SlotGroup& group : leaguefiles::slotGroups()) {
             if (group.count < 2) continue;
-            lf::PlayerRecord* slot = &players[lf::playerRecordNumber(t, group.first) - 1];
+            leaguefiles::PlayerRecord* slot = &players[leaguefiles::playerRecordNumber(t, group.first) - 1];
             std::vector<int> score(group.count);
             for (int i = 0; i < group.count; ++i) score[i] = 10 * weightedSum(slot[i], group.code);
             for (int i = 0; i + 1 < group.count; ++i)

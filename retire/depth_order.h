@@ -9,6 +9,6 @@ namespace retire {
 
 // For every team and group QB ... SA (the kicker and punter are single slots): scores of
 // 10 * weighted sum, then an exchange sort from high to low that never exchanges equals.
-void orderDepthCharts(std::vector<lf::PlayerRecord>& players, int teams);
+void orderDepthCharts(std::vector<leaguefiles::PlayerRecord>& players, int teams);
 
 }  // namespace retire

@@ -6,7 +6,7 @@
 namespace retire {
 namespace {
 
-using namespace lf::rating;
+using namespace leaguefiles::rating;
 
 struct GroupWeights {
     std::string_view code;
@@ -33,7 +33,7 @@ constexpr std::array<GroupWeights, 15> Table{{
 
 }  // namespace
 
-int weightedSum(const lf::PlayerRecord& player, std::string_view groupCode) {
+int weightedSum(const leaguefiles::PlayerRecord& player, std::string_view groupCode) {
     std::array<int, Count + 1> weight;
     weight.fill(1);
     for (const GroupWeights& g : Table)

@@ -8,6 +8,6 @@ namespace retire {
 
 // Sum over the fifteen ratings of rating times weight for the group with this position
 // code (weight 1 where the group names none; every weight 1 for an unknown code).
-int weightedSum(const lf::PlayerRecord& player, std::string_view groupCode);
+int weightedSum(const leaguefiles::PlayerRecord& player, std::string_view groupCode);
 
 }  // namespace retire

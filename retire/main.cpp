@@ -16,7 +16,7 @@
 
 namespace {
 
-QString text(std::string_view bytes) { return QString::fromStdString(lf::cp1252ToUtf8(bytes)); }
+QString text(std::string_view bytes) { return QString::fromStdString(leaguefiles::cp1252ToUtf8(bytes)); }
 
 QStringList lines(const std::vector<std::string>& from) {
     QStringList out;
@@ -33,11 +33,11 @@ void tell(std::string_view message) {
 int main(int argc, char** argv) {
     ui::Program program(argc, argv, "retire");
     tell(retire::SettingUpMessage);
-    lf::Random rng = lf::Random::fromClock();
-    const auto dir = lf::leagueDirectory();
+    leaguefiles::Random rng = leaguefiles::Random::fromClock();
+    const auto dir = leaguefiles::leagueDirectory();
     try {
-        const std::string name = lf::readLeagueName(dir);
-        const lf::League league = lf::readLeague(lf::leagueFilePath(dir, name, "lge"));
+        const std::string name = leaguefiles::readLeagueName(dir);
+        const leaguefiles::League league = leaguefiles::readLeague(leaguefiles::leagueFilePath(dir, name, "lge"));
         if (!retire::seasonFinished(league)) {
             tell(retire::NotFromTallyMessage);
             return 0;
@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
         retire::FrmRetire window(lines(report.left), lines(report.right));
         ui::showModal(window);
         retire::saveSeason(dir, season);
-    } catch (const lf::FileError& e) {
+    } catch (const leaguefiles::FileError& e) {
         ui::messageBox(text(e.what()) + QStringLiteral("\rThe league has not been changed."),
                        ui::Buttons::Ok, QStringLiteral("KRO"), ui::Icon::Critical);
         return 1;

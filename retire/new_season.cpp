@@ -17,9 +17,9 @@ namespace {
 
 template <class R>
 std::vector<R> readAtLeast(const fs::path& file, size_t count, const char* what) {
-    std::vector<R> records = lf::readAll<R>(file);
+    std::vector<R> records = leaguefiles::readAll<R>(file);
     if (records.size() < count)
-        throw lf::FileError(std::string(what) + " file holds " + std::to_string(records.size()) +
+        throw leaguefiles::FileError(std::string(what) + " file holds " + std::to_string(records.size()) +
                                 " records where the league needs " + std::to_string(count),
                             file);
     return records;
@@ -27,29 +27,29 @@ std::vector<R> readAtLeast(const fs::path& file, size_t count, const char* what)
 
 }  // namespace
 
-bool seasonFinished(const lf::League& league) { return league.state == 2; }
+bool seasonFinished(const leaguefiles::League& league) { return league.state == 2; }
 
-Season loadSeason(const fs::path& dir, const std::string& name, const lf::League& league) {
-    const fs::path leagueFile = lf::leagueFilePath(dir, name, "lge");
-    if (!lf::leagueSize(league.teams))
-        throw lf::FileError("League file holds no valid team count", leagueFile);
+Season loadSeason(const fs::path& dir, const std::string& name, const leaguefiles::League& league) {
+    const fs::path leagueFile = leaguefiles::leagueFilePath(dir, name, "lge");
+    if (!leaguefiles::leagueSize(league.teams))
+        throw leaguefiles::FileError("League file holds no valid team count", leagueFile);
     const size_t teams = static_cast<size_t>(league.teams);
     Season season{name, league, {}, {}, {}};
-    const fs::path playerFile = lf::leagueFilePath(dir, name, "pla");
+    const fs::path playerFile = leaguefiles::leagueFilePath(dir, name, "pla");
     // One writer's change at a time lands between reads: both files from the same moment.
-    lf::LeagueReadLock lock(dir);
-    season.teams = readAtLeast<lf::TeamRecord>(lf::leagueFilePath(dir, name, "tms"), teams, "Team");
-    season.players = readAtLeast<lf::PlayerRecord>(playerFile, teams * lf::SlotsPerTeam, "Player");
-    season.playersAsRead = lf::readFile(playerFile);
+    leaguefiles::LeagueReadLock lock(dir);
+    season.teams = readAtLeast<leaguefiles::TeamRecord>(leaguefiles::leagueFilePath(dir, name, "tms"), teams, "Team");
+    season.players = readAtLeast<leaguefiles::PlayerRecord>(playerFile, teams * leaguefiles::SlotsPerTeam, "Player");
+    season.playersAsRead = leaguefiles::readFile(playerFile);
     return season;
 }
 
-Report startNextSeason(Season& season, const NameLists& lists, lf::Random& rng) {
+Report startNextSeason(Season& season, const NameLists& lists, leaguefiles::Random& rng) {
     const int n = season.league.teams;
     const auto names = teamNames(season.teams, n);
     const auto values = teamValues(season.teams, n);
     auto& players = season.players;
-    const int records = n * lf::SlotsPerTeam;
+    const int records = n * leaguefiles::SlotsPerTeam;
     Report report;
 
     report.left.push_back("FREE AGENT/TRADE SIGNINGS");
@@ -71,24 +71,24 @@ Report startNextSeason(Season& season, const NameLists& lists, lf::Random& rng) 
 }
 
 void saveSeason(const fs::path& dir, const Season& season) {
-    const fs::path leagueFile = lf::leagueFilePath(dir, season.name, "lge");
-    const fs::path teamFile = lf::leagueFilePath(dir, season.name, "tms");
-    const fs::path playerFile = lf::leagueFilePath(dir, season.name, "pla");
-    lf::changeLeague(dir, [&](lf::LeagueChange& change) {
-        lf::League league = lf::readLeague(leagueFile);
+    const fs::path leagueFile = leaguefiles::leagueFilePath(dir, season.name, "lge");
+    const fs::path teamFile = leaguefiles::leagueFilePath(dir, season.name, "tms");
+    const fs::path playerFile = leaguefiles::leagueFilePath(dir, season.name, "pla");
+    leaguefiles::changeLeague(dir, [&](leaguefiles::LeagueChange& change) {
+        leaguefiles::League league = leaguefiles::readLeague(leagueFile);
         if (!seasonFinished(league) || league.season + 1 != season.league.season)
-            throw lf::FileError(std::string(SeasonChangedMessage), leagueFile);
-        if (lf::readFile(playerFile) != season.playersAsRead)
-            throw lf::FileError(std::string(PlayersChangedMessage), playerFile);
+            throw leaguefiles::FileError(std::string(SeasonChangedMessage), leagueFile);
+        if (leaguefiles::readFile(playerFile) != season.playersAsRead)
+            throw leaguefiles::FileError(std::string(PlayersChangedMessage), playerFile);
         league.state = season.league.state;
         league.season = season.league.season;
-        std::vector<lf::TeamRecord> teams = readAtLeast<lf::TeamRecord>(
+        std::vector<leaguefiles::TeamRecord> teams = readAtLeast<leaguefiles::TeamRecord>(
             teamFile, static_cast<size_t>(league.teams), "Team");
         teams.resize(static_cast<size_t>(league.teams));
-        for (lf::TeamRecord& team : teams) team.resetForNewSeason();
+        for (leaguefiles::TeamRecord& team : teams) team.resetForNewSeason();
         change.putRecords(playerFile, 1, season.players);
         change.putRecords(teamFile, 1, teams);
-        change.replace(leagueFile, lf::leagueLineForm(league));
+        change.replace(leagueFile, leaguefiles::leagueLineForm(league));
     });
 }
 

@@ -22,21 +22,21 @@ inline constexpr std::string_view NotFromTallyMessage =
 inline constexpr std::string_view ReportTitle = "Retirees, Free Agents, And Rookies";
 
 // Only a finished season (state 2) turns into the next one.
-bool seasonFinished(const lf::League& league);
+bool seasonFinished(const leaguefiles::League& league);
 
 // The active league as the run works on it: its whole team and player files.
 struct Season {
     std::string name;
-    lf::League league;
-    std::vector<lf::TeamRecord> teams;
-    std::vector<lf::PlayerRecord> players;
+    leaguefiles::League league;
+    std::vector<leaguefiles::TeamRecord> teams;
+    std::vector<leaguefiles::PlayerRecord> players;
     std::string playersAsRead;  // the player file's bytes when it was read
 };
 
 // Reads the team and player files of the league. FileError when the team count is not a
 // league size or a file is missing, damaged or holds fewer than N teams or 50 * N players.
 Season loadSeason(const std::filesystem::path& dir, const std::string& name,
-                  const lf::League& league);
+                  const leaguefiles::League& league);
 
 // The two lists of the report window: signings and retirements, and rookies.
 struct Report {
@@ -46,7 +46,7 @@ struct Report {
 
 // Signings, aging, retirement, rookies and depth charts, then statistics and injuries
 // cleared and the league at state 0 of the next season; draws in that order.
-Report startNextSeason(Season& season, const NameLists& lists, lf::Random& rng);
+Report startNextSeason(Season& season, const NameLists& lists, leaguefiles::Random& rng);
 
 // Said when another program changed the player file while the run's report was open:
 // the new rosters were made from players that are no longer there.

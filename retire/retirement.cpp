@@ -23,12 +23,12 @@ constexpr std::array<RetirementGroup, 15> Groups{{
 
 }  // namespace
 
-bool isRetired(const lf::PlayerRecord& player) {
+bool isRetired(const leaguefiles::PlayerRecord& player) {
     return player.ratingsText().starts_with(RetiredMark);
 }
 
 int retirementTarget(int slotsPerTeam, int teams) {
-    return lf::round_half_even(slotsPerTeam * (teams * 0.15));
+    return leaguefiles::round_half_even(slotsPerTeam * (teams * 0.15));
 }
 
 std::vector<size_t> retiringPlaces(const std::vector<int>& sortedScores, int target) {
@@ -45,14 +45,14 @@ std::vector<size_t> retiringPlaces(const std::vector<int>& sortedScores, int tar
     return places;
 }
 
-void retirePlayers(std::vector<lf::PlayerRecord>& players, int teams,
+void retirePlayers(std::vector<leaguefiles::PlayerRecord>& players, int teams,
                    const std::vector<std::string>& names, std::vector<std::string>& report) {
-    const int records = teams * lf::SlotsPerTeam;
+    const int records = teams * leaguefiles::SlotsPerTeam;
     for (const RetirementGroup& group : Groups) {
         std::vector<int> list;
         std::vector<int> scores;
         for (int r = 1; r <= records; ++r) {
-            const lf::PlayerRecord& p = players[r - 1];
+            const leaguefiles::PlayerRecord& p = players[r - 1];
             if (p.position() != group.code) continue;
             list.push_back(r);
             scores.push_back(10 * weightedSum(p, group.code) - group.yearsWeight * p.years());
@@ -64,12 +64,12 @@ void retirePlayers(std::vector<lf::PlayerRecord>& players, int teams,
                     std::swap(scores[i], scores[j]);
                     std::swap(list[i], list[j]);
                 }
-        const int target = retirementTarget(lf::groupOfPosition(group.code)->count, teams);
+        const int target = retirementTarget(leaguefiles::groupOfPosition(group.code)->count, teams);
         for (size_t place : retiringPlaces(scores, target)) {
             const int r = list[place];
-            lf::PlayerRecord& p = players[r - 1];
+            leaguefiles::PlayerRecord& p = players[r - 1];
             report.push_back(p.position() + " " + p.firstName() + " " + p.lastName() + " of " +
-                             names[lf::teamSlotOfRecord(r).team]);
+                             names[leaguefiles::teamSlotOfRecord(r).team]);
             p.setRatingsText(RetiredMark);
         }
     }

@@ -11,7 +11,7 @@ namespace retire {
 
 // The ratings text of a retired player until his rookie replaces him.
 inline constexpr std::string_view RetiredMark = "RETIRED";
-bool isRetired(const lf::PlayerRecord& player);
+bool isRetired(const leaguefiles::PlayerRecord& player);
 
 // CInt(slotsPerTeam * (teams * 0.15)), halves to even.
 int retirementTarget(int slotsPerTeam, int teams);
@@ -24,7 +24,7 @@ std::vector<size_t> retiringPlaces(const std::vector<int>& sortedScores, int tar
 // Every group in turn (QB ... SA, then PU, KI): the players of the group's position across
 // the league scored 10 * weighted sum - years weight * years; the retirees get the mark
 // and a report line "QB John Smith of Comets".
-void retirePlayers(std::vector<lf::PlayerRecord>& players, int teams,
+void retirePlayers(std::vector<leaguefiles::PlayerRecord>& players, int teams,
                    const std::vector<std::string>& names, std::vector<std::string>& report);
 
 }  // namespace retire

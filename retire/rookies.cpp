@@ -13,7 +13,7 @@ enum : int { D5 = -1, D2m1 = -2, Ret = -3 };
 
 struct Pattern {
     std::string_view positions;  // the codes that share the pattern
-    std::array<int, lf::rating::Count> ratings;
+    std::array<int, leaguefiles::rating::Count> ratings;
 };
 
 // DUR PWR SPD RUN PAS CAT RBK PBK RDF PDF BLZ PNT KIK PRT KRT
@@ -43,7 +43,7 @@ const Pattern* patternOf(std::string_view position) {
     return nullptr;
 }
 
-int drawn(int entry, lf::Random& rng) {
+int drawn(int entry, leaguefiles::Random& rng) {
     switch (entry) {
     case D5: return rng.uniform(5);
     case D2m1: return rng.uniform(2) - 1;
@@ -55,18 +55,18 @@ int drawn(int entry, lf::Random& rng) {
 }  // namespace
 
 NameLists nameLists(const std::filesystem::path& dir) {
-    NameLists lists{lf::resolve(dir, lf::FirstNamesFile), lf::resolve(dir, lf::LastNamesFile)};
-    lf::nameListSize(lists.first);
-    lf::nameListSize(lists.last);
+    NameLists lists{leaguefiles::resolve(dir, leaguefiles::FirstNamesFile), leaguefiles::resolve(dir, leaguefiles::LastNamesFile)};
+    leaguefiles::nameListSize(lists.first);
+    leaguefiles::nameListSize(lists.last);
     return lists;
 }
 
-std::array<int, lf::rating::Count> rookieRatings(std::string_view position, int teamValue,
-                                                 lf::Random& rng) {
-    std::array<int, lf::rating::Count> ratings{};
+std::array<int, leaguefiles::rating::Count> rookieRatings(std::string_view position, int teamValue,
+                                                 leaguefiles::Random& rng) {
+    std::array<int, leaguefiles::rating::Count> ratings{};
     const Pattern* pattern = patternOf(position);
     if (!pattern) return ratings;
-    for (int k = 0; k < lf::rating::Count; ++k) {
+    for (int k = 0; k < leaguefiles::rating::Count; ++k) {
         int v = drawn(pattern->ratings[k], rng);
         if (v >= 1 && v <= 4 && rng.uniform(1500) > teamValue) {
             ++v;
@@ -77,16 +77,16 @@ std::array<int, lf::rating::Count> rookieRatings(std::string_view position, int 
     return ratings;
 }
 
-void draftRookies(std::vector<lf::PlayerRecord>& players, int teams,
+void draftRookies(std::vector<leaguefiles::PlayerRecord>& players, int teams,
                   const std::vector<std::string>& names, const std::vector<int>& values,
-                  const NameLists& lists, lf::Random& rng, std::vector<std::string>& report) {
+                  const NameLists& lists, leaguefiles::Random& rng, std::vector<std::string>& report) {
     const auto draw = [&rng](int n) { return rng.uniform(n); };
-    for (int r = 1; r <= teams * lf::SlotsPerTeam; ++r) {
-        lf::PlayerRecord& p = players[r - 1];
+    for (int r = 1; r <= teams * leaguefiles::SlotsPerTeam; ++r) {
+        leaguefiles::PlayerRecord& p = players[r - 1];
         if (!isRetired(p)) continue;
-        p.setFirstName(lf::drawName(lists.first, draw));
-        p.setLastName(lf::drawName(lists.last, draw));
-        const int t = lf::teamSlotOfRecord(r).team;
+        p.setFirstName(leaguefiles::drawName(lists.first, draw));
+        p.setLastName(leaguefiles::drawName(lists.last, draw));
+        const int t = leaguefiles::teamSlotOfRecord(r).team;
         const std::string position = p.position();
         const auto ratings = rookieRatings(position, values[t], rng);
         p.setYears(0);

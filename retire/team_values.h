@@ -10,10 +10,10 @@ namespace retire {
 
 // CInt((wins + 0.5 * ties) / games * 1000 + 250), games = wins + losses + ties or 1 when
 // none were played: 250 for a team without a win, 1250 for one without a loss.
-int teamValue(const lf::TeamRecord& team);
+int teamValue(const leaguefiles::TeamRecord& team);
 
 // Element t (1..N) for team t; element 0 is unused.
-std::vector<std::string> teamNames(const std::vector<lf::TeamRecord>& teams, int count);
-std::vector<int> teamValues(const std::vector<lf::TeamRecord>& teams, int count);
+std::vector<std::string> teamNames(const std::vector<leaguefiles::TeamRecord>& teams, int count);
+std::vector<int> teamValues(const std::vector<leaguefiles::TeamRecord>& teams, int count);
 
 }  // namespace retire

@@ -5,7 +5,7 @@
 
 #include "ui/modal_form.h"
 
-namespace newedit {
+namespace rosterdesk {
 
 ButtonMenu::ButtonMenu(const QString& objectName, const QString& caption, const QStringList& buttons,
                        QWidget* parent)
@@ -32,4 +32,4 @@ int ButtonMenu::ask() {
     return chosen_;
 }
 
-}  // namespace newedit
+}  // namespace rosterdesk

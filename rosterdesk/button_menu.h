@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <QStringList>
 
-namespace newedit {
+namespace rosterdesk {
 
 class ButtonMenu : public QDialog {
 public:
@@ -18,4 +18,4 @@ private:
     int last_ = 0;
 };
 
-}  // namespace newedit
+}  // namespace rosterdesk

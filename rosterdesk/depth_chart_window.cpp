@@ -11,21 +11,21 @@
 #include "rosterdesk/save_question.h"
 #include "ui/drag_label.h"
 
-namespace newedit {
+namespace rosterdesk {
 
 namespace {
 // Column of each slot: 20, 20 and 10 labels.
 constexpr int ColumnHeight = 20;
 }  // namespace
 
-DepthChartWindow::DepthChartWindow(std::vector<lf::PlayerRecord>& players, std::function<void()> save,
+DepthChartWindow::DepthChartWindow(std::vector<leaguefiles::PlayerRecord>& players, std::function<void()> save,
                                    QWidget* parent)
     : QDialog(parent), players_(players), save_(std::move(save)) {
     setObjectName(QStringLiteral("Depthchart"));
     setWindowTitle(QStringLiteral("Depth Chart (Drag And Drop To Change Position)"));
     auto* grid = new QGridLayout(this);
     grid->setVerticalSpacing(2);
-    for (int slot = 1; slot <= lf::SlotsPerTeam; ++slot) {
+    for (int slot = 1; slot <= leaguefiles::SlotsPerTeam; ++slot) {
         auto* label = new ui::DragLabel(QStringLiteral("depth"), slot, this);
         label->setObjectName(QStringLiteral("lblPlayer_%1").arg(slot - 1));
         label->setMinimumWidth(220);
@@ -46,7 +46,7 @@ DepthChartWindow::DepthChartWindow(std::vector<lf::PlayerRecord>& players, std::
 }
 
 void DepthChartWindow::drawLabel(int slot) {
-    const lf::PlayerRecord& player = players_[slot - 1];
+    const leaguefiles::PlayerRecord& player = players_[slot - 1];
     ui::DragLabel* label = labels_[slot - 1];
     label->setText(fromFile(depthChartLabel(player)));
     // Starters stand out; an injured player is drawn in black.
@@ -60,4 +60,4 @@ void DepthChartWindow::reject() {
     if (closeWithSaveQuestion(save_)) QDialog::reject();
 }
 
-}  // namespace newedit
+}  // namespace rosterdesk

@@ -11,22 +11,22 @@ namespace ui {
 class DragLabel;
 }
 
-namespace newedit {
+namespace rosterdesk {
 
 class DepthChartWindow : public QDialog {
 public:
     // players: the team's 50 players in slot order, changed in place by drops; save writes
     // them after Yes to the save question.
-    DepthChartWindow(std::vector<lf::PlayerRecord>& players, std::function<void()> save,
+    DepthChartWindow(std::vector<leaguefiles::PlayerRecord>& players, std::function<void()> save,
                      QWidget* parent = nullptr);
     void reject() override;
 
 private:
     void drawLabel(int slot);
 
-    std::vector<lf::PlayerRecord>& players_;
+    std::vector<leaguefiles::PlayerRecord>& players_;
     std::function<void()> save_;
     std::vector<ui::DragLabel*> labels_;
 };
 
-}  // namespace newedit
+}  // namespace rosterdesk

@@ -4,7 +4,7 @@
 
 #include "leaguefiles/player_record.h"
 
-namespace newedit {
+namespace rosterdesk {
 
 // First-string slots, highlighted in the depth chart: QB1, FB1, HB1-2, WR1-4, TE1-2, CE1,
 // OG1-2, OT1-2, DE1-2, DT1-2, LB1-4, CB1-3, SA1-3, KI1, PU1.
@@ -12,6 +12,6 @@ bool isFirstString(int slot);
 
 // Dropping the player of slot `from` onto slot `to`: players of one position exchange
 // their records; anything else changes nothing. True when the two changed places.
-bool dropPlayer(std::vector<lf::PlayerRecord>& players, int from, int to);
+bool dropPlayer(std::vector<leaguefiles::PlayerRecord>& players, int from, int to);
 
-}  // namespace newedit
+}  // namespace rosterdesk

@@ -19,7 +19,7 @@
 #include "ui/launcher.h"
 #include "ui/modal_form.h"
 
-namespace newedit {
+namespace rosterdesk {
 
 namespace {
 
@@ -35,19 +35,19 @@ const QStringList positionButtons = {
 
 struct Editor {
     LeagueStore store;
-    std::vector<lf::TeamRecord> teams;
+    std::vector<leaguefiles::TeamRecord> teams;
 
     // The chooser over the teams as last read; the teams are read again afterwards.
     int chooseTeam() {
         std::vector<std::string> names;
-        for (const lf::TeamRecord& t : teams) names.push_back(teamDisplayName(t));
+        for (const leaguefiles::TeamRecord& t : teams) names.push_back(teamDisplayName(t));
         const int team = selectTeam(names, teamOrder(names));
         teams = store.readTeams();
         return team;
     }
 
     void editTeamData(int team) {
-        Editteam form(teams[team - 1], [&](const lf::TeamRecord& edited) {
+        Editteam form(teams[team - 1], [&](const leaguefiles::TeamRecord& edited) {
             store.writeTeam(team, edited);
             teams = store.readTeams();
         });
@@ -55,8 +55,8 @@ struct Editor {
     }
 
     void editDepthChart(int team) {
-        std::vector<lf::PlayerRecord> players = store.readTeamPlayers(team);
-        std::vector<lf::PlayerRecord> asRead = players;
+        std::vector<leaguefiles::PlayerRecord> players = store.readTeamPlayers(team);
+        std::vector<leaguefiles::PlayerRecord> asRead = players;
         DepthChartWindow window(players, [&] {
             store.writeTeamPlayers(team, asRead, players);
             asRead = players;
@@ -65,8 +65,8 @@ struct Editor {
     }
 
     void editPlayerData(int team) {
-        std::vector<lf::PlayerRecord> players = store.readTeamPlayers(team);
-        std::vector<lf::PlayerRecord> asRead = players;
+        std::vector<leaguefiles::PlayerRecord> players = store.readTeamPlayers(team);
+        std::vector<leaguefiles::PlayerRecord> asRead = players;
         ButtonMenu menu(QStringLiteral("Editplyr"), QStringLiteral("Edit Players"), positionButtons);
         const int exit = int(positionButtons.size()) - 1;
         for (;;) {
@@ -79,15 +79,15 @@ struct Editor {
                     return;
                 continue;
             }
-            const lf::SlotGroup& group = lf::slotGroups()[button];
+            const leaguefiles::SlotGroup& group = leaguefiles::slotGroups()[button];
             SelectPlayers list(players, group.first, group.count);
             ui::showModal(list);
         }
     }
 
     void printRoster(int team) {
-        const std::vector<lf::PlayerRecord> players = store.readTeamPlayers(team);
-        const lf::TeamRecord& record = teams[team - 1];
+        const std::vector<leaguefiles::PlayerRecord> players = store.readTeamPlayers(team);
+        const leaguefiles::TeamRecord& record = teams[team - 1];
         Choosetm window(fromFile(record.nickname()) + QStringLiteral(" Roster"), players, store.league.season,
                         QString::fromStdString(store.defaultRosterFile(record).string()));
         ui::showModal(window);
@@ -116,9 +116,9 @@ struct Editor {
 int runEditor() {
     Editor editor;
     try {
-        editor.store = LeagueStore::open(lf::leagueDirectory());
+        editor.store = LeagueStore::open(leaguefiles::leagueDirectory());
         editor.teams = editor.store.readTeams();
-    } catch (const lf::FileError& e) {
+    } catch (const leaguefiles::FileError& e) {
         showFailure(e.what());
         return 1;
     }
@@ -126,7 +126,7 @@ int runEditor() {
     for (int command; (command = menu.ask()) != Exit;) {
         try {
             editor.run(command);
-        } catch (const lf::FileError& e) {
+        } catch (const leaguefiles::FileError& e) {
             showFailure(e.what());
         }
     }
@@ -134,4 +134,4 @@ int runEditor() {
     return 0;
 }
 
-}  // namespace newedit
+}  // namespace rosterdesk

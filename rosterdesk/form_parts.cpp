@@ -6,7 +6,7 @@
 
 #include "ui/fixed_list.h"
 
-namespace newedit {
+namespace rosterdesk {
 
 QPushButton* plainButton(const QString& caption, const QString& name, QWidget* parent) {
     auto* button = new QPushButton(caption, parent);
@@ -25,4 +25,4 @@ void addHeadings(QBoxLayout* layout, const std::array<std::string, 3>& headings,
     }
 }
 
-}  // namespace newedit
+}  // namespace rosterdesk

@@ -8,7 +8,7 @@ class QBoxLayout;
 class QPushButton;
 class QWidget;
 
-namespace newedit {
+namespace rosterdesk {
 
 // A button of a form; Enter in a text box does not press it (the forms have no default button).
 QPushButton* plainButton(const QString& caption, const QString& name, QWidget* parent);
@@ -16,4 +16,4 @@ QPushButton* plainButton(const QString& caption, const QString& name, QWidget* p
 // The three heading lines above a fixed-pitch list, in the list's font (lblHeading_0..2).
 void addHeadings(QBoxLayout* layout, const std::array<std::string, 3>& headings, QWidget* parent);
 
-}  // namespace newedit
+}  // namespace rosterdesk

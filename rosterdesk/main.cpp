@@ -4,5 +4,5 @@
 
 int main(int argc, char** argv) {
     ui::Program program(argc, argv, "rosterdesk");
-    return newedit::runEditor();
+    return rosterdesk::runEditor();
 }

@@ -2,7 +2,7 @@
 
 #include "leaguefiles/fixed_field.h"
 
-namespace newedit {
+namespace rosterdesk {
 
 namespace {
 
@@ -30,21 +30,21 @@ std::string ratingColumns(const std::string& ratings, std::array<int, 5> gapAfte
     return out;
 }
 
-std::string ratingDigits(const lf::PlayerRecord& player) {
+std::string ratingDigits(const leaguefiles::PlayerRecord& player) {
     std::string digits;
-    for (int p = 1; p <= lf::rating::Count; ++p) digits += char('0' + player.rating(p));
+    for (int p = 1; p <= leaguefiles::rating::Count; ++p) digits += char('0' + player.rating(p));
     return digits;
 }
 
 }  // namespace
 
-std::string nameWithInjury(const lf::PlayerRecord& player) {
+std::string nameWithInjury(const leaguefiles::PlayerRecord& player) {
     std::string name = player.firstName() + " " + player.lastName();
-    if (player.injury() > 0) name += " (" + lf::trim(player.injuryText()) + ")";
+    if (player.injury() > 0) name += " (" + leaguefiles::trim(player.injuryText()) + ")";
     return name;
 }
 
-std::string depthChartLabel(const lf::PlayerRecord& player) {
+std::string depthChartLabel(const leaguefiles::PlayerRecord& player) {
     return player.position() + " " + nameWithInjury(player);
 }
 
@@ -56,7 +56,7 @@ const std::array<std::string, 3>& playerListHeadings() {
     return headings;
 }
 
-std::string playerListLine(const lf::PlayerRecord& player, int place) {
+std::string playerListLine(const leaguefiles::PlayerRecord& player, int place) {
     return fitted(player.position() + std::to_string(place) + " " + nameWithInjury(player), 29) +
            rightAligned(player.years(), 4) + " " +
            ratingColumns(ratingDigits(player), {3, 6, 8, 11, 13}, false);
@@ -70,7 +70,7 @@ const std::array<std::string, 3>& rosterHeadings() {
     return headings;
 }
 
-std::string rosterLine(const lf::PlayerRecord& player) {
+std::string rosterLine(const leaguefiles::PlayerRecord& player) {
     std::string name(1, ' ');
     name.append(player.position()).append(" ").append(player.firstName()).append(" ").append(player.lastName());
     return fitted(name, 25) +
@@ -86,7 +86,7 @@ const std::array<std::string, 3>& tradeHeadings() {
     return headings;
 }
 
-std::string tradeLine(const std::string& code, const lf::PlayerRecord& player) {
+std::string tradeLine(const std::string& code, const leaguefiles::PlayerRecord& player) {
     std::string upperCode = code;
     for (char& c : upperCode)
         if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
@@ -95,4 +95,4 @@ std::string tradeLine(const std::string& code, const lf::PlayerRecord& player) {
            ratingColumns(ratingDigits(player), {3, 6, 8, 11, 13}, true);
 }
 
-}  // namespace newedit
+}  // namespace rosterdesk

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstring>
 
-namespace newedit {
+namespace rosterdesk {
 namespace {
 
 struct Field {
@@ -29,12 +29,12 @@ constexpr std::array<Field, 9> Fields{{
 // own differ from its slot's as read was moved there.
 constexpr std::array<size_t, 3> IdentityFields{0, 6, 8};
 
-bool sameField(const lf::PlayerRecord& a, const lf::PlayerRecord& b, const Field& f) {
+bool sameField(const leaguefiles::PlayerRecord& a, const leaguefiles::PlayerRecord& b, const Field& f) {
     return std::memcmp(a.bytes.data() + f.offset, b.bytes.data() + f.offset, f.width) == 0;
 }
 
 // The slot whose record as read the edited record of slot s came from.
-std::optional<size_t> originOf(const std::vector<lf::PlayerRecord>& asRead, const lf::PlayerRecord& edited,
+std::optional<size_t> originOf(const std::vector<leaguefiles::PlayerRecord>& asRead, const leaguefiles::PlayerRecord& edited,
                                size_t s) {
     bool moved = false;
     for (size_t i : IdentityFields) moved = moved || !sameField(asRead[s], edited, Fields[i]);
@@ -50,9 +50,9 @@ std::optional<size_t> originOf(const std::vector<lf::PlayerRecord>& asRead, cons
 
 }  // namespace
 
-std::optional<std::vector<PlayerWrite>> mergeTeamPlayers(const std::vector<lf::PlayerRecord>& asRead,
-                                                         const std::vector<lf::PlayerRecord>& edited,
-                                                         const std::vector<lf::PlayerRecord>& current) {
+std::optional<std::vector<PlayerWrite>> mergeTeamPlayers(const std::vector<leaguefiles::PlayerRecord>& asRead,
+                                                         const std::vector<leaguefiles::PlayerRecord>& edited,
+                                                         const std::vector<leaguefiles::PlayerRecord>& current) {
     const bool untouched = std::equal(asRead.begin(), asRead.end(), current.begin(), current.end(),
                                       [](const auto& a, const auto& b) { return a.bytes == b.bytes; });
     std::vector<PlayerWrite> writes;
@@ -64,7 +64,7 @@ std::optional<std::vector<PlayerWrite>> mergeTeamPlayers(const std::vector<lf::P
         }
         const std::optional<size_t> p = originOf(asRead, edited[s], s);
         if (!p) return std::nullopt;
-        lf::PlayerRecord merged = current[*p];
+        leaguefiles::PlayerRecord merged = current[*p];
         for (const Field& f : Fields)
             if (!sameField(edited[s], asRead[*p], f))
                 std::memcpy(merged.bytes.data() + f.offset, edited[s].bytes.data() + f.offset, f.width);
@@ -73,4 +73,4 @@ std::optional<std::vector<PlayerWrite>> mergeTeamPlayers(const std::vector<lf::P
     return writes;
 }
 
-}  // namespace newedit
+}  // namespace rosterdesk

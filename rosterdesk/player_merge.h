@@ -7,11 +7,11 @@
 
 #include "leaguefiles/player_record.h"
 
-namespace newedit {
+namespace rosterdesk {
 
 struct PlayerWrite {
     int slot;  // 1..50
-    lf::PlayerRecord record;
+    leaguefiles::PlayerRecord record;
 };
 
 // `asRead` are the team's 50 players as the editor read them, `edited` what it made of them
@@ -19,8 +19,8 @@ struct PlayerWrite {
 // left alone is not written. A changed one is the file's record of the player it came from,
 // with each field the editor changed taken from `edited`. Nothing when the file changed
 // meanwhile and a moved record's origin cannot be told.
-std::optional<std::vector<PlayerWrite>> mergeTeamPlayers(const std::vector<lf::PlayerRecord>& asRead,
-                                                         const std::vector<lf::PlayerRecord>& edited,
-                                                         const std::vector<lf::PlayerRecord>& current);
+std::optional<std::vector<PlayerWrite>> mergeTeamPlayers(const std::vector<leaguefiles::PlayerRecord>& asRead,
+                                                         const std::vector<leaguefiles::PlayerRecord>& edited,
+                                                         const std::vector<leaguefiles::PlayerRecord>& current);
 
-}  // namespace newedit
+}  // namespace rosterdesk

@@ -5,9 +5,9 @@
 
 #include "leaguefiles/cp1252.h"
 
-namespace newedit {
+namespace rosterdesk {
 
-inline QString fromFile(const std::string& text) { return QString::fromStdString(lf::cp1252ToUtf8(text)); }
-inline std::string toFile(const QString& text) { return lf::utf8ToCp1252(text.toStdString()); }
+inline QString fromFile(const std::string& text) { return QString::fromStdString(leaguefiles::cp1252ToUtf8(text)); }
+inline std::string toFile(const QString& text) { return leaguefiles::utf8ToCp1252(text.toStdString()); }
 
-}  // namespace newedit
+}  // namespace rosterdesk

@@ -2,25 +2,25 @@
 
 #include "leaguefiles/report_output.h"
 
-namespace newedit {
+namespace rosterdesk {
 
-RatingsForm ratingsFormOf(const lf::PlayerRecord& player) {
+RatingsForm ratingsFormOf(const leaguefiles::PlayerRecord& player) {
     RatingsForm form;
     form.position = player.position();
     form.firstName = player.firstName();
     form.lastName = player.lastName();
     form.injury = player.injury();
     form.years = player.years();
-    for (int p = 1; p <= lf::rating::Count; ++p) form.ratings[p - 1] = player.rating(p);
+    for (int p = 1; p <= leaguefiles::rating::Count; ++p) form.ratings[p - 1] = player.rating(p);
     return form;
 }
 
-void applyRatingsForm(lf::PlayerRecord& player, const RatingsForm& opened, const RatingsForm& edited) {
+void applyRatingsForm(leaguefiles::PlayerRecord& player, const RatingsForm& opened, const RatingsForm& edited) {
     if (edited.firstName != opened.firstName) player.setFirstName(edited.firstName);
     if (edited.lastName != opened.lastName) player.setLastName(edited.lastName);
     if (edited.years != opened.years) player.setYears(edited.years);
     if (edited.ratings != opened.ratings) player.setRatings(edited.ratings);
-    if (edited.injury != opened.injury) player.setInjuryText(lf::withSignPlace(edited.injury));
+    if (edited.injury != opened.injury) player.setInjuryText(leaguefiles::withSignPlace(edited.injury));
 }
 
-}  // namespace newedit
+}  // namespace rosterdesk

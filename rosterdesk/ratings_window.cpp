@@ -12,7 +12,7 @@
 #include "rosterdesk/qt_text.h"
 #include "rosterdesk/ratings_form.h"
 
-namespace newedit {
+namespace rosterdesk {
 
 namespace {
 
@@ -42,7 +42,7 @@ QSlider* addSlider(QGridLayout* grid, int row, const QString& label, const QStri
 
 }  // namespace
 
-Changrat::Changrat(lf::PlayerRecord& player, QWidget* parent)
+Changrat::Changrat(leaguefiles::PlayerRecord& player, QWidget* parent)
     : QDialog(parent), player_(player), opened_(ratingsFormOf(player)), edited_(opened_) {
     setObjectName(QStringLiteral("Changrat"));
     setWindowTitle(QStringLiteral("Change Player Data"));
@@ -65,8 +65,8 @@ Changrat::Changrat(lf::PlayerRecord& player, QWidget* parent)
 
     addSlider(grid, 3, QStringLiteral("Injured (Qtrs)"), QStringLiteral("sldInjury"), MaxInjury, edited_.injury);
     QSlider* years = addSlider(grid, 4, QStringLiteral("Years"), QStringLiteral("sldYears"), MaxYears, edited_.years);
-    for (int p = 1; p <= lf::rating::Count; ++p) {
-        const auto label = lf::rating::label(p);
+    for (int p = 1; p <= leaguefiles::rating::Count; ++p) {
+        const auto label = leaguefiles::rating::label(p);
         addSlider(grid, 4 + p, QString::fromUtf8(label.data(), label.size()),
                   QStringLiteral("sldRating_%1").arg(p - 1), MaxRating, edited_.ratings[p - 1]);
     }
@@ -79,7 +79,7 @@ Changrat::Changrat(lf::PlayerRecord& player, QWidget* parent)
 
     auto* exit = plainButton(QStringLiteral("Exit"), QStringLiteral("cmdExit"), this);
     connect(exit, &QPushButton::clicked, this, &Changrat::reject);
-    grid->addWidget(exit, 5 + lf::rating::Count, 0, 1, 3);
+    grid->addWidget(exit, 5 + leaguefiles::rating::Count, 0, 1, 3);
 }
 
 bool Changrat::eventFilter(QObject* watched, QEvent* event) {
@@ -96,4 +96,4 @@ void Changrat::reject() {
     QDialog::reject();
 }
 
-}  // namespace newedit
+}  // namespace rosterdesk

@@ -9,22 +9,22 @@
 
 class QLineEdit;
 
-namespace newedit {
+namespace rosterdesk {
 
 class Changrat : public QDialog {
 public:
-    Changrat(lf::PlayerRecord& player, QWidget* parent = nullptr);
+    Changrat(leaguefiles::PlayerRecord& player, QWidget* parent = nullptr);
     void reject() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    lf::PlayerRecord& player_;
+    leaguefiles::PlayerRecord& player_;
     const RatingsForm opened_;
     RatingsForm edited_;  // a slider's value enters only when the user moves it
     QLineEdit* first_;
     QLineEdit* last_;
 };
 
-}  // namespace newedit
+}  // namespace rosterdesk

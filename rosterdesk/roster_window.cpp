@@ -10,15 +10,15 @@
 #include "ui/fixed_list.h"
 #include "ui/print_dialog.h"
 
-namespace newedit {
+namespace rosterdesk {
 
-Choosetm::Choosetm(const QString& caption, const std::vector<lf::PlayerRecord>& players, int season,
+Choosetm::Choosetm(const QString& caption, const std::vector<leaguefiles::PlayerRecord>& players, int season,
                    const QString& rosterFile, QWidget* parent)
     : QDialog(parent), season_(season), rosterFile_(rosterFile) {
     setObjectName(QStringLiteral("Choosetm"));
     setWindowTitle(caption);
     ui::setPrintFile(rosterFile);
-    for (const lf::PlayerRecord& player : players) lines_.append(fromFile(rosterLine(player)));
+    for (const leaguefiles::PlayerRecord& player : players) lines_.append(fromFile(rosterLine(player)));
 
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(0);
@@ -46,4 +46,4 @@ void Choosetm::PrintRoutine() {
     ui::printReport(choice, windowTitle(), season_, std::nullopt, lines_);
 }
 
-}  // namespace newedit
+}  // namespace rosterdesk

@@ -6,12 +6,12 @@
 
 #include "leaguefiles/player_record.h"
 
-namespace newedit {
+namespace rosterdesk {
 
 class Choosetm : public QDialog {
 public:
     // caption: the team's nickname + " Roster"; rosterFile: the default print file.
-    Choosetm(const QString& caption, const std::vector<lf::PlayerRecord>& players, int season,
+    Choosetm(const QString& caption, const std::vector<leaguefiles::PlayerRecord>& players, int season,
              const QString& rosterFile, QWidget* parent = nullptr);
 
 private:
@@ -22,4 +22,4 @@ private:
     QString rosterFile_;
 };
 
-}  // namespace newedit
+}  // namespace rosterdesk

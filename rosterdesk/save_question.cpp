@@ -3,7 +3,7 @@
 #include "leaguefiles/error.h"
 #include "ui/message_box.h"
 
-namespace newedit {
+namespace rosterdesk {
 
 namespace {
 const QString title = QStringLiteral("KRO");
@@ -21,7 +21,7 @@ bool closeWithSaveQuestion(const std::function<void()>& save) {
     case ui::Answer::Yes:
         try {
             save();
-        } catch (const lf::FileError& e) {
+        } catch (const leaguefiles::FileError& e) {
             showFailure(e.what());
             return false;
         }
@@ -36,4 +36,4 @@ bool closeWithSaveQuestion(const std::function<void()>& save) {
     }
 }
 
-}  // namespace newedit
+}  // namespace rosterdesk

@@ -2,7 +2,7 @@
 // The question put when a form with unsaved edits closes, and its answers' messages.
 #include <functional>
 
-namespace newedit {
+namespace rosterdesk {
 
 // "Save data before closing?" with Yes, No and Cancel. Yes runs save and reports
 // "Data saved!", No reports "Data not saved!", Cancel "Command has been cancelled!".
@@ -13,4 +13,4 @@ bool closeWithSaveQuestion(const std::function<void()>& save);
 // A failure's description in a message box titled "KRO".
 void showFailure(const char* what);
 
-}  // namespace newedit
+}  // namespace rosterdesk

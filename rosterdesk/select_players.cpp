@@ -10,9 +10,9 @@
 #include "ui/fixed_list.h"
 #include "ui/modal_form.h"
 
-namespace newedit {
+namespace rosterdesk {
 
-SelectPlayers::SelectPlayers(std::vector<lf::PlayerRecord>& players, int first, int count, QWidget* parent)
+SelectPlayers::SelectPlayers(std::vector<leaguefiles::PlayerRecord>& players, int first, int count, QWidget* parent)
     : QDialog(parent), players_(players), first_(first), count_(count) {
     setObjectName(QStringLiteral("SelectPlayers"));
     setWindowTitle(QStringLiteral("Click Player To Edit Ratings"));
@@ -42,11 +42,11 @@ SelectPlayers::SelectPlayers(std::vector<lf::PlayerRecord>& players, int first, 
 void SelectPlayers::fill() {
     list_->clear();
     for (int place = 1; place <= count_; ++place) {
-        const lf::PlayerRecord& player = players_[first_ + place - 2];
+        const leaguefiles::PlayerRecord& player = players_[first_ + place - 2];
         list_->addLine(fromFile(playerListLine(player, place)));
         // Injured players in black, the others in white.
         list_->item(place - 1)->setForeground(player.injury() > 0 ? Qt::black : Qt::white);
     }
 }
 
-}  // namespace newedit
+}  // namespace rosterdesk

@@ -10,20 +10,20 @@ namespace ui {
 class FixedList;
 }
 
-namespace newedit {
+namespace rosterdesk {
 
 class SelectPlayers : public QDialog {
 public:
     // players: the team's 50 players; the list shows slots first .. first + count - 1.
-    SelectPlayers(std::vector<lf::PlayerRecord>& players, int first, int count, QWidget* parent = nullptr);
+    SelectPlayers(std::vector<leaguefiles::PlayerRecord>& players, int first, int count, QWidget* parent = nullptr);
 
 private:
     void fill();
 
-    std::vector<lf::PlayerRecord>& players_;
+    std::vector<leaguefiles::PlayerRecord>& players_;
     int first_;
     int count_;
     ui::FixedList* list_;
 };
 
-}  // namespace newedit
+}  // namespace rosterdesk

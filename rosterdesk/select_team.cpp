@@ -9,7 +9,7 @@
 #include "rosterdesk/team_order.h"
 #include "ui/modal_form.h"
 
-namespace newedit {
+namespace rosterdesk {
 
 int selectTeam(const std::vector<std::string>& names, const std::vector<int>& order) {
     QDialog window;
@@ -29,4 +29,4 @@ int selectTeam(const std::vector<std::string>& names, const std::vector<int>& or
     return chosenTeam(order, list->currentIndex());
 }
 
-}  // namespace newedit
+}  // namespace rosterdesk

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-namespace newedit {
+namespace rosterdesk {
 
 // Shows "CANCEL" and the teams' display names (names[t - 1], Windows-1252) in team order;
 // the chosen team number, 0 for "CANCEL" or a closed window.
 int selectTeam(const std::vector<std::string>& names, const std::vector<int>& order);
 
-}  // namespace newedit
+}  // namespace rosterdesk

@@ -11,7 +11,7 @@
 #include "rosterdesk/save_question.h"
 #include "rosterdesk/team_form.h"
 
-namespace newedit {
+namespace rosterdesk {
 
 namespace {
 
@@ -43,7 +43,7 @@ const std::array<SliderRow, SettingCount> sliderRows = {{
 
 }  // namespace
 
-Editteam::Editteam(const lf::TeamRecord& team, std::function<void(const lf::TeamRecord&)> save,
+Editteam::Editteam(const leaguefiles::TeamRecord& team, std::function<void(const leaguefiles::TeamRecord&)> save,
                    QWidget* parent)
     : QDialog(parent), team_(team), save_(std::move(save)) {
     setObjectName(QStringLiteral("Editteam"));
@@ -81,11 +81,11 @@ Editteam::Editteam(const lf::TeamRecord& team, std::function<void(const lf::Team
     grid->addWidget(exit, row, 0, 1, 3);
 }
 
-lf::TeamRecord Editteam::edited() const {
+leaguefiles::TeamRecord Editteam::edited() const {
     TeamForm form;
     for (size_t i = 0; i < textBoxes.size(); ++i) form.*textBoxes[i].field = toFile(texts_[i]->text());
     for (int p = 0; p < SettingCount; ++p) form.settings[p] = sliders_[p]->value();
-    lf::TeamRecord team = team_;
+    leaguefiles::TeamRecord team = team_;
     applyTeamForm(team, form);
     return team;
 }
@@ -94,4 +94,4 @@ void Editteam::reject() {
     if (closeWithSaveQuestion([this] { save_(edited()); })) QDialog::reject();
 }
 
-}  // namespace newedit
+}  // namespace rosterdesk

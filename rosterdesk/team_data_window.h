@@ -11,24 +11,24 @@ class QLabel;
 class QLineEdit;
 class QSlider;
 
-namespace newedit {
+namespace rosterdesk {
 
 class Editteam : public QDialog {
 public:
     // save writes the edited record; it is called after Yes to the save question.
-    Editteam(const lf::TeamRecord& team, std::function<void(const lf::TeamRecord&)> save,
+    Editteam(const leaguefiles::TeamRecord& team, std::function<void(const leaguefiles::TeamRecord&)> save,
              QWidget* parent = nullptr);
     // Closing asks the save question; Cancel keeps the form open.
     void reject() override;
 
 private:
-    lf::TeamRecord edited() const;
+    leaguefiles::TeamRecord edited() const;
 
-    lf::TeamRecord team_;
-    std::function<void(const lf::TeamRecord&)> save_;
+    leaguefiles::TeamRecord team_;
+    std::function<void(const leaguefiles::TeamRecord&)> save_;
     std::array<QLineEdit*, 5> texts_{};
     std::array<QSlider*, SettingCount> sliders_{};
     std::array<QLabel*, SettingCount> names_{};
 };
 
-}  // namespace newedit
+}  // namespace rosterdesk

@@ -2,7 +2,7 @@
 
 #include "leaguefiles/fixed_field.h"
 
-namespace newedit {
+namespace rosterdesk {
 
 namespace {
 
@@ -28,14 +28,14 @@ std::string cutAtNul(std::string text) {
 
 }  // namespace
 
-TeamForm teamFormOf(const lf::TeamRecord& team) {
+TeamForm teamFormOf(const leaguefiles::TeamRecord& team) {
     TeamForm form;
-    for (const TextField& f : textFields) form.*f.member = lf::rawText(team.bytes.data(), f.offset, f.width);
+    for (const TextField& f : textFields) form.*f.member = leaguefiles::rawText(team.bytes.data(), f.offset, f.width);
     for (int p = 1; p <= SettingCount; ++p) form.settings[p - 1] = clampSetting(p, team.setting(p));
     return form;
 }
 
-void applyTeamForm(lf::TeamRecord& team, const TeamForm& form) {
+void applyTeamForm(leaguefiles::TeamRecord& team, const TeamForm& form) {
     team.setCity(cutAtNul(form.city));
     team.setNickname(cutAtNul(form.nickname));
     team.setCode(cutAtNul(form.code));
@@ -44,4 +44,4 @@ void applyTeamForm(lf::TeamRecord& team, const TeamForm& form) {
     team.setSettings(settingsText(form.settings));
 }
 
-}  // namespace newedit
+}  // namespace rosterdesk

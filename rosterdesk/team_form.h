@@ -6,7 +6,7 @@
 #include "leaguefiles/team_record.h"
 #include "rosterdesk/team_settings.h"
 
-namespace newedit {
+namespace rosterdesk {
 
 struct TeamForm {
     // Text fields as the form shows them: stored with their padding.
@@ -15,11 +15,11 @@ struct TeamForm {
 };
 
 // The form's opening values: texts with padding, settings digits clamped to the sliders.
-TeamForm teamFormOf(const lf::TeamRecord& team);
+TeamForm teamFormOf(const leaguefiles::TeamRecord& team);
 
 // Stores the form into the team: each text cut before a NUL after its first character and
 // to its width, the code in upper case, the six settings as digits padded to 18. Every
 // other byte of the record stays as it was.
-void applyTeamForm(lf::TeamRecord& team, const TeamForm& form);
+void applyTeamForm(leaguefiles::TeamRecord& team, const TeamForm& form);
 
-}  // namespace newedit
+}  // namespace rosterdesk

@@ -2,9 +2,9 @@
 
 #include <utility>
 
-namespace newedit {
+namespace rosterdesk {
 
-std::string teamDisplayName(const lf::TeamRecord& team) { return team.city() + " " + team.nickname(); }
+std::string teamDisplayName(const leaguefiles::TeamRecord& team) { return team.city() + " " + team.nickname(); }
 
 std::vector<int> teamOrder(const std::vector<std::string>& names) {
     std::vector<int> order;
@@ -26,4 +26,4 @@ int chosenTeam(const std::vector<int>& order, int index) {
     return index >= 1 && index <= int(order.size()) ? order[index - 1] : 0;
 }
 
-}  // namespace newedit
+}  // namespace rosterdesk

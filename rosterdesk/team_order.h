@@ -5,10 +5,10 @@
 
 #include "leaguefiles/team_record.h"
 
-namespace newedit {
+namespace rosterdesk {
 
 // Trimmed city, one blank, trimmed nickname.
-std::string teamDisplayName(const lf::TeamRecord& team);
+std::string teamDisplayName(const leaguefiles::TeamRecord& team);
 
 // Team numbers 1..N sorted by name (names[t - 1] is team t's), by character codes,
 // exchanging entries i < j whenever the name at i sorts after the name at j.
@@ -21,4 +21,4 @@ std::vector<std::string> chooserEntries(const std::vector<std::string>& names,
 // The team number of chooser entry `index` (0 = "CANCEL" or nothing chosen).
 int chosenTeam(const std::vector<int>& order, int index);
 
-}  // namespace newedit
+}  // namespace rosterdesk

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-namespace newedit {
+namespace rosterdesk {
 
 namespace {
 const std::array<SettingRange, SettingCount> ranges = {{
@@ -42,4 +42,4 @@ std::string settingsText(const std::array<int, SettingCount>& values) {
     return text;
 }
 
-}  // namespace newedit
+}  // namespace rosterdesk

@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-namespace newedit {
+namespace rosterdesk {
 
 struct SettingRange {
     int min;
@@ -27,4 +27,4 @@ std::string settingName(int position, int value);
 // The 18-character settings field holding the six values as digits.
 std::string settingsText(const std::array<int, SettingCount>& values);
 
-}  // namespace newedit
+}  // namespace rosterdesk

@@ -4,15 +4,15 @@
 #include "leaguefiles/fixed_field.h"
 #include "rosterdesk/player_lines.h"
 
-namespace newedit {
+namespace rosterdesk {
 
-TradeList tradeList(const std::vector<lf::TeamRecord>& teams,
+TradeList tradeList(const std::vector<leaguefiles::TeamRecord>& teams,
                     const std::vector<LeagueStore::PositionPlayer>& players) {
     TradeList list;
     for (const auto& p : players) {
-        const int team = lf::teamSlotOfRecord(p.record).team;
+        const int team = leaguefiles::teamSlotOfRecord(p.record).team;
         if (team < 1 || team > int(teams.size())) continue;
-        list.lines.push_back(tradeLine(lf::rawText(teams[team - 1].bytes.data(), 30, 4), p.player));
+        list.lines.push_back(tradeLine(leaguefiles::rawText(teams[team - 1].bytes.data(), 30, 4), p.player));
         list.records.push_back(p.record);
     }
     return list;
@@ -44,4 +44,4 @@ std::string tradeQuestion(const std::string& firstLine, const std::string& secon
            "\r\r     Do you wish to make this trade?";
 }
 
-}  // namespace newedit
+}  // namespace rosterdesk

@@ -8,7 +8,7 @@
 #include "leaguefiles/team_record.h"
 #include "rosterdesk/league_store.h"
 
-namespace newedit {
+namespace rosterdesk {
 
 struct TradeList {
     std::vector<std::string> lines;
@@ -16,7 +16,7 @@ struct TradeList {
 };
 
 // One line per player of the position, in player-file order.
-TradeList tradeList(const std::vector<lf::TeamRecord>& teams,
+TradeList tradeList(const std::vector<leaguefiles::TeamRecord>& teams,
                     const std::vector<LeagueStore::PositionPlayer>& players);
 
 // What a selection box takes from a list line: team code and the start of the name.
@@ -40,4 +40,4 @@ int findLine(const TradeList& list, const std::string& box);
 // The question put before a trade, lines separated by carriage returns.
 std::string tradeQuestion(const std::string& firstLine, const std::string& secondLine);
 
-}  // namespace newedit
+}  // namespace rosterdesk

@@ -18,7 +18,7 @@
 #include "ui/fixed_list.h"
 #include "ui/message_box.h"
 
-namespace newedit {
+namespace rosterdesk {
 
 namespace {
 const QString title = QStringLiteral("KRO");
@@ -26,13 +26,13 @@ const QString title = QStringLiteral("KRO");
 constexpr int FirstRow = 9;
 }  // namespace
 
-TradeWindow::TradeWindow(const LeagueStore& store, const std::vector<lf::TeamRecord>& teams, QWidget* parent)
+TradeWindow::TradeWindow(const LeagueStore& store, const std::vector<leaguefiles::TeamRecord>& teams, QWidget* parent)
     : QDialog(parent), store_(store), teams_(teams) {
     setObjectName(QStringLiteral("Trade"));
     setWindowTitle(QStringLiteral("Trade Player"));
     auto* layout = new QVBoxLayout(this);
     auto* options = new QGridLayout;
-    const auto& groups = lf::slotGroups();
+    const auto& groups = leaguefiles::slotGroups();
     for (int i = 0; i < int(groups.size()); ++i) {
         auto* option = new QRadioButton(QString::fromUtf8(groups[i].code.data(), groups[i].code.size()), this);
         option->setObjectName(QStringLiteral("optPosition_%1").arg(i));
@@ -85,8 +85,8 @@ void TradeWindow::choosePosition(int index) {
     showBoxes();
     list_ = {};
     try {
-        list_ = tradeList(teams_, store_.readPosition(std::string(lf::slotGroups()[index].code)));
-    } catch (const lf::FileError& e) {
+        list_ = tradeList(teams_, store_.readPosition(std::string(leaguefiles::slotGroups()[index].code)));
+    } catch (const leaguefiles::FileError& e) {
         showFailure(e.what());
     }
     for (const std::string& line : list_.lines) view_->addLine(fromFile(line));
@@ -128,11 +128,11 @@ void TradeWindow::makeTrade() {
     try {
         store_.exchangePlayers(list_.records[a], list_.records[b]);
         ui::messageBox(QStringLiteral("Trade accepted!"), ui::Buttons::Ok, title);
-    } catch (const lf::FileError& e) {
+    } catch (const leaguefiles::FileError& e) {
         showFailure(e.what());
     }
     // The list is read again; it keeps the traded position.
     choosePosition(position_);
 }
 
-}  // namespace newedit
+}  // namespace rosterdesk

@@ -13,11 +13,11 @@ namespace ui {
 class FixedList;
 }
 
-namespace newedit {
+namespace rosterdesk {
 
 class TradeWindow : public QDialog {
 public:
-    TradeWindow(const LeagueStore& store, const std::vector<lf::TeamRecord>& teams, QWidget* parent = nullptr);
+    TradeWindow(const LeagueStore& store, const std::vector<leaguefiles::TeamRecord>& teams, QWidget* parent = nullptr);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -28,7 +28,7 @@ private:
     void showBoxes();
 
     const LeagueStore& store_;
-    const std::vector<lf::TeamRecord>& teams_;
+    const std::vector<leaguefiles::TeamRecord>& teams_;
     int position_ = 0;
     TradeList list_;
     TradeBoxes boxes_;
@@ -37,4 +37,4 @@ private:
     QLineEdit* second_;
 };
 
-}  // namespace newedit
+}  // namespace rosterdesk

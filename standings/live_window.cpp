@@ -21,13 +21,13 @@
 #include "ui/message_box.h"
 #include "ui/timers.h"
 
-namespace live {
+namespace standings {
 
 LiveWindow::LiveWindow(tally::LeagueView view) : view_(std::move(view)) {
     setObjectName(QStringLiteral("frmLiveStandings"));
     setWindowTitle(QStringLiteral("KRO Live Standings - ") +
-                   QString::fromStdString(lf::cp1252ToUtf8(view_.base)));
-    grid_ = new stats::StandingsGrid(this);
+                   QString::fromStdString(leaguefiles::cp1252ToUtf8(view_.base)));
+    grid_ = new tally::StandingsGrid(this);
     stayOnTop_ = new QCheckBox(QStringLiteral("Stay On Top"), this);
     stayOnTop_->setObjectName(QStringLiteral("Check1"));
     auto* restart = new QPushButton(QStringLiteral("Restart"), this);
@@ -59,8 +59,8 @@ void LiveWindow::build() { grid_->show(tally::readStandings(view_)); }
 
 void LiveWindow::refresh() {
     try {
-        std::string name = lf::readLeagueName(view_.dir);
-        if (lf::upperCp1252(name) != lf::upperCp1252(view_.base)) {
+        std::string name = leaguefiles::readLeagueName(view_.dir);
+        if (leaguefiles::upperCp1252(name) != leaguefiles::upperCp1252(view_.base)) {
             // Another league is active now: a fresh copy reads it.
             restart_ = true;
             close();
@@ -80,7 +80,7 @@ void LiveWindow::fail(const std::exception& error) {
 }
 
 void LiveWindow::place() {
-    Placement placement = readPlacement(lf::resolve(view_.dir, PositionFile));
+    Placement placement = readPlacement(leaguefiles::resolve(view_.dir, PositionFile));
     adjustSize();
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     QPoint at(screen.x() + (screen.width() - frameGeometry().width()) / 2,
@@ -109,9 +109,9 @@ void LiveWindow::closeEvent(QCloseEvent* event) {
     if (isMinimized()) showNormal();
     const QPoint at = pos();  // the frame position, as move() sets it
     try {
-        writePosition(lf::resolve(view_.dir, PositionFile), stayOnTop_->isChecked(),
+        writePosition(leaguefiles::resolve(view_.dir, PositionFile), stayOnTop_->isChecked(),
                       at.y() * TwipsPerPixel, at.x() * TwipsPerPixel);
-    } catch (const lf::FileError& e) {
+    } catch (const leaguefiles::FileError& e) {
         ui::messageBox(QString::fromStdString(e.what()), ui::Buttons::Ok, QStringLiteral("KRO"),
                        ui::Icon::Warning);
     }
@@ -119,4 +119,4 @@ void LiveWindow::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-}  // namespace live
+}  // namespace standings

@@ -10,11 +10,11 @@ class QCheckBox;
 class QPushButton;
 class QTimer;
 
-namespace stats {
+namespace tally {
 class StandingsGrid;
 }
 
-namespace live {
+namespace standings {
 
 class LiveWindow : public QWidget {
 public:
@@ -34,11 +34,11 @@ private:
     void fail(const std::exception& error);
 
     tally::LeagueView view_;
-    stats::StandingsGrid* grid_;
+    tally::StandingsGrid* grid_;
     QCheckBox* stayOnTop_;
     QPushButton* exit_;
     QTimer* timer_;
     bool restart_ = false;
 };
 
-}  // namespace live
+}  // namespace standings

@@ -11,11 +11,11 @@
 
 int main(int argc, char** argv) {
     ui::Program program(argc, argv, "standings");
-    std::unique_ptr<live::LiveWindow> window;
+    std::unique_ptr<standings::LiveWindow> window;
     try {
-        const auto dir = lf::leagueDirectory();
-        window = std::make_unique<live::LiveWindow>(
-            tally::openLeague(dir, lf::readLeagueName(dir), false));
+        const auto dir = leaguefiles::leagueDirectory();
+        window = std::make_unique<standings::LiveWindow>(
+            tally::openLeague(dir, leaguefiles::readLeagueName(dir), false));
     } catch (const std::exception& e) {
         ui::messageBox(QString::fromStdString(e.what()), ui::Buttons::Ok, QStringLiteral("KRO"),
                        ui::Icon::Critical);

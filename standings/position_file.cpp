@@ -8,15 +8,15 @@
 #include "leaguefiles/league_change.h"
 #include "leaguefiles/seq_fields.h"
 
-namespace live {
+namespace standings {
 
 Placement readPlacement(const std::filesystem::path& file) {
     if (!std::filesystem::exists(file)) return {};
     Placement placement;
     try {
-        lf::FieldReader fields = lf::FieldReader::fromFile(file);
+        leaguefiles::FieldReader fields = leaguefiles::FieldReader::fromFile(file);
         std::string flag = fields.text();
-        if (lf::upperCp1252(flag) == "STANDINGS") return {};
+        if (leaguefiles::upperCp1252(flag) == "STANDINGS") return {};
         int top = std::max(fields.number(), 1);
         int left = std::max(fields.number(), 1);
         placement.centre = top == 1 && left == 1;
@@ -25,7 +25,7 @@ Placement readPlacement(const std::filesystem::path& file) {
             if (left != 1) placement.left = left;
         }
         placement.stayOnTop = flag == "1";
-    } catch (const lf::FileError&) {
+    } catch (const leaguefiles::FileError&) {
         return {};
     }
     return placement;
@@ -33,8 +33,8 @@ Placement readPlacement(const std::filesystem::path& file) {
 
 void writePosition(const std::filesystem::path& file, bool stayOnTop, int top, int left) {
     // One change of the folder's files: the program started again reads the old or the new.
-    lf::replaceAsChange(file, std::string(stayOnTop ? "\"1\"" : "\"0\"") + "\r\n" + std::to_string(top) + "\r\n" +
+    leaguefiles::replaceAsChange(file, std::string(stayOnTop ? "\"1\"" : "\"0\"") + "\r\n" + std::to_string(top) + "\r\n" +
                              std::to_string(left) + "\r\n");
 }
 
-}  // namespace live
+}  // namespace standings

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <optional>
 
-namespace live {
+namespace standings {
 
 inline constexpr const char* PositionFile = "standings.dat";
 // Positions are kept in twips, 15 to a pixel.
@@ -23,4 +23,4 @@ Placement readPlacement(const std::filesystem::path& file);
 // The quoted flag, top and left, each on its own CR LF line.
 void writePosition(const std::filesystem::path& file, bool stayOnTop, int top, int left);
 
-}  // namespace live
+}  // namespace standings

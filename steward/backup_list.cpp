@@ -36,8 +36,8 @@ std::string backupListText(const BackupFiles& files) {
 std::optional<std::string> incompleteBackup(const fs::path& folder, std::map<std::string, bool>* listed) {
     std::vector<std::string> lines;
     try {
-        lines = lf::readLines(folder / BackupListFile);
-    } catch (const lf::FileError&) {
+        lines = leaguefiles::readLines(folder / BackupListFile);
+    } catch (const leaguefiles::FileError&) {
         return "it has no list of its files (" + std::string(BackupListFile) + ")";
     }
     if (lines.empty() || lines.front() != Header) return std::string(BackupListFile) + " is damaged";
@@ -49,8 +49,8 @@ std::optional<std::string> incompleteBackup(const fs::path& folder, std::map<std
             return std::string(BackupListFile) + " is damaged";
         std::string bytes;
         try {
-            bytes = lf::readFile(folder / name);
-        } catch (const lf::FileError&) {
+            bytes = leaguefiles::readFile(folder / name);
+        } catch (const leaguefiles::FileError&) {
             return name + " is missing";
         }
         if (std::to_string(bytes.size()) != size || hashOf(bytes) != hash) return name + " has changed";

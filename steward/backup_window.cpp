@@ -47,7 +47,7 @@ public:
         setWindowTitle(QStringLiteral("Backup/Restore KRO Data"));
         auto* grid = new QGridLayout(this);
         grid->addWidget(new QLabel(QStringLiteral("Location:"), this), 0, 0);
-        location_ = new QLineEdit(fromFile(readLocation(lf::leagueDirectory())), this);
+        location_ = new QLineEdit(fromFile(readLocation(leaguefiles::leagueDirectory())), this);
         location_->setObjectName(QStringLiteral("txtLocation"));
         location_->setMinimumWidth(360);
         grid->addWidget(location_, 0, 1);
@@ -103,10 +103,10 @@ private:
             ui::messageBox(QStringLiteral("You must input a location!"), ui::Buttons::Ok, Title);
             return;
         }
-        const std::filesystem::path folder = lf::leagueDirectory();
+        const std::filesystem::path folder = leaguefiles::leagueDirectory();
         try {
             writeLocation(folder, toFile(location));
-        } catch (const lf::FileError& error) {
+        } catch (const leaguefiles::FileError& error) {
             ui::messageBox(QString::fromStdString(error.what()), ui::Buttons::Ok, Title, ui::Icon::Critical);
             return;
         }

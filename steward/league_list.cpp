@@ -45,36 +45,36 @@ std::vector<std::string> findLeagues(const fs::path& folder) {
 }
 
 void writeLeagueList(const fs::path& file, const std::vector<std::string>& leagues) {
-    std::string text = lf::commaLine({static_cast<int>(leagues.size())});
-    for (const std::string& name : leagues) text += lf::commaLine({name});
-    lf::replaceAsChange(file, text);
+    std::string text = leaguefiles::commaLine({static_cast<int>(leagues.size())});
+    for (const std::string& name : leagues) text += leaguefiles::commaLine({name});
+    leaguefiles::replaceAsChange(file, text);
 }
 
 std::vector<std::string> readLeagueList(const fs::path& file) {
-    lf::FieldReader reader = lf::FieldReader::fromFile(file);
+    leaguefiles::FieldReader reader = leaguefiles::FieldReader::fromFile(file);
     const int count = reader.number();
     std::vector<std::string> names;
     // A league name becomes part of a path (its archive folder): one reaching another folder
     // is no league.
     for (int i = 0; i < count && !reader.atEnd(); ++i)
-        if (std::string name = reader.text(); lf::isPlainFileName(name)) names.push_back(std::move(name));
+        if (std::string name = reader.text(); leaguefiles::isPlainFileName(name)) names.push_back(std::move(name));
     return names;
 }
 
 std::optional<std::vector<std::string>> rebuildLeagueList(const fs::path& folder) {
     if (!hasAnyFile(folder)) return std::nullopt;
     std::vector<std::string> leagues = findLeagues(folder);
-    writeLeagueList(lf::resolve(folder, LeagueListFile), leagues);
+    writeLeagueList(leaguefiles::resolve(folder, LeagueListFile), leagues);
     return leagues;
 }
 
 std::string activeLeagueLine(const fs::path& folder) {
     try {
-        const std::vector<std::string> lines = lf::readLines(lf::resolve(folder, lf::LeaguePointerFile));
+        const std::vector<std::string> lines = leaguefiles::readLines(leaguefiles::resolve(folder, leaguefiles::LeaguePointerFile));
         if (lines.empty()) return {};
         const size_t start = lines.front().find_first_not_of(' ');
         return start == std::string::npos ? std::string() : lines.front().substr(start);
-    } catch (const lf::FileError&) {
+    } catch (const leaguefiles::FileError&) {
         return {};
     }
 }

@@ -36,9 +36,9 @@ struct Button {
 
 bool refreshLeagueList() {
     try {
-        if (rebuildLeagueList(lf::leagueDirectory())) return true;
+        if (rebuildLeagueList(leaguefiles::leagueDirectory())) return true;
         ui::messageBox(QStringLiteral("There are no files in C:\\KRO!"), ui::Buttons::Ok, Title);
-    } catch (const lf::FileError& error) {
+    } catch (const leaguefiles::FileError& error) {
         ui::messageBox(QString::fromStdString(error.what()), ui::Buttons::Ok, Title, ui::Icon::Critical);
     }
     return false;
@@ -113,11 +113,11 @@ void MainWindow::toggleKeypad() {
 
 void MainWindow::about() {
     if (!refreshLeagueList()) return;
-    const std::filesystem::path folder = lf::leagueDirectory();
+    const std::filesystem::path folder = leaguefiles::leagueDirectory();
     std::vector<std::string> leagues;
     try {
-        leagues = readLeagueList(lf::resolve(folder, LeagueListFile));
-    } catch (const lf::FileError& error) {
+        leagues = readLeagueList(leaguefiles::resolve(folder, LeagueListFile));
+    } catch (const leaguefiles::FileError& error) {
         ui::messageBox(QString::fromStdString(error.what()), ui::Buttons::Ok, Title, ui::Icon::Critical);
         return;
     }

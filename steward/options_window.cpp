@@ -40,7 +40,7 @@ public:
     OptionsWindow() {
         setObjectName(QStringLiteral("frmOptions"));
         setWindowTitle(QStringLiteral("Options"));
-        const std::filesystem::path folder = lf::leagueDirectory();
+        const std::filesystem::path folder = leaguefiles::leagueDirectory();
         auto* column = new QVBoxLayout(this);
         hide_ = new QCheckBox(QStringLiteral("Hide KRO's Change Control Button"), this);
         hide_->setObjectName(QStringLiteral("chkHideChangeControl"));
@@ -103,13 +103,13 @@ private:
         }
         std::vector<std::string> types;
         for (int i = 0; i < types_->count(); ++i) types.push_back(toFile(types_->item(i)->text()));
-        const std::filesystem::path folder = lf::leagueDirectory();
+        const std::filesystem::path folder = leaguefiles::leagueDirectory();
         try {
             writeFileTypes(folder, types);
             writeChangeControl(folder, hide_->isChecked());
             for (size_t i = 0; i < kResetBoxes.size(); ++i)
                 if (resets_[i]->isChecked()) writeReset(folder, kResetBoxes[i].reset);
-        } catch (const lf::FileError& error) {
+        } catch (const leaguefiles::FileError& error) {
             ui::messageBox(QString::fromStdString(error.what()), ui::Buttons::Ok, Title, ui::Icon::Critical);
             return;
         }

@@ -18,7 +18,7 @@ namespace {
 struct ResetFile {
     Reset reset;
     const char* file;
-    lf::Field value;
+    leaguefiles::Field value;
 };
 
 const std::array<ResetFile, 4> kPositionResets{{
@@ -39,9 +39,9 @@ constexpr std::array<KeypadButton, 12> kDefaultButtons{{
     {"offense", "PU"},   {"defense", "601"}, {"offense", "FG"}, {"defense", "605"},
 }};
 
-std::string fields(const std::vector<lf::Field>& values) {
+std::string fields(const std::vector<leaguefiles::Field>& values) {
     std::string text;
-    for (const lf::Field& value : values) text += lf::commaLine({value});
+    for (const leaguefiles::Field& value : values) text += leaguefiles::commaLine({value});
     return text;
 }
 
@@ -49,52 +49,52 @@ std::string fields(const std::vector<lf::Field>& values) {
 
 std::string readLocation(const fs::path& folder) {
     try {
-        lf::FieldReader reader = lf::FieldReader::fromFile(lf::resolve(folder, "path.dat"));
+        leaguefiles::FieldReader reader = leaguefiles::FieldReader::fromFile(leaguefiles::resolve(folder, "path.dat"));
         return reader.atEnd() ? std::string() : reader.text();
-    } catch (const lf::FileError&) {
+    } catch (const leaguefiles::FileError&) {
         return {};
     }
 }
 
 void writeLocation(const fs::path& folder, const std::string& location) {
-    lf::replaceAsChange(lf::resolve(folder, "path.dat"), lf::commaLine({location}));
+    leaguefiles::replaceAsChange(leaguefiles::resolve(folder, "path.dat"), leaguefiles::commaLine({location}));
 }
 
 std::vector<std::string> readFileTypes(const fs::path& folder) {
     std::vector<std::string> types;
     try {
-        lf::FieldReader reader = lf::FieldReader::fromFile(lf::resolve(folder, "types.dat"));
+        leaguefiles::FieldReader reader = leaguefiles::FieldReader::fromFile(leaguefiles::resolve(folder, "types.dat"));
         const int count = reader.number();
         // A type becomes a file name in a league's archive folder: anything that would
         // reach another folder is no type.
         for (int i = 0; i < count && !reader.atEnd(); ++i)
             if (std::string type = reader.text(); !fileTypeProblem(type)) types.push_back(std::move(type));
-    } catch (const lf::FileError&) {
+    } catch (const leaguefiles::FileError&) {
     }
     return types;
 }
 
 void writeFileTypes(const fs::path& folder, const std::vector<std::string>& types) {
-    std::vector<lf::Field> values{static_cast<int>(types.size())};
+    std::vector<leaguefiles::Field> values{static_cast<int>(types.size())};
     for (const std::string& type : types) values.emplace_back(type);
-    lf::replaceAsChange(lf::resolve(folder, "types.dat"), fields(values));
+    leaguefiles::replaceAsChange(leaguefiles::resolve(folder, "types.dat"), fields(values));
 }
 
 bool changeControlHidden(const fs::path& folder) {
     try {
-        lf::FieldReader reader = lf::FieldReader::fromFile(lf::resolve(folder, "custom.dat"));
+        leaguefiles::FieldReader reader = leaguefiles::FieldReader::fromFile(leaguefiles::resolve(folder, "custom.dat"));
         return reader.number() == 0;
-    } catch (const lf::FileError&) {
+    } catch (const leaguefiles::FileError&) {
         return false;
     }
 }
 
 void writeChangeControl(const fs::path& folder, bool hidden) {
-    lf::replaceAsChange(lf::resolve(folder, "custom.dat"), lf::commaLine({hidden ? 0 : 1}));
+    leaguefiles::replaceAsChange(leaguefiles::resolve(folder, "custom.dat"), leaguefiles::commaLine({hidden ? 0 : 1}));
 }
 
 std::string defaultLayout() {
-    std::vector<lf::Field> values{12};
+    std::vector<leaguefiles::Field> values{12};
     for (int k = 0; k < 20; ++k) {
         const KeypadButton& button = k < static_cast<int>(kDefaultButtons.size()) ? kDefaultButtons[k]
                                                                                     : kDefaultButtons[0];
@@ -106,11 +106,11 @@ std::string defaultLayout() {
 
 void writeReset(const fs::path& folder, Reset reset) {
     if (reset == Reset::KeypadLayout) {
-        lf::replaceAsChange(lf::resolve(folder, "layout.dat"), defaultLayout());
+        leaguefiles::replaceAsChange(leaguefiles::resolve(folder, "layout.dat"), defaultLayout());
         return;
     }
     for (const ResetFile& entry : kPositionResets)
-        if (entry.reset == reset) lf::replaceAsChange(lf::resolve(folder, entry.file), lf::commaLine({entry.value}));
+        if (entry.reset == reset) leaguefiles::replaceAsChange(leaguefiles::resolve(folder, entry.file), leaguefiles::commaLine({entry.value}));
 }
 
 }  // namespace steward

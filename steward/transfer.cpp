@@ -65,8 +65,8 @@ bool keepExisting(ArchiveRule rule, const std::string& file) {
 
 std::string bytesOf(const fs::path& file) {
     try {
-        return lf::readFile(file);
-    } catch (const lf::FileError&) {
+        return leaguefiles::readFile(file);
+    } catch (const leaguefiles::FileError&) {
         throw Interrupted{};
     }
 }
@@ -80,7 +80,7 @@ public:
     // the spelling a file there already has, else the source's own.
     void copy(const fs::path& source, const fs::path& folder) { put(folder, source.filename().string(), bytesOf(source)); }
     void put(const fs::path& folder, const std::string& name, std::string bytes) {
-        const fs::path target = lf::resolve(to_ / folder, name);
+        const fs::path target = leaguefiles::resolve(to_ / folder, name);
         const std::string relative = (folder / target.filename()).generic_string();
         change_.replace(target, bytes);
         files_[relative] = std::move(bytes);
@@ -92,41 +92,41 @@ public:
     // Commits the set; `complete` adds the list that marks a backup complete, last.
     void commit(bool complete) {
         if (complete) change_.replace(to_ / BackupListFile, backupListText(files_));
-        lf::commitChange(to_, change_);
-        lf::closeLeague(to_);
+        leaguefiles::commitChange(to_, change_);
+        leaguefiles::closeLeague(to_);
     }
 
 private:
     fs::path to_;
-    lf::LeagueChange change_;
+    leaguefiles::LeagueChange change_;
     BackupFiles files_;
 };
 
 // The marker on the side the archive is read from: written there only when it is missing,
 // through the league's change when that side is the program folder.
 void markSource(const fs::path& folder, bool liveSide, const fs::path& live) {
-    const fs::path marker = lf::resolve(folder, MarkerFile);
-    if (present(marker) && lf::readFile(marker) == kMarkerLine) return;
+    const fs::path marker = leaguefiles::resolve(folder, MarkerFile);
+    if (present(marker) && leaguefiles::readFile(marker) == kMarkerLine) return;
     if (liveSide) {
-        lf::LeagueChange change;
+        leaguefiles::LeagueChange change;
         change.replace(marker, kMarkerLine);
-        lf::commitChange(live, change);
+        leaguefiles::commitChange(live, change);
     } else {
-        lf::replaceFile(marker, kMarkerLine);
+        leaguefiles::replaceFile(marker, kMarkerLine);
     }
 }
 
 void gatherArchive(const Transfer& t, const std::string& league, const std::string& verb, const fs::path& live,
                    Gathered& set, const std::function<void(const std::string&)>& status) {
-    const fs::path source = lf::resolve(t.from, league + "Archive");
+    const fs::path source = leaguefiles::resolve(t.from, league + "Archive");
     const std::string folderName = present(source) ? source.filename().string() : league + "Archive";
-    const fs::path destination = lf::resolve(t.to, folderName);
+    const fs::path destination = leaguefiles::resolve(t.to, folderName);
     const fs::path relative = destination.filename();
     ensureFolder(destination);
     ensureFolder(source);
     try {
         markSource(source, t.direction == Direction::Backup, live);
-    } catch (const lf::FileError&) {
+    } catch (const leaguefiles::FileError&) {
         throw Interrupted{};
     }
     set.put(relative, MarkerFile, kMarkerLine);
@@ -136,7 +136,7 @@ void gatherArchive(const Transfer& t, const std::string& league, const std::stri
         const std::string name = it->path().filename().string();
         if (lower(name) == MarkerFile) continue;
         status(statusLine(verb + upper(name)));
-        const fs::path existing = lf::resolve(destination, name);
+        const fs::path existing = leaguefiles::resolve(destination, name);
         if (present(existing) && keepExisting(t.rule, name))
             set.keep(relative, existing);
         else
@@ -149,8 +149,8 @@ void gatherArchive(const Transfer& t, const std::string& league, const std::stri
 std::optional<std::string> restoreRefusal(const fs::path& store, const std::vector<std::string>& leagues) {
     const std::string where = "The backup at " + store.string();
     try {
-        lf::recoverLeague(store);  // a backup cut short by a crash is finished or dropped first
-    } catch (const lf::FileError& e) {
+        leaguefiles::recoverLeague(store);  // a backup cut short by a crash is finished or dropped first
+    } catch (const leaguefiles::FileError& e) {
         return where + " cannot be read: " + e.what() + ". Nothing has been restored.";
     }
     std::map<std::string, bool> listed;
@@ -158,7 +158,7 @@ std::optional<std::string> restoreRefusal(const fs::path& store, const std::vect
         return where + " is incomplete: " + *why + ". Nothing has been restored.";
     for (const std::string& league : leagues)
         for (const char* extension : kLeagueExtensions) {
-            const std::string name = lf::resolve(store, league + extension).filename().string();
+            const std::string name = leaguefiles::resolve(store, league + extension).filename().string();
             if (!listed.count(name))
                 return where + " does not hold the league " + league + ": " + league + extension +
                        " is missing. Nothing has been restored.";
@@ -185,8 +185,8 @@ TransferResult runTransfer(const Transfer& t, const std::function<void(const std
         if (!fs::is_directory(t.from, ec) || !fs::is_directory(t.to, ec)) throw Interrupted{};
         std::vector<std::string> leagues;
         try {
-            leagues = readLeagueList(lf::resolve(live, LeagueListFile));
-        } catch (const lf::FileError&) {
+            leagues = readLeagueList(leaguefiles::resolve(live, LeagueListFile));
+        } catch (const leaguefiles::FileError&) {
             throw Interrupted{};
         }
         if (!backup) {
@@ -200,16 +200,16 @@ TransferResult runTransfer(const Transfer& t, const std::function<void(const std
         for (const std::string& league : leagues) {
             for (const char* extension : kLeagueExtensions) {
                 status(statusLine(verb + league + extension));
-                set.copy(lf::resolve(t.from, league + extension), "");
+                set.copy(leaguefiles::resolve(t.from, league + extension), "");
             }
-            const fs::path champions = lf::resolve(t.from, league + kChampionsExtension);
+            const fs::path champions = leaguefiles::resolve(t.from, league + kChampionsExtension);
             if (present(champions)) {
                 status(statusLine(verb + league + kChampionsExtension));
                 set.copy(champions, "");
             }
         }
         for (const char* file : kSuiteFiles) {
-            const fs::path source = lf::resolve(t.from, file);
+            const fs::path source = leaguefiles::resolve(t.from, file);
             if (!present(source)) continue;
             status(statusLine(verb + file));
             set.copy(source, "");
@@ -217,7 +217,7 @@ TransferResult runTransfer(const Transfer& t, const std::function<void(const std
         for (const std::string& league : leagues) gatherArchive(t, league, verb, live, set, status);
         try {
             set.commit(backup);
-        } catch (const lf::FileError&) {
+        } catch (const leaguefiles::FileError&) {
             throw Interrupted{};
         }
     } catch (const Interrupted&) {

@@ -30,22 +30,22 @@ std::string archiveFileName(const std::string& type) {
 
 std::optional<std::string> otherNameProblem(const std::string& name) {
     if (name.find_first_not_of(' ') == std::string::npos) return "You must input a file name!";
-    if (!lf::isPlainFileName(name) || name.find("..") != std::string::npos)
-        return "The file name \"" + lf::excerpt(name) +
+    if (!leaguefiles::isPlainFileName(name) || name.find("..") != std::string::npos)
+        return "The file name \"" + leaguefiles::excerpt(name) +
                "\" is not allowed: the file must lie in the league's archive folder, so the name may hold "
                "neither \"/\", \"\\\" nor \"..\".";
     return std::nullopt;
 }
 
 std::optional<std::string> fileTypeProblem(const std::string& type) {
-    if (lf::isPlainFileName(type)) return std::nullopt;
-    return "The file type \"" + lf::excerpt(type) +
+    if (leaguefiles::isPlainFileName(type)) return std::nullopt;
+    return "The file type \"" + leaguefiles::excerpt(type) +
            "\" is not allowed: it names a file in the league's archive folder, so it may hold neither \"/\" "
            "nor \"\\\".";
 }
 
 fs::path archiveFilePath(const fs::path& folder, const std::string& league, const std::string& file) {
-    return lf::resolve(lf::archiveFolder(folder, league), file);
+    return leaguefiles::resolve(leaguefiles::archiveFolder(folder, league), file);
 }
 
 std::string editorText(const std::string& bytes) {
@@ -59,11 +59,11 @@ std::string editorText(const std::string& bytes) {
             text += bytes[i];
         }
     }
-    return lf::cp1252ToUtf8(text);
+    return leaguefiles::cp1252ToUtf8(text);
 }
 
 std::string fileBytes(const std::string& editor) {
-    const std::string bytes = lf::utf8ToCp1252(editor);
+    const std::string bytes = leaguefiles::utf8ToCp1252(editor);
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 32);
     for (char c : bytes) {
@@ -86,7 +86,7 @@ std::optional<size_t> findText(const std::u16string& text, const std::u16string&
 ViewerPlacement readViewerPlacement(const fs::path& folder) {
     ViewerPlacement placement;
     try {
-        lf::FieldReader reader = lf::FieldReader::fromFile(lf::resolve(folder, "fileview.dat"));
+        leaguefiles::FieldReader reader = leaguefiles::FieldReader::fromFile(leaguefiles::resolve(folder, "fileview.dat"));
         if (reader.text() != "0") return placement;
         placement.top = reader.number();
         placement.left = reader.number();
@@ -94,16 +94,16 @@ ViewerPlacement readViewerPlacement(const fs::path& folder) {
         placement.height = reader.number();
         placement.state = reader.number();
         placement.stored = placement.width > 0 && placement.height > 0;
-    } catch (const lf::FileError&) {
+    } catch (const leaguefiles::FileError&) {
         return ViewerPlacement{};
     }
     return placement;
 }
 
 void writeViewerPlacement(const fs::path& folder, const ViewerPlacement& p) {
-    std::string text = lf::commaLine({std::string("0")});
-    for (int value : {p.top, p.left, p.width, p.height, p.state}) text += lf::commaLine({value});
-    lf::replaceAsChange(lf::resolve(folder, "fileview.dat"), text);
+    std::string text = leaguefiles::commaLine({std::string("0")});
+    for (int value : {p.top, p.left, p.width, p.height, p.state}) text += leaguefiles::commaLine({value});
+    leaguefiles::replaceAsChange(leaguefiles::resolve(folder, "fileview.dat"), text);
 }
 
 }  // namespace steward

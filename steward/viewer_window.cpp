@@ -86,7 +86,7 @@ public:
     ViewerWindow() {
         setObjectName(QStringLiteral("frmFileViewer"));
         setWindowTitle(Caption);
-        folder_ = lf::leagueDirectory();
+        folder_ = leaguefiles::leagueDirectory();
         auto* column = new QVBoxLayout(this);
         auto* choices = new QHBoxLayout;
         column->addLayout(choices);
@@ -153,7 +153,7 @@ protected:
                                   isMaximized() ? 2 : (isMinimized() ? 1 : 0)};
         try {
             writeViewerPlacement(folder_, placement);
-        } catch (const lf::FileError& error) {
+        } catch (const leaguefiles::FileError& error) {
             ui::messageBox(QString::fromStdString(error.what()), ui::Buttons::Ok, Title, ui::Icon::Critical);
         }
         event->accept();
@@ -171,9 +171,9 @@ private:
     void fillLists() {
         if (refreshLeagueList()) {
             try {
-                for (const std::string& league : readLeagueList(lf::resolve(folder_, LeagueListFile)))
+                for (const std::string& league : readLeagueList(leaguefiles::resolve(folder_, LeagueListFile)))
                     leagues_->addItem(fromFile(league));
-            } catch (const lf::FileError& error) {
+            } catch (const leaguefiles::FileError& error) {
                 ui::messageBox(QString::fromStdString(error.what()), ui::Buttons::Ok, Title, ui::Icon::Critical);
             }
         }
@@ -224,8 +224,8 @@ private:
         if (!file) return;
         std::string bytes;
         try {
-            bytes = lf::readFile(*file);
-        } catch (const lf::FileError&) {
+            bytes = leaguefiles::readFile(*file);
+        } catch (const leaguefiles::FileError&) {
             bytes.clear();
         }
         load(bytes.empty() ? QString() : QString::fromStdString(editorText(bytes)));
@@ -258,8 +258,8 @@ private:
         try {
             std::error_code ec;
             std::filesystem::create_directory(file_->parent_path(), ec);
-            lf::replaceAsChange(*file_, fileBytes(text_->toPlainText().toStdString()), lf::leagueDirectory());
-        } catch (const lf::FileError& error) {
+            leaguefiles::replaceAsChange(*file_, fileBytes(text_->toPlainText().toStdString()), leaguefiles::leagueDirectory());
+        } catch (const leaguefiles::FileError& error) {
             ui::messageBox(QString::fromStdString(error.what()), ui::Buttons::Ok, Title, ui::Icon::Critical);
             return false;
         }

@@ -20,12 +20,12 @@ const std::array<LeaderCategory, 10>& leaderCategories() {
     return table;
 }
 
-std::string leaderLabel(const lf::PlayerRecord& player, const std::string& code) {
+std::string leaderLabel(const leaguefiles::PlayerRecord& player, const std::string& code) {
     return player.firstName().substr(0, 1) + " " + player.lastName() + ", " + code;
 }
 
 std::vector<StatRow> selectLeaders(const LeagueView& view, const LeaderCategory& category,
-                                   const std::vector<lf::PlayerRecord>& players) {
+                                   const std::vector<leaguefiles::PlayerRecord>& players) {
     std::vector<StatRow> rows;
     const int count = view.header.teams * 50;
     for (int r = 1; r <= count; ++r) {

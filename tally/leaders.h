@@ -22,11 +22,11 @@ struct LeaderCategory {
 const std::array<LeaderCategory, 10>& leaderCategories();
 
 // "J Smith, ABCD": first initial, last name, team code as stored.
-std::string leaderLabel(const lf::PlayerRecord& player, const std::string& code);
+std::string leaderLabel(const leaguefiles::PlayerRecord& player, const std::string& code);
 
 // Every qualifying player of the league, in player-file order.
 std::vector<StatRow> selectLeaders(const LeagueView& view, const LeaderCategory& category,
-                                   const std::vector<lf::PlayerRecord>& players);
+                                   const std::vector<leaguefiles::PlayerRecord>& players);
 
 // The list of category `index` (0..9); noStats when nobody qualifies.
 Report leaders(const LeagueView& view, int index);

@@ -17,17 +17,17 @@
 #include "tally/format.h"
 #include "ui/modal_form.h"
 
-namespace stats {
+namespace tally {
 
 namespace fs = std::filesystem;
 
 namespace {
 
-QString fromFile(const std::string& text) { return QString::fromStdString(lf::cp1252ToUtf8(text)); }
+QString fromFile(const std::string& text) { return QString::fromStdString(leaguefiles::cp1252ToUtf8(text)); }
 
 std::string currentLeagueName(const fs::path& dir) {
-    std::string name = lf::readLeagueName(dir);
-    if (name.empty()) throw lf::FileError("No league named", lf::resolve(dir, lf::LeaguePointerFile));
+    std::string name = leaguefiles::readLeagueName(dir);
+    if (name.empty()) throw leaguefiles::FileError("No league named", leaguefiles::resolve(dir, leaguefiles::LeaguePointerFile));
     return name;
 }
 
@@ -86,7 +86,7 @@ FrmArchiveOrCurrent::FrmArchiveOrCurrent(QWidget* parent) : QDialog(parent) {
 }
 
 void FrmArchiveOrCurrent::openingState() {
-    dir_ = lf::leagueDirectory();
+    dir_ = leaguefiles::leagueDirectory();
     base_ = currentLeagueName(dir_);
     text_->setText(QStringLiteral("Current ") + fromFile(base_));
     current_->setChecked(true);
@@ -98,7 +98,7 @@ void FrmArchiveOrCurrent::showArchived() {
     for (QWidget* w : std::initializer_list<QWidget*>{drives_, folderPath_, folders_, files_})
         w->show();
     // A league without an archive folder yet shows its own folder instead.
-    fs::path archive = lf::archiveFolder(dir_, base_);
+    fs::path archive = leaguefiles::archiveFolder(dir_, base_);
     setFolder(fs::is_directory(archive) ? archive : dir_);
 }
 
@@ -115,7 +115,7 @@ void FrmArchiveOrCurrent::setFolder(const fs::path& folder) {
         const std::string name = it->path().filename().string();
         if (it->is_directory(ec))
             dirs.push_back(name);
-        else if (name.size() > 4 && lf::upperCp1252(name.substr(name.size() - 4)) == ".LGE")
+        else if (name.size() > 4 && leaguefiles::upperCp1252(name.substr(name.size() - 4)) == ".LGE")
             lges.push_back(name);
     }
     std::sort(dirs.begin(), dirs.end());
@@ -148,7 +148,7 @@ LeagueChoice FrmArchiveOrCurrent::choose() {
     LeagueChoice choice;
     choice.closed = !shown_;
     if (current_->isChecked()) {
-        choice.dir = lf::leagueDirectory();
+        choice.dir = leaguefiles::leagueDirectory();
         choice.base = currentLeagueName(choice.dir);
     } else {
         choice.dir = dir_;
@@ -158,4 +158,4 @@ LeagueChoice FrmArchiveOrCurrent::choose() {
     return choice;
 }
 
-}  // namespace stats
+}  // namespace tally

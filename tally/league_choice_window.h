@@ -12,7 +12,7 @@ class QListWidget;
 class QListWidgetItem;
 class QRadioButton;
 
-namespace stats {
+namespace tally {
 
 struct LeagueChoice {
     std::filesystem::path dir;
@@ -48,4 +48,4 @@ private:
     bool shown_ = false;
 };
 
-}  // namespace stats
+}  // namespace tally

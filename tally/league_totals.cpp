@@ -194,22 +194,22 @@ const std::vector<Section>& sections() {
 }  // namespace
 
 std::vector<std::string> leagueTotalsLines(const LeagueView& view, Side side,
-                                           const std::vector<lf::TeamRecord>& teams,
-                                           const std::vector<lf::ScheduleRecord>& schedule) {
+                                           const std::vector<leaguefiles::TeamRecord>& teams,
+                                           const std::vector<leaguefiles::ScheduleRecord>& schedule) {
     const int n = view.header.teams;
     std::vector<Column> columns(static_cast<std::size_t>(n) + 2);
     Column& league = columns[static_cast<std::size_t>(n) + 1];
     for (int t = 1; t <= n; ++t) {
         const auto& team = teams[static_cast<std::size_t>(t) - 1];
-        for (int k = 1; k <= lf::stat::TeamLast; ++k) {
+        for (int k = 1; k <= leaguefiles::stat::TeamLast; ++k) {
             long long v = side == Side::Offence ? team.own(k) : team.opp(k);
             columns[t].s[k] = v;
-            league.s[k] = lf::stat::isMaxType(k) ? std::max(league.s[k], v) : league.s[k] + v;
+            league.s[k] = leaguefiles::stat::isMaxType(k) ? std::max(league.s[k], v) : league.s[k] + v;
         }
     }
     for (int week = 1; week <= view.header.weeks; ++week)
         for (int slot = 1; slot <= n / 2; ++slot) {
-            const auto& game = schedule[lf::scheduleRecordNumber(week, slot, n) - 1];
+            const auto& game = schedule[leaguefiles::scheduleRecordNumber(week, slot, n) - 1];
             if (game.status() == '-') continue;
             for (int t : {game.visitor(), game.home()})
                 if (t >= 1 && t <= n) ++columns[t].games;
@@ -228,7 +228,7 @@ std::vector<std::string> leagueTotalsLines(const LeagueView& view, Side side,
         else
             for (int t = 1; t <= n; ++t) order[static_cast<std::size_t>(t) - 1] = t;
         auto row = [&](int t) {
-            std::string name = padRight(lf::upperCp1252(view.shortNames[t]), section.nameWidth);
+            std::string name = padRight(leaguefiles::upperCp1252(view.shortNames[t]), section.nameWidth);
             return nameField(name) + section.row(columns[t]);
         };
         for (int t : order) lines.push_back(row(t));

@@ -12,8 +12,8 @@ namespace tally {
 enum class Side { Offence, Defence };
 
 std::vector<std::string> leagueTotalsLines(const LeagueView& view, Side side,
-                                           const std::vector<lf::TeamRecord>& teams,
-                                           const std::vector<lf::ScheduleRecord>& schedule);
+                                           const std::vector<leaguefiles::TeamRecord>& teams,
+                                           const std::vector<leaguefiles::ScheduleRecord>& schedule);
 
 Report leagueTotals(const LeagueView& view, Side side);
 

@@ -18,7 +18,7 @@ struct LeagueView {
     std::string base;                     // file name stem: league name or archive name
     bool archived = false;                // an archived season is shown
     std::filesystem::path archiveFolder;  // default folder for print files
-    lf::League header;
+    leaguefiles::League header;
     std::vector<std::string> shortNames;  // [1..N] nickname as stored, [N+1] "LEAGUE"
     std::vector<std::string> codes;       // [1..N] code as stored
 };
@@ -34,14 +34,14 @@ std::filesystem::path leagueFile(const LeagueView& view, const std::string& ext)
 
 // The season's files, checked to hold what the league header says (N teams, 50 N players,
 // (W + 4) N/2 games, each naming teams of the league); a short or damaged file raises FileError.
-std::vector<lf::TeamRecord> readTeams(const LeagueView& view);
-std::vector<lf::PlayerRecord> readPlayers(const LeagueView& view);
-std::vector<lf::ScheduleRecord> readSchedule(const LeagueView& view);
+std::vector<leaguefiles::TeamRecord> readTeams(const LeagueView& view);
+std::vector<leaguefiles::PlayerRecord> readPlayers(const LeagueView& view);
+std::vector<leaguefiles::ScheduleRecord> readSchedule(const LeagueView& view);
 
 // Reloads short names and codes from team records.
-void loadNames(LeagueView& view, const std::vector<lf::TeamRecord>& teams);
+void loadNames(LeagueView& view, const std::vector<leaguefiles::TeamRecord>& teams);
 // Trimmed city + " " + trimmed nickname of each team, [1..N].
-std::vector<std::string> fullNames(const std::vector<lf::TeamRecord>& teams);
+std::vector<std::string> fullNames(const std::vector<leaguefiles::TeamRecord>& teams);
 
 // A path as the print dialog's file box shows it.
 std::string printPath(const LeagueView& view, const std::string& fileName);

@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
     // The first unexpected failure starts over at the league choice; a second one ends the run.
     for (int failures = 0;;) {
         try {
-            stats::runViewer();
+            tally::runViewer();
             return 0;
         } catch (const std::exception& e) {
             ui::messageBox(QString::fromStdString(e.what()), ui::Buttons::Ok, QStringLiteral("KRO"),

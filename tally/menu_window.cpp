@@ -6,7 +6,7 @@
 #include "tally/leaders.h"
 #include "ui/modal_form.h"
 
-namespace stats {
+namespace tally {
 
 QStringList mainMenuButtons() {
     return {QStringLiteral("Show Standings"),          QStringLiteral("Show Team Stats"),
@@ -52,4 +52,4 @@ int Basemenu::ask(int closedChoice) {
     return chosen_;
 }
 
-}  // namespace stats
+}  // namespace tally

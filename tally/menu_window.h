@@ -4,7 +4,7 @@
 #include <QDialog>
 #include <QStringList>
 
-namespace stats {
+namespace tally {
 
 class Basemenu : public QDialog {
 public:
@@ -26,4 +26,4 @@ inline constexpr int ShowStandings = 0, ShowTeamStats = 1, ShowOffTotals = 2, Sh
 QStringList leadersMenuButtons();
 inline constexpr int ExitLeaders = 10;
 
-}  // namespace stats
+}  // namespace tally

@@ -9,7 +9,7 @@
 #include "ui/modal_form.h"
 #include "ui/print_dialog.h"
 
-namespace stats {
+namespace tally {
 
 Choosetm::Choosetm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Choosetm"));
@@ -67,4 +67,4 @@ int Choosetm::chooseTeam(const QStringList& names) {
     return chosen < 0 ? 0 : chosen;
 }
 
-}  // namespace stats
+}  // namespace tally

@@ -12,7 +12,7 @@ namespace ui {
 class FixedList;
 }
 
-namespace stats {
+namespace tally {
 
 class Choosetm : public QDialog {
 public:
@@ -32,4 +32,4 @@ private:
     QPushButton* print_;
 };
 
-}  // namespace stats
+}  // namespace tally

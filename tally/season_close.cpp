@@ -12,22 +12,22 @@ namespace tally {
 
 bool newSeasonAllowed(const LeagueView& view) { return view.header.state == 2 && !view.archived; }
 
-void putSeasonRecords(lf::LeagueChange& change, const LeagueView& view) {
+void putSeasonRecords(leaguefiles::LeagueChange& change, const LeagueView& view) {
     const int n = view.header.teams;
     const int season = view.header.season;
     const int week = view.header.weeks;
-    const std::string opponent(lf::SeasonOpponent);
+    const std::string opponent(leaguefiles::SeasonOpponent);
 
     auto players = readPlayers(view);
-    const auto individual = leagueFile(view, std::string(lf::individualRecordsExt(lf::WholeSeason)));
-    auto playerBests = lf::readAll<lf::IndividualRecord>(individual);
-    if (playerBests.size() < 80) throw lf::FileError("Damaged file (short file)", individual);
+    const auto individual = leagueFile(view, std::string(leaguefiles::individualRecordsExt(leaguefiles::WholeSeason)));
+    auto playerBests = leaguefiles::readAll<leaguefiles::IndividualRecord>(individual);
+    if (playerBests.size() < 80) throw leaguefiles::FileError("Damaged file (short file)", individual);
     for (int k = 1; k <= 80; ++k) {
         auto& record = playerBests[static_cast<std::size_t>(k) - 1];
         bool changed = false;
         for (int r = 1; r <= n * 50; ++r) {
             const auto& player = players[static_cast<std::size_t>(r) - 1];
-            if (auto v = lf::newRecordValue(k, player.stat(k), record.value())) {
+            if (auto v = leaguefiles::newRecordValue(k, player.stat(k), record.value())) {
                 record.set(player.displayName(), view.shortNames[(r - 1) / 50 + 1], opponent, *v,
                            season, week);
                 changed = true;
@@ -37,15 +37,15 @@ void putSeasonRecords(lf::LeagueChange& change, const LeagueView& view) {
     }
 
     auto teams = readTeams(view);
-    const auto teamBest = leagueFile(view, std::string(lf::teamRecordsExt(lf::WholeSeason)));
-    auto teamBests = lf::readAll<lf::TeamBestRecord>(teamBest);
-    if (teamBests.size() < static_cast<std::size_t>(lf::stat::TeamLast))
-        throw lf::FileError("Damaged file (short file)", teamBest);
-    for (int k = 1; k <= lf::stat::TeamLast; ++k) {
+    const auto teamBest = leagueFile(view, std::string(leaguefiles::teamRecordsExt(leaguefiles::WholeSeason)));
+    auto teamBests = leaguefiles::readAll<leaguefiles::TeamBestRecord>(teamBest);
+    if (teamBests.size() < static_cast<std::size_t>(leaguefiles::stat::TeamLast))
+        throw leaguefiles::FileError("Damaged file (short file)", teamBest);
+    for (int k = 1; k <= leaguefiles::stat::TeamLast; ++k) {
         auto& record = teamBests[static_cast<std::size_t>(k) - 1];
         bool changed = false;
         for (int t = 1; t <= n; ++t)
-            if (auto v = lf::newRecordValue(k, teams[static_cast<std::size_t>(t) - 1].own(k),
+            if (auto v = leaguefiles::newRecordValue(k, teams[static_cast<std::size_t>(t) - 1].own(k),
                                             record.value())) {
                 record.set(view.shortNames[t], opponent, *v, season, week);
                 changed = true;
@@ -54,33 +54,33 @@ void putSeasonRecords(lf::LeagueChange& change, const LeagueView& view) {
     }
 }
 
-std::vector<std::filesystem::path> putArchiveCopies(lf::LeagueChange& change,
+std::vector<std::filesystem::path> putArchiveCopies(leaguefiles::LeagueChange& change,
                                                     const LeagueView& view) {
-    const auto folder = lf::archiveFolder(view.dir, view.base);
-    if (!std::filesystem::is_directory(folder)) throw lf::FileError("Path not found", folder);
+    const auto folder = leaguefiles::archiveFolder(view.dir, view.base);
+    if (!std::filesystem::is_directory(folder)) throw leaguefiles::FileError("Path not found", folder);
     std::vector<std::filesystem::path> copies;
     for (const char* ext : {"lge", "pla", "sch", "tms"}) {
         auto copy = folder / (view.base + seasonTag(view.header.season) + "." + ext);
-        change.replace(copy, lf::readFile(leagueFile(view, ext)));
+        change.replace(copy, leaguefiles::readFile(leagueFile(view, ext)));
         copies.push_back(copy);
     }
     return copies;
 }
 
 void saveSeasonRecords(const LeagueView& view) {
-    lf::changeLeague(view.dir, [&](lf::LeagueChange& change) { putSeasonRecords(change, view); });
+    leaguefiles::changeLeague(view.dir, [&](leaguefiles::LeagueChange& change) { putSeasonRecords(change, view); });
 }
 
 std::vector<std::filesystem::path> archiveSeason(const LeagueView& view) {
     std::vector<std::filesystem::path> copies;
-    lf::changeLeague(view.dir,
-                     [&](lf::LeagueChange& change) { copies = putArchiveCopies(change, view); });
+    leaguefiles::changeLeague(view.dir,
+                     [&](leaguefiles::LeagueChange& change) { copies = putArchiveCopies(change, view); });
     return copies;
 }
 
 std::vector<std::filesystem::path> closeSeason(const LeagueView& view) {
     std::vector<std::filesystem::path> copies;
-    lf::changeLeague(view.dir, [&](lf::LeagueChange& change) {
+    leaguefiles::changeLeague(view.dir, [&](leaguefiles::LeagueChange& change) {
         putSeasonRecords(change, view);
         copies = putArchiveCopies(change, view);
     });

@@ -16,12 +16,12 @@ bool newSeasonAllowed(const LeagueView& view);
 // Puts into `change` every ".irs" and ".trs" record that the season beats: every player's
 // season figures and every team's own totals by the record rule, with "----" as opponent
 // and W as week.
-void putSeasonRecords(lf::LeagueChange& change, const LeagueView& view);
+void putSeasonRecords(leaguefiles::LeagueChange& change, const LeagueView& view);
 
 // Puts into `change` copies of ".lge", ".pla", ".sch" and ".tms" in the league's archive
 // folder as base name + season tag, replacing older copies; returns the copies. The folder
 // must exist.
-std::vector<std::filesystem::path> putArchiveCopies(lf::LeagueChange& change,
+std::vector<std::filesystem::path> putArchiveCopies(leaguefiles::LeagueChange& change,
                                                     const LeagueView& view);
 
 // The season records and the archive copies as one change of the league; returns the copies.

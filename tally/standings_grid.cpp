@@ -6,7 +6,7 @@
 #include "leaguefiles/cp1252.h"
 #include "ui/fixed_list.h"
 
-namespace stats {
+namespace tally {
 
 namespace {
 constexpr int GridColumns = 78, GridLines = 24;
@@ -25,7 +25,7 @@ void StandingsGrid::show(const tally::StandingsTable& table) {
     const QFontMetrics metrics(font());
     const int charWidth = metrics.horizontalAdvance(QLatin1Char('M'));
     auto place = [&](const tally::PlacedLine& line, const QString& name) {
-        auto* label = new QLabel(QString::fromStdString(lf::cp1252ToUtf8(line.text)), this);
+        auto* label = new QLabel(QString::fromStdString(leaguefiles::cp1252ToUtf8(line.text)), this);
         label->setObjectName(name);
         label->setFont(font());
         label->move(4 + (line.column - 1) * charWidth, 4 + (line.line - 1) * metrics.lineSpacing());
@@ -39,4 +39,4 @@ void StandingsGrid::show(const tally::StandingsTable& table) {
         place(table.teamLines[i], QStringLiteral("Label1_%1").arg(i + 1));
 }
 
-}  // namespace stats
+}  // namespace tally

@@ -9,7 +9,7 @@
 
 class QLabel;
 
-namespace stats {
+namespace tally {
 
 class StandingsGrid : public QWidget {
 public:
@@ -21,4 +21,4 @@ private:
     std::vector<QLabel*> labels_;
 };
 
-}  // namespace stats
+}  // namespace tally

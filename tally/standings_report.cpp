@@ -21,9 +21,9 @@ std::vector<std::pair<int, int>> headerPlaces(int divisions, int perDivision) {
     }
 }
 
-int points(const lf::TeamRecord& team, bool own) {
+int points(const leaguefiles::TeamRecord& team, bool own) {
     int sum = 0;
-    for (int k = lf::stat::PointsQuarter1; k <= lf::stat::PointsOvertime; ++k)
+    for (int k = leaguefiles::stat::PointsQuarter1; k <= leaguefiles::stat::PointsOvertime; ++k)
         sum += own ? team.own(k) : team.opp(k);
     return sum;
 }
@@ -36,7 +36,7 @@ int winningPct(int won, int lost, int tied) {
     return static_cast<int>(roundHalfEven((won + 0.5 * tied) / games * 100));
 }
 
-StandingsTable buildStandings(LeagueView& view, const std::vector<lf::TeamRecord>& teams) {
+StandingsTable buildStandings(LeagueView& view, const std::vector<leaguefiles::TeamRecord>& teams) {
     const int n = view.header.teams;
     const int perDivision = view.header.teamsPerDivision;
     loadNames(view, teams);
@@ -44,8 +44,8 @@ StandingsTable buildStandings(LeagueView& view, const std::vector<lf::TeamRecord
     std::vector<int> pct(static_cast<std::size_t>(n) + 1, 0);
     for (int t = 1; t <= n; ++t) {
         const auto& team = teams[static_cast<std::size_t>(t) - 1];
-        pct[t] = winningPct(team.own(lf::stat::Wins), team.opp(lf::stat::Wins),
-                            team.own(lf::stat::Ties));
+        pct[t] = winningPct(team.own(leaguefiles::stat::Wins), team.opp(leaguefiles::stat::Wins),
+                            team.own(leaguefiles::stat::Ties));
     }
 
     StandingsTable table;
@@ -64,9 +64,9 @@ StandingsTable buildStandings(LeagueView& view, const std::vector<lf::TeamRecord
             int t = table.order[static_cast<std::size_t>((d - 1) * perDivision + k - 1)];
             const auto& team = teams[static_cast<std::size_t>(t) - 1];
             std::string text = padRight(view.shortNames[t], 15) +
-                               rightmost("  " + signPlace(team.own(lf::stat::Wins)), 3) +
-                               rightmost("  " + signPlace(team.opp(lf::stat::Wins)), 3) +
-                               rightmost("  " + signPlace(team.own(lf::stat::Ties)), 3) +
+                               rightmost("  " + signPlace(team.own(leaguefiles::stat::Wins)), 3) +
+                               rightmost("  " + signPlace(team.opp(leaguefiles::stat::Wins)), 3) +
+                               rightmost("  " + signPlace(team.own(leaguefiles::stat::Ties)), 3) +
                                rightmost("    " + signPlace(points(team, true)), 4) +
                                rightmost("     " + signPlace(points(team, false)), 4);
             table.teamLines.push_back({column, line + k, text});
@@ -102,15 +102,15 @@ void writeStandingsFile(const std::filesystem::path& file, bool append,
     const auto folder = file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path();
     if (file.filename().empty() || !std::filesystem::is_directory(folder, ec) ||
         std::filesystem::is_directory(file, ec))
-        throw lf::FileError("Path not found", file);
+        throw leaguefiles::FileError("Path not found", file);
     if (!append) {
-        lf::replaceFile(file, text);
+        leaguefiles::replaceFile(file, text);
         return;
     }
     std::ofstream out(file, std::ios::binary | std::ios::app);
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
     out.close();
-    if (!out) throw lf::FileError("Cannot write file", file);
+    if (!out) throw leaguefiles::FileError("Cannot write file", file);
 }
 
 }  // namespace tally

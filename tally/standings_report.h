@@ -27,7 +27,7 @@ struct StandingsTable {
 int winningPct(int won, int lost, int tied);
 
 // Reloads the names from the team records, then ranks each division on its percentage.
-StandingsTable buildStandings(LeagueView& view, const std::vector<lf::TeamRecord>& teams);
+StandingsTable buildStandings(LeagueView& view, const std::vector<leaguefiles::TeamRecord>& teams);
 // The same from the team file as it is now.
 StandingsTable readStandings(LeagueView& view);
 

@@ -14,7 +14,7 @@
 #include "ui/message_box.h"
 #include "ui/print_dialog.h"
 
-namespace stats {
+namespace tally {
 
 namespace {
 
@@ -33,7 +33,7 @@ bool toPrinter(const std::vector<std::string>& lines) {
             if (!printer.newPage()) return false;
             y = metrics.ascent();
         }
-        painter.drawText(0, y, QString::fromStdString(lf::cp1252ToUtf8(line)));
+        painter.drawText(0, y, QString::fromStdString(leaguefiles::cp1252ToUtf8(line)));
         y += metrics.lineSpacing();
     }
     return painter.end();
@@ -83,4 +83,4 @@ void Winloss::print() {
         ui::messageBox(QStringLiteral("An Error Has Occurred During Printing.\rOperation ABORTED."));
 }
 
-}  // namespace stats
+}  // namespace tally

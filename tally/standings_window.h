@@ -7,7 +7,7 @@
 
 #include "tally/standings_report.h"
 
-namespace stats {
+namespace tally {
 
 class Winloss : public QDialog {
 public:
@@ -21,4 +21,4 @@ private:
     QString lastPrintFile_;
 };
 
-}  // namespace stats
+}  // namespace tally

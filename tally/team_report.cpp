@@ -11,15 +11,15 @@ namespace tally {
 
 namespace {
 
-Stats ownStats(const lf::TeamRecord& team) {
+Stats ownStats(const leaguefiles::TeamRecord& team) {
     Stats s{};
-    for (int k = 1; k <= lf::stat::TeamLast; ++k) s[k] = team.own(k);
+    for (int k = 1; k <= leaguefiles::stat::TeamLast; ++k) s[k] = team.own(k);
     return s;
 }
 
-Stats oppStats(const lf::TeamRecord& team) {
+Stats oppStats(const leaguefiles::TeamRecord& team) {
     Stats s{};
-    for (int k = 1; k <= lf::stat::TeamLast; ++k) s[k] = team.opp(k);
+    for (int k = 1; k <= leaguefiles::stat::TeamLast; ++k) s[k] = team.opp(k);
     return s;
 }
 
@@ -29,14 +29,14 @@ struct ScheduleSection {
 };
 
 ScheduleSection scheduleSection(const LeagueView& view, int team,
-                                const std::vector<lf::ScheduleRecord>& schedule) {
+                                const std::vector<leaguefiles::ScheduleRecord>& schedule) {
     const int n = view.header.teams;
     const int weeks = view.header.weeks;
     ScheduleSection out;
     auto name = [&](int t) { return padRight(view.shortNames[t], 12); };
-    for (int week = 1; week <= weeks + lf::PostseasonWeeks; ++week) {
+    for (int week = 1; week <= weeks + leaguefiles::PostseasonWeeks; ++week) {
         for (int slot = 1; slot <= n / 2; ++slot) {
-            const auto& game = schedule[lf::scheduleRecordNumber(week, slot, n) - 1];
+            const auto& game = schedule[leaguefiles::scheduleRecordNumber(week, slot, n) - 1];
             int v = game.visitor(), h = game.home();
             if (v == 0 || h == 0 || (team != v && team != h)) continue;
             std::string weekField = intField(week, 12);
@@ -55,7 +55,7 @@ ScheduleSection scheduleSection(const LeagueView& view, int team,
                 if (week <= weeks) ++(won ? out.wins : out.losses);
             }
             char marker = week > weeks ? '*' : ' ';
-            int p = lf::periods(game);
+            int p = leaguefiles::periods(game);
             std::string overtime =
                 p > 4 ? "(OT" + (p > 5 ? std::to_string(p - 4) : std::string()) + ")" : "    ";
             if (vs > hs)
@@ -143,9 +143,9 @@ std::string possessionPerGame(long long seconds, int games) {
 }
 
 TeamSeason teamSeasonLines(const LeagueView& view, int team,
-                           const std::vector<lf::TeamRecord>& teams,
-                           const std::vector<lf::PlayerRecord>& players,
-                           const std::vector<lf::ScheduleRecord>& schedule) {
+                           const std::vector<leaguefiles::TeamRecord>& teams,
+                           const std::vector<leaguefiles::PlayerRecord>& players,
+                           const std::vector<leaguefiles::ScheduleRecord>& schedule) {
     const auto& record = teams[static_cast<std::size_t>(team) - 1];
     Stats own = ownStats(record), opp = oppStats(record);
 
@@ -154,7 +154,7 @@ TeamSeason teamSeasonLines(const LeagueView& view, int team,
         const auto& p = players[static_cast<std::size_t>((team - 1) * 50 + slot - 1)];
         StatRow& row = rows[static_cast<std::size_t>(slot) - 1];
         row.label = p.displayName();
-        for (int k = 1; k <= lf::stat::PlayerLast; ++k) row.s[k] = p.stat(k);
+        for (int k = 1; k <= leaguefiles::stat::PlayerLast; ++k) row.s[k] = p.stat(k);
     }
 
     TeamSeason out;
@@ -168,7 +168,7 @@ TeamSeason teamSeasonLines(const LeagueView& view, int team,
     auto summary = summarySection(view.shortNames[team], own, opp, out.games);
     lines.insert(lines.end(), summary.begin(), summary.end());
 
-    const std::string teamName = lf::upperCp1252(view.shortNames[team]);
+    const std::string teamName = leaguefiles::upperCp1252(view.shortNames[team]);
     std::vector<int> order;
     for (int i = 0; i < 50; ++i) order.push_back(i);
     for (Category category : SectionsBeforeFumbles) {

@@ -18,9 +18,9 @@ struct TeamSeason {
     int games = 0;
 };
 TeamSeason teamSeasonLines(const LeagueView& view, int team,
-                           const std::vector<lf::TeamRecord>& teams,
-                           const std::vector<lf::PlayerRecord>& players,
-                           const std::vector<lf::ScheduleRecord>& schedule);
+                           const std::vector<leaguefiles::TeamRecord>& teams,
+                           const std::vector<leaguefiles::PlayerRecord>& players,
+                           const std::vector<leaguefiles::ScheduleRecord>& schedule);
 
 // Minutes and seconds per game of `seconds` over `games` (at least one): "30:30", " 9:05".
 std::string possessionPerGame(long long seconds, int games);

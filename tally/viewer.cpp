@@ -17,11 +17,11 @@
 #include "ui/modal_form.h"
 #include "ui/print_dialog.h"
 
-namespace stats {
+namespace tally {
 
 namespace {
 
-QString fromFile(const std::string& text) { return QString::fromStdString(lf::cp1252ToUtf8(text)); }
+QString fromFile(const std::string& text) { return QString::fromStdString(leaguefiles::cp1252ToUtf8(text)); }
 
 QStringList toList(const std::vector<std::string>& lines) {
     QStringList out;
@@ -124,4 +124,4 @@ void runViewer() {
     }
 }
 
-}  // namespace stats
+}  // namespace tally

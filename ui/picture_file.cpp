@@ -38,7 +38,7 @@ std::optional<std::string> pictureFileProblem(const fs::path& file) {
         return absolute.string() + " exists and is not a picture";
     const fs::path folder = fs::canonical(absolute.parent_path(), ec);
     if (ec) return "no folder " + absolute.parent_path().string();
-    if (fs::exists(lf::resolve(folder, lf::LeaguePointerFile), ec))
+    if (fs::exists(leaguefiles::resolve(folder, leaguefiles::LeaguePointerFile), ec))
         return "a picture is never saved into a league folder (" + folder.string() + ")";
     return std::nullopt;
 }

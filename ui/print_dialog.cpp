@@ -174,11 +174,11 @@ bool toPrinter(const QString& title, const QStringList& lines, int breakBefore) 
 bool toFile(const PrintChoice& choice, const QString& title, const QStringList& lines) {
     std::vector<std::string> bytes;
     bytes.reserve(static_cast<size_t>(lines.size()));
-    for (const QString& line : lines) bytes.push_back(lf::utf8ToCp1252(line.toStdString()));
+    for (const QString& line : lines) bytes.push_back(leaguefiles::utf8ToCp1252(line.toStdString()));
     try {
-        lf::writeReport(choice.target.toStdString(),
-                        choice.append ? lf::WriteMode::Append : lf::WriteMode::Replace,
-                        lf::utf8ToCp1252(title.toStdString()), bytes);
+        leaguefiles::writeReport(choice.target.toStdString(),
+                        choice.append ? leaguefiles::WriteMode::Append : leaguefiles::WriteMode::Replace,
+                        leaguefiles::utf8ToCp1252(title.toStdString()), bytes);
         return true;
     } catch (const std::exception&) {  // FileError, or a path the file system refuses
         return false;
@@ -225,7 +225,7 @@ bool printReport(const PrintChoice& choice, const QString& caption, int season, 
                  const QStringList& lines, int breakBefore) {
     if (choice.cancelled) return false;
     const QString title = QString::fromStdString(
-        lf::cp1252ToUtf8(lf::reportTitle(lf::utf8ToCp1252(caption.toStdString()), season, week)));
+        leaguefiles::cp1252ToUtf8(leaguefiles::reportTitle(leaguefiles::utf8ToCp1252(caption.toStdString()), season, week)));
     const bool printed = choice.target.compare(kPrinterTarget, Qt::CaseInsensitive) == 0
                              ? toPrinter(title, lines, breakBefore)
                              : toFile(choice, title, lines);

@@ -27,22 +27,22 @@ constexpr int Deadline = uitest::PatienceMs;
 
 // A league "TEST" as a new league leaves it, plus one season record.
 void writeLeague(const fs::path& dir) {
-    lf::writeLeagueName(dir, "TEST");
+    leaguefiles::writeLeagueName(dir, "TEST");
     std::ofstream labels(dir / "nrecords.dat", std::ios::binary);
     for (int k = 1; k <= 100; ++k)
         labels << (k == 1 ? "--hidden" : "Stat " + std::to_string(k)) << "\r\n";
     labels.close();
     for (int t = 0; t <= 3; ++t) {
-        const auto table = lf::RecordTable(t);
-        lf::writeAll(lf::leagueFilePath(dir, "TEST", lf::individualRecordsExt(table)),
-                     lf::initialIndividualRecords());
-        lf::writeAll(lf::leagueFilePath(dir, "TEST", lf::teamRecordsExt(table)),
-                     lf::initialTeamBestRecords());
+        const auto table = leaguefiles::RecordTable(t);
+        leaguefiles::writeAll(leaguefiles::leagueFilePath(dir, "TEST", leaguefiles::individualRecordsExt(table)),
+                     leaguefiles::initialIndividualRecords());
+        leaguefiles::writeAll(leaguefiles::leagueFilePath(dir, "TEST", leaguefiles::teamRecordsExt(table)),
+                     leaguefiles::initialTeamBestRecords());
     }
-    lf::writeAll(lf::leagueFilePath(dir, "TEST", lf::ChampionsExt), lf::initialChampions());
-    lf::IndividualRecord best;
-    best.set("Joe Smith", "Comets", lf::SeasonOpponent, 1873, 2, 0);
-    lf::writeRecord(lf::leagueFilePath(dir, "TEST", "irs"), 2, best);
+    leaguefiles::writeAll(leaguefiles::leagueFilePath(dir, "TEST", leaguefiles::ChampionsExt), leaguefiles::initialChampions());
+    leaguefiles::IndividualRecord best;
+    best.set("Joe Smith", "Comets", leaguefiles::SeasonOpponent, 1873, 2, 0);
+    leaguefiles::writeRecord(leaguefiles::leagueFilePath(dir, "TEST", "irs"), 2, best);
 }
 
 std::vector<std::string> listItems(const au::Window& window) {
@@ -121,10 +121,10 @@ TEST(AnnalsProgram, ShowsEveryViewAndExitStartsLobby) {
 TEST(AnnalsProgram, DamagedFileIsReportedAndTheMenuStays) {
     TestDesktop desktop;
     writeLeague(desktop.league);
-    auto shortTable = lf::initialTeamBestRecords();
+    auto shortTable = leaguefiles::initialTeamBestRecords();
     shortTable.resize(10);
-    const fs::path trp = lf::leagueFilePath(desktop.league, "TEST", "trp");
-    lf::writeAll(trp, shortTable);
+    const fs::path trp = leaguefiles::leagueFilePath(desktop.league, "TEST", "trp");
+    leaguefiles::writeAll(trp, shortTable);
     StartedProgram annals(desktop.installProgram("annals"), desktop.league);
 
     const auto menu = au::waitForWindow("TEST Records", Deadline);
@@ -137,7 +137,7 @@ TEST(AnnalsProgram, DamagedFileIsReportedAndTheMenuStays) {
     EXPECT_TRUE(namesFile);
     ASSERT_TRUE(au::click(*box, "OK").ok);
     EXPECT_TRUE(readyMenu());
-    EXPECT_EQ(fs::file_size(trp), 10u * lf::TeamBestRecord::Size);
+    EXPECT_EQ(fs::file_size(trp), 10u * leaguefiles::TeamBestRecord::Size);
 }
 
 TEST(AnnalsProgram, MissingLabelsEndWithAMessage) {
@@ -161,7 +161,7 @@ QApplication& application() {
 
 TEST(Seerecrd, CopyPutsTheSelectedLineWithoutLeadingBlanks) {
     application();
-    SeeRecs::Seerecrd window({"     STELLAR BOWL CHAMPIONS", "  1  NO CHAMPION"});
+    annals::Seerecrd window({"     STELLAR BOWL CHAMPIONS", "  1  NO CHAMPION"});
     auto* list = window.findChild<QListWidget*>("List1");
     auto* copy = window.findChild<QPushButton*>("cmdCopy");
     ASSERT_TRUE(list && copy);

@@ -94,8 +94,8 @@ protected:
 
     int playedGames() const {
         int played = 0;
-        for (const auto& r : lf::readAll<lf::ScheduleRecord>(league.path / "TEST.sch"))
-            if (lf::isPlayedGame(r)) ++played;
+        for (const auto& r : leaguefiles::readAll<leaguefiles::ScheduleRecord>(league.path / "TEST.sch"))
+            if (leaguefiles::isPlayedGame(r)) ++played;
         return played;
     }
 
@@ -188,9 +188,9 @@ TEST_F(BatchplayProgram, HaltsWhenTheSeasonIsOver) {
     ASSERT_FALSE(window.id.empty());
     // The season ends while the first game is played: the next one meets "The season is complete!".
     const fs::path file = league.path / "TEST.lge";
-    lf::League l = lf::readLeague(file);
+    leaguefiles::League l = leaguefiles::readLeague(file);
     l.state = 2;
-    lf::writeLeagueCommaForm(file, l);
+    leaguefiles::writeLeagueCommaForm(file, l);
     simulate(window, "5");
     const auto box = batchplayBox(Deadline * 2);
     ASSERT_TRUE(box);
@@ -211,9 +211,9 @@ TEST_F(BatchplayProgram, PlaysAWholeSeasonAndHaltsAtItsEnd) {
     ASSERT_TRUE(box);
     EXPECT_NE(au::findControl(*box, batchplay::SeasonOverMessage), nullptr);
     EXPECT_TRUE(au::click(*box, "OK").ok);
-    for (const auto& r : lf::readAll<lf::ScheduleRecord>(league.path / "TEST.sch"))
-        EXPECT_FALSE(lf::isUnplayedGame(r));
-    EXPECT_EQ(lf::readLeague(league.path / "TEST.lge").state, 2);
+    for (const auto& r : leaguefiles::readAll<leaguefiles::ScheduleRecord>(league.path / "TEST.sch"))
+        EXPECT_FALSE(leaguefiles::isUnplayedGame(r));
+    EXPECT_EQ(leaguefiles::readLeague(league.path / "TEST.lge").state, 2);
 }
 
 }  // namespace

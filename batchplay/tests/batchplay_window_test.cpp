@@ -82,7 +82,7 @@ TEST(BatchplayWindow, RunRefusedWhenTheWeekDisplayClosedAndOptionsWrittenOnExit)
         // Served meanwhile: a look of batchplay still out asks this process too.
         EXPECT_TRUE(batchplay.waitForExit(Deadline));
     });
-    const std::string options = lf::readFile(league.path / "batchplay.dat");
+    const std::string options = leaguefiles::readFile(league.path / "batchplay.dat");
     EXPECT_TRUE(options.starts_with("\"batchplayoption\"\r\n\"1\"\r\n")) << options;
 }
 

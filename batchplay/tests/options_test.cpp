@@ -25,7 +25,7 @@ protected:
 
 TEST_F(OptionsFile, WrittenAsQuotedMarkerAndFlagThenPositionAndReadBack) {
     batchplay::writeOptions(file, true, 2400, 3600);
-    EXPECT_EQ(lf::readFile(file), "\"batchplayoption\"\r\n\"1\"\r\n2400\r\n3600\r\n");
+    EXPECT_EQ(leaguefiles::readFile(file), "\"batchplayoption\"\r\n\"1\"\r\n2400\r\n3600\r\n");
     const batchplay::Options o = batchplay::readOptions(file);
     EXPECT_FALSE(o.centre);
     EXPECT_TRUE(o.stayOnTop);

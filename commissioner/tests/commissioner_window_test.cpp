@@ -33,11 +33,11 @@ protected:
 
     // A league made by the creation code, made active.
     void makeLeague(const std::string& name, int teams) {
-        commish::NewLeague r;
+        commissioner::NewLeague r;
         r.league.teams = teams;
         r.name = name;
-        lf::Random rng(1);
-        commish::createLeague(league.path, r, rng);
+        leaguefiles::Random rng(1);
+        commissioner::createLeague(league.path, r, rng);
     }
 
     au::Window menu() {
@@ -122,11 +122,11 @@ TEST_F(CommissionerWindows, SettingsFormFollowsTheTeamCount) {
 
 TEST_F(CommissionerWindows, EditingWritesNoNameBeyondTheDivisions) {
     makeLeague("SIXTEEN", 16);
-    lf::League stored = lf::readLeague(league.path / "SIXTEEN.lge");
+    leaguefiles::League stored = leaguefiles::readLeague(league.path / "SIXTEEN.lge");
     stored.state = 2;
     stored.season = 3;
     stored.divisionNames = {"A", "B", "C", "D", "old5", "old6", "old7", "old8"};
-    lf::writeLeagueCommaForm(league.path / "SIXTEEN.lge", stored);
+    leaguefiles::writeLeagueCommaForm(league.path / "SIXTEEN.lge", stored);
     start();
     ASSERT_TRUE(au::click(menu(), "Edit the Default League").ok);
     const auto settings = form("Edit the Default League");
@@ -139,7 +139,7 @@ TEST_F(CommissionerWindows, EditingWritesNoNameBeyondTheDivisions) {
     ASSERT_TRUE(au::setText(settings, "txtDivision_2", "Comet").ok);
     ASSERT_TRUE(au::click(settings, "Save").ok);
     menu();
-    const lf::League edited = lf::readLeague(league.path / "SIXTEEN.lge");
+    const leaguefiles::League edited = leaguefiles::readLeague(league.path / "SIXTEEN.lge");
     EXPECT_EQ(edited.title, "Edited League");
     EXPECT_EQ(edited.state, 2);
     EXPECT_EQ(edited.season, 3);
@@ -198,9 +198,9 @@ TEST_F(CommissionerWindows, CreatingALeagueThroughTheWindows) {
     ASSERT_TRUE(au::click(teams, "Exit").ok);
     answer("League called TINY created successfully!", "OK");
     menu();
-    EXPECT_EQ(lf::readLeagueName(league.path), "TINY");
-    EXPECT_EQ(lf::readLeague(league.path / "TINY.lge").teams, 8);
-    for (const auto& p : lf::readAll<lf::PlayerRecord>(league.path / "TINY.pla")) ASSERT_EQ(p.years(), 0);
+    EXPECT_EQ(leaguefiles::readLeagueName(league.path), "TINY");
+    EXPECT_EQ(leaguefiles::readLeague(league.path / "TINY.lge").teams, 8);
+    for (const auto& p : leaguefiles::readAll<leaguefiles::PlayerRecord>(league.path / "TINY.pla")) ASSERT_EQ(p.years(), 0);
 
     // The same name again: refusing to overwrite keeps the dialog, then cancel.
     const std::string before = fixture::readText(league.path / "TINY.pla");
@@ -234,7 +234,7 @@ TEST_F(CommissionerWindows, AFailedCreationIsReportedAndChangesNothing) {
     ASSERT_TRUE(au::click(form("Select Teams (Drag And Drop)"), "Exit").ok);
     answer("League BROKEN was not created", "OK");
     menu();
-    EXPECT_EQ(lf::readLeagueName(league.path), "OLD");
+    EXPECT_EQ(leaguefiles::readLeagueName(league.path), "OLD");
     EXPECT_FALSE(fs::exists(league.path / "BROKEN.lge"));
 }
 

@@ -17,8 +17,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-commish::NewLeague request(int teams, const std::string& name = "NEW") {
-    commish::NewLeague r;
+commissioner::NewLeague request(int teams, const std::string& name = "NEW") {
+    commissioner::NewLeague r;
     r.league.teams = teams;  // weeks and divisions follow from the size table
     r.name = name;
     return r;
@@ -32,8 +32,8 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir); }
 
-    std::vector<lf::PlayerRecord> players(const std::string& name = "NEW") {
-        return lf::readAll<lf::PlayerRecord>(dir / (name + ".pla"));
+    std::vector<leaguefiles::PlayerRecord> players(const std::string& name = "NEW") {
+        return leaguefiles::readAll<leaguefiles::PlayerRecord>(dir / (name + ".pla"));
     }
     // Every entry of the league directory that is not an installation file.
     std::vector<std::string> leagueEntries() {
@@ -52,11 +52,11 @@ protected:
 };
 
 TEST_F(Creation, EightTeamLeagueWritesEveryFileWithItsSize) {
-    lf::Random rng(5);
-    commish::createLeague(dir, request(8), rng);
+    leaguefiles::Random rng(5);
+    commissioner::createLeague(dir, request(8), rng);
 
-    EXPECT_EQ(lf::readLeagueName(dir), "NEW");
-    const lf::League league = lf::readLeague(dir / "NEW.lge");
+    EXPECT_EQ(leaguefiles::readLeagueName(dir), "NEW");
+    const leaguefiles::League league = leaguefiles::readLeague(dir / "NEW.lge");
     EXPECT_EQ(league.state, 0);
     EXPECT_EQ(league.season, 1);
     EXPECT_EQ(league.title, "New League");
@@ -74,17 +74,17 @@ TEST_F(Creation, EightTeamLeagueWritesEveryFileWithItsSize) {
     for (const auto& [ext, bytes] : sizes)
         EXPECT_EQ(fs::file_size(dir / (std::string("NEW.") + ext)), bytes) << ext;
     EXPECT_TRUE(fs::is_directory(dir / "NEWArchive"));
-    EXPECT_EQ(lf::readAll<lf::ChampionRecord>(dir / "NEW.chm")[0].text(), "NO CHAMPION");
-    EXPECT_EQ(lf::readRecord<lf::IndividualRecord>(dir / "NEW.irs", 100).playerName(), "Nobody");
-    EXPECT_EQ(lf::readRecord<lf::TeamBestRecord>(dir / "NEW.trc", 120).opponent(), "No Team");
+    EXPECT_EQ(leaguefiles::readAll<leaguefiles::ChampionRecord>(dir / "NEW.chm")[0].text(), "NO CHAMPION");
+    EXPECT_EQ(leaguefiles::readRecord<leaguefiles::IndividualRecord>(dir / "NEW.irs", 100).playerName(), "Nobody");
+    EXPECT_EQ(leaguefiles::readRecord<leaguefiles::TeamBestRecord>(dir / "NEW.trc", 120).opponent(), "No Team");
 
     // Template teams 1..8 at places 1..8, statistics reset with -999 at the longest plays.
-    const auto teams = lf::readAll<lf::TeamRecord>(dir / "NEW.tms");
+    const auto teams = leaguefiles::readAll<leaguefiles::TeamRecord>(dir / "NEW.tms");
     for (int j = 1; j <= 8; ++j) {
         EXPECT_EQ(teams[j - 1].city(), "City" + std::to_string(j));
         EXPECT_EQ(teams[j - 1].settings().substr(0, 6), "123321");
         EXPECT_EQ(teams[j - 1].own(1), 0);
-        EXPECT_EQ(teams[j - 1].own(lf::stat::LongestRush), lf::stat::None);
+        EXPECT_EQ(teams[j - 1].own(leaguefiles::stat::LongestRush), leaguefiles::stat::None);
     }
     const auto all = players();
     EXPECT_EQ(all[0].number(), 99);    // template number 0
@@ -98,7 +98,7 @@ TEST_F(Creation, EightTeamLeagueWritesEveryFileWithItsSize) {
         ASSERT_EQ(p.stat(2), 0);
         ASSERT_EQ(p.ratingsText(), fixture::TemplateRatings);  // no renaming asked for
     }
-    const auto schedule = lf::readAll<lf::ScheduleRecord>(dir / "NEW.sch");
+    const auto schedule = leaguefiles::readAll<leaguefiles::ScheduleRecord>(dir / "NEW.sch");
     for (size_t k = 0; k < schedule.size(); ++k) {
         const bool regular = k < 14 * 4;
         EXPECT_EQ(schedule[k].visitor() != 0, regular) << k;
@@ -111,7 +111,7 @@ TEST_F(Creation, EightTeamLeagueWritesEveryFileWithItsSize) {
 }
 
 TEST_F(Creation, DrawsYearsThenNamesAndRatingsThenTheSchedule) {
-    std::vector<lf::PlannedDraw> script;
+    std::vector<leaguefiles::PlannedDraw> script;
     for (int r = 0; r < 400; ++r)
         for (int i = 0; i < 3; ++i) script.push_back({6, r == 0 ? 6.0 : 1.0});
     for (int r = 0; r < 400; ++r) {
@@ -124,10 +124,10 @@ TEST_F(Creation, DrawsYearsThenNamesAndRatingsThenTheSchedule) {
         }
     }
     for (int i = 0; i < 8; ++i) script.push_back({4, 1});
-    auto rng = lf::Random::scripted(script);
-    commish::NewLeague r = request(8);
+    auto rng = leaguefiles::Random::scripted(script);
+    commissioner::NewLeague r = request(8);
     r.rename = true;
-    commish::createLeague(dir, r, rng);
+    commissioner::createLeague(dir, r, rng);
     EXPECT_EQ(rng.remaining(), 0u);
 
     const auto all = players();
@@ -138,15 +138,15 @@ TEST_F(Creation, DrawsYearsThenNamesAndRatingsThenTheSchedule) {
     // 1 -> 2, 2 -> 3, 3 -> 4, 4 -> 5, 5 -> 4, 0 stays, the sixteenth character becomes "0".
     EXPECT_EQ(all[399].ratingsText(), "2345402345402340");
     // Every draw 1: division places [4 1 2 3] and [8 5 6 7]; the template opens with 1a8.
-    const auto first = lf::readRecord<lf::ScheduleRecord>(dir / "NEW.sch", 1);
+    const auto first = leaguefiles::readRecord<leaguefiles::ScheduleRecord>(dir / "NEW.sch", 1);
     EXPECT_EQ(first.visitor(), 4);
     EXPECT_EQ(first.home(), 7);
 }
 
 TEST(VaryRatings, StaysWithinOneStepAndTheRatingRange) {
-    lf::Random rng(11);
+    leaguefiles::Random rng(11);
     for (int i = 0; i < 300; ++i) {
-        const std::string out = commish::varyRatings("0123450 x", rng);
+        const std::string out = commissioner::varyRatings("0123450 x", rng);
         ASSERT_EQ(out.size(), 9u);
         EXPECT_EQ(out[0], '0');
         EXPECT_TRUE(out[1] == '1' || out[1] == '2') << out;
@@ -158,21 +158,21 @@ TEST(VaryRatings, StaysWithinOneStepAndTheRatingRange) {
 }
 
 TEST_F(Creation, ResetYearsDrawsNothingForPlayers) {
-    std::vector<lf::PlannedDraw> script(8, lf::PlannedDraw{4, 2});
-    auto rng = lf::Random::scripted(script);
-    commish::NewLeague r = request(8);
+    std::vector<leaguefiles::PlannedDraw> script(8, leaguefiles::PlannedDraw{4, 2});
+    auto rng = leaguefiles::Random::scripted(script);
+    commissioner::NewLeague r = request(8);
     r.resetYears = true;
-    commish::createLeague(dir, r, rng);
+    commissioner::createLeague(dir, r, rng);
     EXPECT_EQ(rng.remaining(), 0u);
     for (const auto& p : players()) ASSERT_EQ(p.years(), 0);
 }
 
 TEST_F(Creation, PlacementChoosesTheTemplateTeams) {
-    commish::NewLeague r = request(8);
-    commish::exchangePlaces(r.placement, 2, 32);
-    lf::Random rng(3);
-    commish::createLeague(dir, r, rng);
-    const auto teams = lf::readAll<lf::TeamRecord>(dir / "NEW.tms");
+    commissioner::NewLeague r = request(8);
+    commissioner::exchangePlaces(r.placement, 2, 32);
+    leaguefiles::Random rng(3);
+    commissioner::createLeague(dir, r, rng);
+    const auto teams = leaguefiles::readAll<leaguefiles::TeamRecord>(dir / "NEW.tms");
     EXPECT_EQ(teams[1].city(), "City32");
     EXPECT_EQ(players()[50].firstName(), "F32");
     EXPECT_EQ(players()[100].firstName(), "F3");
@@ -181,9 +181,9 @@ TEST_F(Creation, PlacementChoosesTheTemplateTeams) {
 TEST_F(Creation, TemplatesWithBytesAfterTheirLastRecordAreReadByRecord) {
     for (const char* file : {"teams.tmx", "players.plx"})
         std::ofstream(dir / file, std::ios::binary | std::ios::app) << "\r\n\x1a";
-    lf::Random rng(3);
-    commish::createLeague(dir, request(8), rng);
-    EXPECT_EQ(lf::readAll<lf::TeamRecord>(dir / "NEW.tms")[1].city(), "City2");
+    leaguefiles::Random rng(3);
+    commissioner::createLeague(dir, request(8), rng);
+    EXPECT_EQ(leaguefiles::readAll<leaguefiles::TeamRecord>(dir / "NEW.tms")[1].city(), "City2");
     EXPECT_EQ(players()[50].firstName(), "F2");
 }
 
@@ -194,10 +194,10 @@ TEST_F(Creation, OverwriteReplacesTheOldLeagueAndEmptiesItsArchive) {
     fixture::writeText(dir / "OLDarchive" / "Box001.log", "old season");
     fixture::writeText(dir / "league.id1", "OTHER\r\n");
 
-    commish::NewLeague r = request(16, "OLD");
+    commissioner::NewLeague r = request(16, "OLD");
     r.overwrite = true;
-    lf::Random rng(9);
-    commish::createLeague(dir, r, rng);
+    leaguefiles::Random rng(9);
+    commissioner::createLeague(dir, r, rng);
 
     for (const char* gone : {"old.TMS", "Old.sch", "OLD.CHM", "old.lge", "OLDarchive"})
         EXPECT_FALSE(fs::exists(dir / gone)) << gone;
@@ -205,15 +205,15 @@ TEST_F(Creation, OverwriteReplacesTheOldLeagueAndEmptiesItsArchive) {
     EXPECT_EQ(fs::file_size(dir / "OLD.irg"), 100u * 60u);
     EXPECT_TRUE(fs::is_directory(dir / "OLDArchive"));
     EXPECT_TRUE(fs::is_empty(dir / "OLDArchive"));
-    EXPECT_EQ(lf::readLeagueName(dir), "OLD");
+    EXPECT_EQ(leaguefiles::readLeagueName(dir), "OLD");
     EXPECT_EQ(leagueEntries().size(), 15u);  // no staging folder, no old file left over
 }
 
 TEST_F(Creation, AnExistingArchiveIsKeptWithoutOverwrite) {
     fs::create_directory(dir / "NEWArchive");
     fixture::writeText(dir / "NEWArchive" / "keep.txt", "x");
-    lf::Random rng(2);
-    commish::createLeague(dir, request(8), rng);
+    leaguefiles::Random rng(2);
+    commissioner::createLeague(dir, request(8), rng);
     EXPECT_TRUE(fs::exists(dir / "NEWArchive" / "keep.txt"));
 }
 
@@ -223,34 +223,34 @@ TEST_F(Creation, AFailureLeavesThePreviousLeagueActiveAndNothingHalfMade) {
 
     // A missing schedule template, a missing name list, a short player template.
     fs::remove(dir / "s1t24.sea");
-    lf::Random rng(4);
-    EXPECT_THROW(commish::createLeague(dir, request(24), rng), lf::FileError);
-    commish::NewLeague renamed = request(8);
+    leaguefiles::Random rng(4);
+    EXPECT_THROW(commissioner::createLeague(dir, request(24), rng), leaguefiles::FileError);
+    commissioner::NewLeague renamed = request(8);
     renamed.rename = true;
     fs::remove(dir / "name2.rdm");
-    EXPECT_THROW(commish::createLeague(dir, renamed, rng), lf::FileError);
+    EXPECT_THROW(commissioner::createLeague(dir, renamed, rng), leaguefiles::FileError);
     fs::resize_file(dir / "players.plx", 220 * 50 * 31);
-    EXPECT_THROW(commish::createLeague(dir, request(8), rng), lf::FileError);
+    EXPECT_THROW(commissioner::createLeague(dir, request(8), rng), leaguefiles::FileError);
 
     EXPECT_EQ(leagueEntries(), before);
-    EXPECT_EQ(lf::readLeagueName(dir), "OTHER");
+    EXPECT_EQ(leaguefiles::readLeagueName(dir), "OTHER");
 }
 
 TEST_F(Creation, AFailureWhileInstallingPutsTheOldLeagueBack) {
-    lf::Random rng(6);
-    commish::createLeague(dir, request(8, "NEW"), rng);
+    leaguefiles::Random rng(6);
+    commissioner::createLeague(dir, request(8, "NEW"), rng);
     fixture::writeText(dir / "league.id1", "OTHER\r\n");
     const std::string oldTeams = fixture::readText(dir / "NEW.tms");
     // A file where the archive folder belongs makes the last step fail.
     fs::remove_all(dir / "NEWArchive");
     fixture::writeText(dir / "NEWArchive", "in the way");
 
-    commish::NewLeague again = request(16, "NEW");
+    commissioner::NewLeague again = request(16, "NEW");
     again.overwrite = true;
-    EXPECT_THROW(commish::createLeague(dir, again, rng), lf::FileError);
+    EXPECT_THROW(commissioner::createLeague(dir, again, rng), leaguefiles::FileError);
     EXPECT_EQ(fixture::readText(dir / "NEW.tms"), oldTeams);
-    EXPECT_EQ(lf::readLeague(dir / "NEW.lge").teams, 8);
-    EXPECT_EQ(lf::readLeagueName(dir), "OTHER");
+    EXPECT_EQ(leaguefiles::readLeague(dir / "NEW.lge").teams, 8);
+    EXPECT_EQ(leaguefiles::readLeagueName(dir), "OTHER");
     EXPECT_EQ(leagueEntries().size(), 15u);
 }
 

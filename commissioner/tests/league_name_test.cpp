@@ -10,13 +10,13 @@ TEST(LeagueName, UpperCasedCutAndTrimmed) {
         {"abcdefgh.lge", "ABCDEFGH"}, {"  ab ", "AB"},      {"new one", "NEW ONE"},
         {"abcdefghé", "ABCDEFGH"},  // what lies past the eighth character never counts
     };
-    for (const auto& [typed, name] : cases) EXPECT_EQ(commish::leagueNameFrom(typed), name) << typed;
+    for (const auto& [typed, name] : cases) EXPECT_EQ(commissioner::leagueNameFrom(typed), name) << typed;
 }
 
 TEST(LeagueName, UnsafeOrEmptyNamesAreIllegal) {
     for (const char* typed : {"", ".lge", "   ", " .x", "a/b", "a\\b", "tab\tx", "a,b", "a\"b",
                               "a*", "caf\xc3\xa9", "..", "line\r"})
-        EXPECT_EQ(commish::leagueNameFrom(typed), std::nullopt) << typed;
+        EXPECT_EQ(commissioner::leagueNameFrom(typed), std::nullopt) << typed;
 }
 
 }  // namespace

@@ -35,10 +35,10 @@ TEST(TeamScreen, DroppingATeamOnAnotherExchangesTextAndTemplate) {
     guard.setSingleShot(true);
     QObject::connect(&guard, &QTimer::timeout, &uitest::closeOpenModals);
     guard.start(uitest::PatienceMs);
-    const commish::Placement placement = commish::runTeamScreen(lf::League{}, labels);
+    const commissioner::Placement placement = commissioner::runTeamScreen(leaguefiles::League{}, labels);
     EXPECT_EQ(second, "Team9");
     EXPECT_EQ(ninth, "Team2");
-    commish::Placement expected = commish::identityPlacement();
+    commissioner::Placement expected = commissioner::identityPlacement();
     std::swap(expected[2], expected[9]);
     EXPECT_EQ(placement, expected);
 }

@@ -43,15 +43,15 @@ void writeText(const fs::path& file, const std::string& text) {
 }
 
 void writeTemplates(const fs::path& dir) {
-    std::vector<lf::TeamRecord> teams(32);
-    std::vector<lf::PlayerRecord> players;
+    std::vector<leaguefiles::TeamRecord> teams(32);
+    std::vector<leaguefiles::PlayerRecord> players;
     for (int g = 1; g <= 32; ++g) {
         teams[g - 1].setCity(numbered("City", g));
         teams[g - 1].setNickname(numbered("Nick", g));
         teams[g - 1].setSettings("123321");
         teams[g - 1].setOwn(1, 77);  // statistics a new league must not keep
         for (int s = 1; s <= 50; ++s) {
-            lf::PlayerRecord p;
+            leaguefiles::PlayerRecord p;
             p.setPosition("QB");
             p.setFirstName(numbered("F", g));
             p.setLastName(numbered("L", s));
@@ -63,8 +63,8 @@ void writeTemplates(const fs::path& dir) {
             players.push_back(p);
         }
     }
-    lf::writeAll(dir / "teams.tmx", teams);
-    lf::writeAll(dir / "players.plx", players);
+    leaguefiles::writeAll(dir / "teams.tmx", teams);
+    leaguefiles::writeAll(dir / "players.plx", players);
     // Ten characters each, padded with blanks.
     const auto nameList = [](const std::string& stem, int count) {
         std::string list;
@@ -83,7 +83,7 @@ void writeTemplates(const fs::path& dir) {
 }
 
 void writeScheduleTemplates(const fs::path& dir) {
-    for (const lf::LeagueSize& size : lf::leagueSizes()) {
+    for (const leaguefiles::LeagueSize& size : leaguefiles::leagueSizes()) {
         const int n = size.teams;
         for (int parity = 1; parity <= 2; ++parity) {
             std::string text;

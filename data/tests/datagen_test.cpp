@@ -37,7 +37,7 @@ int datagen(const fs::path& src, const fs::path& out, const fs::path& log, std::
     const std::string cmd = "\"" + std::string(VELTRAN_BIN_DIR) + "/datagen\" \"" + src.string() + "\" \"" +
                             out.string() + "\" > /dev/null 2> \"" + log.string() + "\"";
     const int status = std::system(cmd.c_str());
-    errors = fs::exists(log) ? lf::readFile(log) : "";
+    errors = fs::exists(log) ? leaguefiles::readFile(log) : "";
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
@@ -52,7 +52,7 @@ TEST(Datagen, RebuildsTheShippedDataByteForByte) {
     EXPECT_EQ(built, shippedFiles);
     for (const std::string& f : built) {
         SCOPED_TRACE(f);
-        EXPECT_TRUE(lf::readFile(tmp.path / "out" / f) == lf::readFile(shipped::file(f))) << "differs from data/" << f;
+        EXPECT_TRUE(leaguefiles::readFile(tmp.path / "out" / f) == leaguefiles::readFile(shipped::file(f))) << "differs from data/" << f;
     }
 }
 

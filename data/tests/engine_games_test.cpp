@@ -11,7 +11,7 @@
 namespace {
 
 TEST(EngineGames, TheEngineLoadsEveryShippedTable) {
-    const fb::Tables t = fb::loadTables(shipped::dir());
+    const engine::Tables t = engine::loadTables(shipped::dir());
     EXPECT_EQ(t.formations[1].substr(0, 6), "B1W2T2");
     EXPECT_EQ(t.offensivePlayTitles[1], "Plunge");
     EXPECT_EQ(t.defensiveFormations[6].substr(0, 6), "L4B3D4");
@@ -21,24 +21,24 @@ TEST(EngineGames, TheEngineLoadsEveryShippedTable) {
 }
 
 TEST(EngineGames, ComputerGamesBetweenTemplateTeamsLookLikeFootball) {
-    const fb::Tables tables = fb::loadTables(shipped::dir());
+    const engine::Tables tables = engine::loadTables(shipped::dir());
     constexpr int Games = 150;
     std::array<double, 101> sum{};
     double points = 0;
     for (int n = 0; n < Games; ++n) {
-        fb::GameSetup s;
+        engine::GameSetup s;
         const int teams[3] = {0, 1 + (n * 7) % 32, 1 + (n * 7 + 11) % 32};
         for (int side = 1; side <= 2; ++side) {
             s.teamNumber[side] = side;
-            s.team[side] = lf::readTemplateTeam(shipped::file("teams.tmx"), teams[side]);
+            s.team[side] = leaguefiles::readTemplateTeam(shipped::file("teams.tmx"), teams[side]);
             for (int k = 1; k <= 50; ++k)
-                s.players[side][k - 1] = lf::readTemplatePlayer(shipped::file("players.plx"), teams[side], k);
+                s.players[side][k - 1] = leaguefiles::readTemplatePlayer(shipped::file("players.plx"), teams[side], k);
         }
         s.week = 1 + n % 16;
-        fb::AutoSeam seam;
-        fb::GameState g;
-        lf::Random rnd(500 + n);
-        ASSERT_EQ(fb::playGame(g, s, tables, rnd, seam), fb::GameEnd::Finished);
+        engine::AutoSeam seam;
+        engine::GameState g;
+        leaguefiles::Random rnd(500 + n);
+        ASSERT_EQ(engine::playGame(g, s, tables, rnd, seam), engine::GameEnd::Finished);
         for (int side = 1; side <= 2; ++side) {
             for (int i = 1; i <= 100; ++i) sum[i] += g.side[side].stats[i];
             points += g.side[side].score;

@@ -9,7 +9,7 @@
 namespace {
 
 TEST(RecordLabels, OneLabelPerIndexAndNoRecordWhereAnIndexMeansNothing) {
-    const std::vector<std::string> labels = lf::readLines(shipped::file("nrecords.dat"));
+    const std::vector<std::string> labels = leaguefiles::readLines(shipped::file("nrecords.dat"));
     ASSERT_EQ(labels.size(), 100u);
     auto hidden = [&](int k) { return labels[k - 1].rfind("--", 0) == 0; };
     for (int k = 1; k <= 100; ++k) EXPECT_FALSE(labels[k - 1].empty()) << k;

@@ -16,10 +16,10 @@ struct Size {
 };
 const Size Sizes[] = {{8, 14, 4}, {16, 16, 4}, {24, 16, 4}, {30, 16, 5}, {32, 16, 4}};
 
-using Weeks = std::vector<std::vector<lf::Pairing>>;
+using Weeks = std::vector<std::vector<leaguefiles::Pairing>>;
 
 Weeks read(int parity, const Size& s) {
-    const auto all = lf::readScheduleTemplate(shipped::file(lf::scheduleTemplateName(parity, s.teams)), s.weeks, s.teams);
+    const auto all = leaguefiles::readScheduleTemplate(shipped::file(leaguefiles::scheduleTemplateName(parity, s.teams)), s.weeks, s.teams);
     Weeks w(s.weeks);
     for (size_t k = 0; k < all.size(); ++k) w[k / (s.teams / 2)].push_back(all[k]);
     return w;
@@ -28,7 +28,7 @@ Weeks read(int parity, const Size& s) {
 TEST(ScheduleTemplates, EveryTemplateIsAFairSeason) {
     for (const Size& s : Sizes)
         for (int parity = 1; parity <= 2; ++parity) {
-            SCOPED_TRACE(lf::scheduleTemplateName(parity, s.teams));
+            SCOPED_TRACE(leaguefiles::scheduleTemplateName(parity, s.teams));
             const int divisions = s.teams / s.perDivision;
             auto division = [&](int p) { return (p - 1) / s.perDivision; };
             auto conference = [&](int p) { return division(p) < divisions / 2 ? 0 : 1; };
@@ -36,7 +36,7 @@ TEST(ScheduleTemplates, EveryTemplateIsAFairSeason) {
             std::map<std::pair<int, int>, int> meetings;  // (visitor, home) -> games
             for (const auto& week : read(parity, s)) {
                 std::set<int> playing;
-                for (const lf::Pairing& g : week) {
+                for (const leaguefiles::Pairing& g : week) {
                     ASSERT_TRUE(g.visitor >= 1 && g.visitor <= s.teams && g.home >= 1 && g.home <= s.teams);
                     EXPECT_NE(g.visitor, g.home);
                     EXPECT_TRUE(playing.insert(g.visitor).second) << "position " << g.visitor << " twice";
@@ -76,7 +76,7 @@ TEST(ScheduleTemplates, EvenSeasonsSwapHomesAndRotateOpponents) {
         std::map<std::pair<int, int>, int> firstOdd, firstEven;  // pair -> its home
         auto record = [&](const Weeks& weeks, auto& first) {
             for (const auto& week : weeks)
-                for (const lf::Pairing& g : week)
+                for (const leaguefiles::Pairing& g : week)
                     if ((g.visitor - 1) / s.perDivision == (g.home - 1) / s.perDivision)
                         first.try_emplace({std::min(g.visitor, g.home), std::max(g.visitor, g.home)}, g.home);
         };
@@ -87,7 +87,7 @@ TEST(ScheduleTemplates, EvenSeasonsSwapHomesAndRotateOpponents) {
         std::multiset<std::pair<int, int>> oddGames, evenGames;
         for (const auto* weeks : {&odd, &even})
             for (const auto& week : *weeks)
-                for (const lf::Pairing& g : week)
+                for (const leaguefiles::Pairing& g : week)
                     (weeks == &odd ? oddGames : evenGames).insert({std::min(g.visitor, g.home), std::max(g.visitor, g.home)});
         if (s.teams > 8) {
             EXPECT_NE(oddGames, evenGames);

@@ -5,14 +5,14 @@
 namespace shipped {
 
 std::vector<long> numbers(const std::string& name) {
-    lf::FieldReader in = lf::FieldReader::fromFile(file(name));
+    leaguefiles::FieldReader in = leaguefiles::FieldReader::fromFile(file(name));
     std::vector<long> out;
     while (!in.atEnd()) out.push_back(in.number());
     return out;
 }
 
 std::vector<std::string> texts(const std::string& name) {
-    lf::FieldReader in = lf::FieldReader::fromFile(file(name));
+    leaguefiles::FieldReader in = leaguefiles::FieldReader::fromFile(file(name));
     std::vector<std::string> out;
     while (!in.atEnd()) out.push_back(in.text());
     return out;

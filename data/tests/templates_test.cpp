@@ -18,15 +18,15 @@
 
 namespace {
 
-namespace r = lf::rating;
+namespace r = leaguefiles::rating;
 
 TEST(TeamTemplates, ThirtyTwoInventedTeamsWithVariedSettings) {
     const auto file = shipped::file("teams.tmx");
-    ASSERT_EQ(lf::recordCount(file, lf::TeamRecord::Size), lf::TemplateTeams);
+    ASSERT_EQ(leaguefiles::recordCount(file, leaguefiles::TeamRecord::Size), leaguefiles::TemplateTeams);
     std::set<std::string> codes, names;
     std::map<int, std::set<int>> values;  // setting -> values seen
-    for (int g = 1; g <= lf::TemplateTeams; ++g) {
-        const lf::TeamRecord t = lf::readTemplateTeam(file, g);
+    for (int g = 1; g <= leaguefiles::TemplateTeams; ++g) {
+        const leaguefiles::TeamRecord t = leaguefiles::readTemplateTeam(file, g);
         SCOPED_TRACE(t.city() + " " + t.nickname());
         EXPECT_FALSE(t.city().empty());
         EXPECT_FALSE(t.stadium().empty());
@@ -43,33 +43,33 @@ TEST(TeamTemplates, ThirtyTwoInventedTeamsWithVariedSettings) {
             values[p].insert(t.setting(p));
         }
         // A template starts as a new league does: no games, longest plays "none yet".
-        EXPECT_EQ(t.own(lf::stat::Wins), 0);
-        EXPECT_EQ(t.own(lf::stat::LongestRush), lf::stat::None);
+        EXPECT_EQ(t.own(leaguefiles::stat::Wins), 0);
+        EXPECT_EQ(t.own(leaguefiles::stat::LongestRush), leaguefiles::stat::None);
     }
     const size_t expected[] = {3, 5, 3, 3, 3, 2};  // every surface, climate, wind, rain and style
     for (int p = 1; p <= 6; ++p) EXPECT_EQ(values[p].size(), expected[p - 1]) << "setting " << p;
 }
 
 struct Roster {
-    std::vector<lf::PlayerRecord> players;  // slot 1..50 at index 0..49
-    const lf::PlayerRecord& slot(int s) const { return players.at(s - 1); }
+    std::vector<leaguefiles::PlayerRecord> players;  // slot 1..50 at index 0..49
+    const leaguefiles::PlayerRecord& slot(int s) const { return players.at(s - 1); }
 };
 
 std::vector<Roster> rosters() {
-    const auto all = lf::readAll<lf::PlayerRecord>(shipped::file("players.plx"));
-    std::vector<Roster> out(all.size() / lf::SlotsPerTeam);
-    for (size_t i = 0; i < all.size(); ++i) out[i / lf::SlotsPerTeam].players.push_back(all[i]);
+    const auto all = leaguefiles::readAll<leaguefiles::PlayerRecord>(shipped::file("players.plx"));
+    std::vector<Roster> out(all.size() / leaguefiles::SlotsPerTeam);
+    for (size_t i = 0; i < all.size(); ++i) out[i / leaguefiles::SlotsPerTeam].players.push_back(all[i]);
     return out;
 }
 
 TEST(PlayerTemplates, FiftyPlayersPerTeamInSlotOrderWithSoundRecords) {
-    ASSERT_EQ(lf::recordCount(shipped::file("players.plx"), lf::PlayerRecord::Size), 32 * 50);
+    ASSERT_EQ(leaguefiles::recordCount(shipped::file("players.plx"), leaguefiles::PlayerRecord::Size), 32 * 50);
     for (const Roster& team : rosters()) {
         std::set<int> numbers;
-        for (int s = 1; s <= lf::SlotsPerTeam; ++s) {
-            const lf::PlayerRecord& p = team.slot(s);
-            SCOPED_TRACE(lf::slotLabel(s) + " " + p.displayName());
-            EXPECT_EQ(p.position(), lf::groupOfSlot(s).code);
+        for (int s = 1; s <= leaguefiles::SlotsPerTeam; ++s) {
+            const leaguefiles::PlayerRecord& p = team.slot(s);
+            SCOPED_TRACE(leaguefiles::slotLabel(s) + " " + p.displayName());
+            EXPECT_EQ(p.position(), leaguefiles::groupOfSlot(s).code);
             EXPECT_FALSE(p.firstName().empty());
             EXPECT_FALSE(p.lastName().empty());
             EXPECT_TRUE(numbers.insert(p.number()).second) << p.number();
@@ -116,7 +116,7 @@ TEST(PlayerTemplates, RatingsFitThePositionsAndStartersLeadBackups) {
         int kickReturners = 0;
         for (int s = 1; s <= 50; ++s) kickReturners += t.slot(s).rating(r::KRT) > 0;
         EXPECT_GE(kickReturners, 2);
-        EXPECT_TRUE(std::any_of(t.players.begin(), t.players.end(), [](const lf::PlayerRecord& p) { return p.rating(r::PRT) > 0; }));
+        EXPECT_TRUE(std::any_of(t.players.begin(), t.players.end(), [](const leaguefiles::PlayerRecord& p) { return p.rating(r::PRT) > 0; }));
     }
     // Teams differ in strength: the starters' ratings of the best team clearly top the worst.
     std::vector<int> talent;
@@ -136,13 +136,13 @@ TEST(NameLists, HoldManyPaddedNamesEachOnce) {
     };
     for (const List l : {List{"name1.rdm", 400}, List{"name2.rdm", 800}}) {
         SCOPED_TRACE(l.file);
-        const std::string bytes = lf::readFile(shipped::file(l.file));
+        const std::string bytes = leaguefiles::readFile(shipped::file(l.file));
         ASSERT_EQ(bytes.size() % 10, 0u);
-        const int size = lf::nameListSize(shipped::file(l.file));
+        const int size = leaguefiles::nameListSize(shipped::file(l.file));
         EXPECT_GE(size, l.atLeast);
         std::set<std::string> seen;
         for (int k = 1; k <= size; ++k) {
-            const std::string name = lf::drawName(shipped::file(l.file), [k](int) { return k; });
+            const std::string name = leaguefiles::drawName(shipped::file(l.file), [k](int) { return k; });
             ASSERT_EQ(name.size(), 10u);
             const size_t end = name.find_last_not_of(' ');
             ASSERT_NE(end, std::string::npos) << "an empty name at " << k;

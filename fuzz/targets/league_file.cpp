@@ -6,10 +6,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto file = fuzz::putInput(std::string(fuzz::LeagueName) + ".lge", data, size);
     fuzz::readOrRefuse([&] {
-        const lf::League league = lf::readLeague(file);
-        if (!lf::leagueSize(league.teams)) return;
-        for (int team = 1; team <= league.teams; ++team) lf::conferenceOf(league, team);
-        for (int d = 1; d <= league.divisions; ++d) lf::teamsOfDivision(league, d);
+        const leaguefiles::League league = leaguefiles::readLeague(file);
+        if (!leaguefiles::leagueSize(league.teams)) return;
+        for (int team = 1; team <= league.teams; ++team) leaguefiles::conferenceOf(league, team);
+        for (int d = 1; d <= league.divisions; ++d) leaguefiles::teamsOfDivision(league, d);
     });
     fuzz::useLeague();
     return 0;

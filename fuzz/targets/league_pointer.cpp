@@ -6,9 +6,9 @@
 #include "steward/league_list.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz::putInput(std::string(lf::LeaguePointerFile), data, size);
+    fuzz::putInput(std::string(leaguefiles::LeaguePointerFile), data, size);
     const auto& dir = fuzz::leagueFolder();
-    fuzz::readOrRefuse([&] { lf::readLeagueName(dir); });
+    fuzz::readOrRefuse([&] { leaguefiles::readLeagueName(dir); });
     fuzz::readOrRefuse([&] { steward::activeLeagueLine(dir); });
     fuzz::readOrRefuse([&] { season::openSeasonLeague(dir); });
     fuzz::playLeagueGame(fuzz::shippedTables());

@@ -6,17 +6,17 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const bool last = fuzz::pickFile(data, size, 2) == 1;
-    const auto file = fuzz::putInput(std::string(last ? lf::LastNamesFile : lf::FirstNamesFile), data, size);
+    const auto file = fuzz::putInput(std::string(last ? leaguefiles::LastNamesFile : leaguefiles::FirstNamesFile), data, size);
     fuzz::readOrRefuse([&] {
-        const int n = lf::nameListSize(file);
-        for (int k : {1, n, (n + 1) / 2}) lf::drawName(file, [k](int) { return k; });
+        const int n = leaguefiles::nameListSize(file);
+        for (int k : {1, n, (n + 1) / 2}) leaguefiles::drawName(file, [k](int) { return k; });
     });
     fuzz::readOrRefuse([&] {
-        commish::NewLeague request;
+        commissioner::NewLeague request;
         request.name = "NEWF";
         request.rename = true;
-        lf::Random rng(5);
-        commish::createLeague(fuzz::leagueFolder(), request, rng);
+        leaguefiles::Random rng(5);
+        commissioner::createLeague(fuzz::leagueFolder(), request, rng);
     });
     return 0;
 }

@@ -4,7 +4,7 @@
 #include "leaguefiles/records_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz::putInput(std::string(lf::RecordLabelsFile), data, size);
+    fuzz::putInput(std::string(leaguefiles::RecordLabelsFile), data, size);
     fuzz::useLeague();
     return 0;
 }

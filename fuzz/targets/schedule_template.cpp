@@ -4,14 +4,14 @@
 #include "leaguefiles/schedule_template.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const auto file = fuzz::putInput(lf::scheduleTemplateName(1, 8), data, size);
-    for (const lf::LeagueSize& s : lf::leagueSizes())
-        fuzz::readOrRefuse([&] { lf::readScheduleTemplate(file, s.weeks, s.teams); });
+    const auto file = fuzz::putInput(leaguefiles::scheduleTemplateName(1, 8), data, size);
+    for (const leaguefiles::LeagueSize& s : leaguefiles::leagueSizes())
+        fuzz::readOrRefuse([&] { leaguefiles::readScheduleTemplate(file, s.weeks, s.teams); });
     fuzz::readOrRefuse([&] {
-        commish::NewLeague request;
+        commissioner::NewLeague request;
         request.name = "NEWF";
-        lf::Random rng(3);
-        commish::createLeague(fuzz::leagueFolder(), request, rng);
+        leaguefiles::Random rng(3);
+        commissioner::createLeague(fuzz::leagueFolder(), request, rng);
     });
     return 0;
 }

@@ -3,7 +3,7 @@
 #include "standings/position_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const auto file = fuzz::writeInput(live::PositionFile, data, size);
-    fuzz::readOrRefuse([&] { live::readPlacement(file); });
+    const auto file = fuzz::writeInput(standings::PositionFile, data, size);
+    fuzz::readOrRefuse([&] { standings::readPlacement(file); });
     return 0;
 }

@@ -6,28 +6,28 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const bool players = fuzz::pickFile(data, size, 2) == 1;
-    const auto file = fuzz::putInput(std::string(players ? lf::PlayerTemplatesFile : lf::TeamTemplatesFile),
+    const auto file = fuzz::putInput(std::string(players ? leaguefiles::PlayerTemplatesFile : leaguefiles::TeamTemplatesFile),
                                      data, size);
-    for (int g = 1; g <= lf::TemplateTeams; ++g) {
+    for (int g = 1; g <= leaguefiles::TemplateTeams; ++g) {
         fuzz::readOrRefuse([&] {
             if (!players) {
-                const lf::TeamRecord t = lf::readTemplateTeam(file, g);
+                const leaguefiles::TeamRecord t = leaguefiles::readTemplateTeam(file, g);
                 (void)t.city();
                 return;
             }
             for (int slot = 1; slot <= 50; ++slot) {
-                const lf::PlayerRecord p = lf::readTemplatePlayer(file, g, slot);
-                for (int r = 1; r <= lf::rating::Count; ++r) (void)p.rating(r);
+                const leaguefiles::PlayerRecord p = leaguefiles::readTemplatePlayer(file, g, slot);
+                for (int r = 1; r <= leaguefiles::rating::Count; ++r) (void)p.rating(r);
                 (void)p.injury();
             }
         });
     }
     fuzz::readOrRefuse([&] {
-        commish::NewLeague request;
+        commissioner::NewLeague request;
         request.name = "NEWF";
         request.rename = true;
-        lf::Random rng(5);
-        commish::createLeague(fuzz::leagueFolder(), request, rng);
+        leaguefiles::Random rng(5);
+        commissioner::createLeague(fuzz::leagueFolder(), request, rng);
     });
     return 0;
 }

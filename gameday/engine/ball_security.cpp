@@ -7,7 +7,7 @@
 #include "gameday/engine/routines.h"
 #include "gameday/engine/texts.h"
 
-namespace fb {
+namespace engine {
 namespace {
 
 int sidelineChance(int play) {
@@ -99,7 +99,7 @@ void returnBlockedKick(Game& g, int blocker, int loss, const char* kick) {
   s.ballOn += p.yards;
   addStat(s, s.offense, blocker, stat::BlockedKickReturns, 1);
   addStat(s, s.offense, blocker, stat::BlockedKickReturnYards, p.yards);
-  p.seconds = lf::round_half_even(std::abs(p.yards) / 12.0 + g.u(5) + 6);
+  p.seconds = leaguefiles::round_half_even(std::abs(p.yards) / 12.0 + g.u(5) + 6);
   startNewSeries(s);
 }
 
@@ -156,7 +156,7 @@ void fumble(Game& g, int kind) {
   addStat(s, s.offense, p.ballCarrier, stat::FumbleReturnYards, r);
   recordLongest(s, s.offense, p.ballCarrier, stat::LongFumbleReturn, r);
   startNewSeries(s);
-  p.seconds = lf::round_half_even(p.seconds + g.u(3) + std::abs(r) / 12.0);
+  p.seconds = leaguefiles::round_half_even(p.seconds + g.u(3) + std::abs(r) / 12.0);
   p.huddleSeconds = 0;
 }
 
@@ -195,4 +195,4 @@ void safety(Game& g) {
   kickoffAfterScore(g, 20, quarterBefore);
 }
 
-}  // namespace fb
+}  // namespace engine

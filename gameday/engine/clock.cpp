@@ -7,7 +7,7 @@
 #include "gameday/engine/routines.h"
 #include "gameday/engine/texts.h"
 
-namespace fb {
+namespace engine {
 namespace {
 
 bool lateInHalf(const GameState& s) {
@@ -200,4 +200,4 @@ void runClock(Game& g) {
   s.gameOver = true;
 }
 
-}  // namespace fb
+}  // namespace engine

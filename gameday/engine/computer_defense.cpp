@@ -6,7 +6,7 @@
 #include "gameday/engine/draws.h"
 #include "gameday/engine/routines.h"
 
-namespace fb {
+namespace engine {
 namespace {
 
 constexpr int kShortYardage[7] = {0, 0, 40, 0, 0, 40, 20};
@@ -134,4 +134,4 @@ std::string computerDefensiveEntry(Game& g) {
   return e;
 }
 
-}  // namespace fb
+}  // namespace engine

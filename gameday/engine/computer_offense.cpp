@@ -8,7 +8,7 @@
 #include "gameday/engine/draws.h"
 #include "gameday/engine/routines.h"
 
-namespace fb {
+namespace engine {
 namespace {
 
 // Formation weights (formations 0..9) by runner code 1..10, for yards to go
@@ -180,7 +180,7 @@ std::string computerOffensiveEntry(Game& g) {
       int p[7];
       for (int i = 1; i <= 6; ++i) p[i] = off.runPlayWeights[i];
       if (T > 3 && S < 4)
-        for (int i = 4; i <= 6; ++i) p[i] = lf::round_half_even(p[i] / 10.0);
+        for (int i = 4; i <= 6; ++i) p[i] = leaguefiles::round_half_even(p[i] / 10.0);
       const int r = (T == 1 && off.reversesUsed <= 3) ? 1 : 0;
       const int o = (T == 1 && off.optionPassesUsed <= 3) ? 1 : 0;
       play = weighted(g.rnd, {5 * p[1], 4 * p[2], 3 * p[3], 3 * p[4], 3 * p[5], p[6], r, r, o});
@@ -204,7 +204,7 @@ std::string computerOffensiveEntry(Game& g) {
     const int k = code10 <= 13 ? 2 : 3;
     w[0] = r(1, 4) + r(1, k);
     for (int c = 2; c <= 4; ++c)
-      w[c - 1] = lf::round_half_even(pow2(r(c, 4)) + kPow15[std::clamp(r(c, k), 0, 10)]);
+      w[c - 1] = leaguefiles::round_half_even(pow2(r(c, 4)) + kPow15[std::clamp(r(c, k), 0, 10)]);
     if ((s.down == 3 || s.down == 4) && s.yardsToGo >= 3) w[0] = 0;
   } else if (code10 == 17 || code10 == 18) {
     for (int c = 5; c <= 10; ++c) w[c - 1] = pow2(r(c, 3));
@@ -220,4 +220,4 @@ std::string computerOffensiveEntry(Game& g) {
   return digits(group, play, runner - 1, formation - 1);
 }
 
-}  // namespace fb
+}  // namespace engine

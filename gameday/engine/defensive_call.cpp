@@ -6,7 +6,7 @@
 
 #include "gameday/engine/routines.h"
 
-namespace fb {
+namespace engine {
 namespace {
 
 // Base 4-3: DE1, DE2, DT1, DT2, LB1, LB2, LB3, CB1, CB2, SA2, SA1.
@@ -89,4 +89,4 @@ void defensiveCall(Game& g) {
   }
 }
 
-}  // namespace fb
+}  // namespace engine

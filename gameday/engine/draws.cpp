@@ -2,20 +2,20 @@
 
 #include "gameday/engine/tables.h"
 
-namespace fb {
+namespace engine {
 
-int drawCumulative(lf::Random& rnd, const Cumulative& t, int a, int z) {
+int drawCumulative(leaguefiles::Random& rnd, const Cumulative& t, int a, int z) {
   const int r = rnd.uniform(t.at(z));
   for (int i = a; i < z; ++i)
     if (t.at(i) >= r) return i;
   return z;
 }
 
-}  // namespace fb
+}  // namespace engine
 
 #include "gameday/engine/routines.h"
 
-namespace fb {
+namespace engine {
 
 int weatherFactor(Game& g) {
   int q = 0;
@@ -34,4 +34,4 @@ int weatherFactor(Game& g) {
   return q;
 }
 
-}  // namespace fb
+}  // namespace engine

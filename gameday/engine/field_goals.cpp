@@ -8,7 +8,7 @@
 #include "gameday/engine/routines.h"
 #include "gameday/engine/texts.h"
 
-namespace fb {
+namespace engine {
 
 namespace {
 
@@ -59,7 +59,7 @@ void fieldGoal(Game& g) {
     foulOnKicker(g, g.u(2) == s.blockSide ? 75 : 50);
     p.text = "Kicking Penalty";
     p.firstDownKind = 3;
-    p.seconds = lf::round_half_even(g.u(2) + 2 + distance / 15.0);
+    p.seconds = leaguefiles::round_half_even(g.u(2) + 2 + distance / 15.0);
     runClock(g);
     return;
   }
@@ -96,7 +96,7 @@ void fieldGoal(Game& g) {
         p.ballCarrier = kicker;
         p.yards = looseBallAdvance(g);
         p.fumbleChance = 0;
-        p.seconds = lf::round_half_even(std::abs(p.yards) / 12.0 + g.u(5) + 11);
+        p.seconds = leaguefiles::round_half_even(std::abs(p.yards) / 12.0 + g.u(5) + 11);
         p.text = name(s, s.offense, kicker);
         runOutcome(g);
         return;
@@ -117,7 +117,7 @@ void fieldGoal(Game& g) {
   } else {
     f = std::max(1, band.base + band.perPoint * sf);
   }
-  p.seconds = lf::round_half_even(g.u(2) + 2 + distance / 15.0);
+  p.seconds = leaguefiles::round_half_even(g.u(2) + 2 + distance / 15.0);
   if (g.u(950) <= f) {
     s.yardsToGoal = s.yardsToGoal + s.ballOn - 100;
     sayText(g, name(s, s.offense, kicker) + signPlace(distance) + " yd FIELD GOAL");
@@ -155,4 +155,4 @@ void fieldGoal(Game& g) {
   runClock(g);
 }
 
-}  // namespace fb
+}  // namespace engine

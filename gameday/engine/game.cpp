@@ -10,7 +10,7 @@
 #include "gameday/engine/routines.h"
 #include "gameday/engine/texts.h"
 
-namespace fb {
+namespace engine {
 namespace {
 
 std::string trim(const std::string& s) {
@@ -20,7 +20,7 @@ std::string trim(const std::string& s) {
 }
 
 // Temperature band by temperature class (1..4, other) and week band.
-int temperatureBand(lf::Random& rnd, int c, int week) {
+int temperatureBand(leaguefiles::Random& rnd, int c, int week) {
   const int wb = week >= 1 && week <= 4 ? 0 : week <= 8 && week >= 5 ? 1
                  : week >= 9 && week <= 12 ? 2 : week >= 13 && week <= 16 ? 3 : 4;
   struct Draw { int n, plus; };
@@ -36,13 +36,13 @@ int temperatureBand(lf::Random& rnd, int c, int week) {
 
 // The settings name wind and rain classes from 1 (most) to 3 (least): the
 // chance of wind or rain falls as the class rises.
-int weatherLevel(lf::Random& rnd, int n, int cls) {
+int weatherLevel(leaguefiles::Random& rnd, int n, int cls) {
   const int chance = cls >= 1 && cls <= 3 ? 4 - cls : cls;
   if (rnd.uniform(n) > chance) return 0;
   return rnd.uniform(n) <= chance ? 2 : 1;
 }
 
-void makeWeather(GameState& g, lf::Random& rnd) {
+void makeWeather(GameState& g, leaguefiles::Random& rnd) {
   Weather& w = g.weather;
   if (w.surface == 3) {
     w.temperature = 70;
@@ -150,7 +150,7 @@ void gameLoop(Game& g) {
   }
 }
 
-void startGame(GameState& g, const GameSetup& setup, lf::Random& rnd) {
+void startGame(GameState& g, const GameSetup& setup, leaguefiles::Random& rnd) {
   // Reset by copying a fresh state: every string keeps its buffer from game to game.
   static const GameState kFresh;
   std::vector<std::string> lines = std::move(g.events);
@@ -167,7 +167,7 @@ void startGame(GameState& g, const GameSetup& setup, lf::Random& rnd) {
   g.keepEvents = setup.keepEvents;
   for (int sideNo = 1; sideNo <= 2; ++sideNo) {
     Side& side = g.side[sideNo];
-    const lf::TeamRecord& t = setup.team[sideNo];
+    const leaguefiles::TeamRecord& t = setup.team[sideNo];
     side.team = setup.teamNumber[sideNo];
     side.name = trim(setup.displayName[sideNo].empty() ? t.nickname() : setup.displayName[sideNo]);
     side.city = trim(t.city());
@@ -177,7 +177,7 @@ void startGame(GameState& g, const GameSetup& setup, lf::Random& rnd) {
     side.offensiveStyle = t.setting(5);
     side.defensiveStyle = t.setting(6);
     for (int i = 1; i <= kRosterSize; ++i) {
-      const lf::PlayerRecord& r = setup.players[sideNo][i - 1];
+      const leaguefiles::PlayerRecord& r = setup.players[sideNo][i - 1];
       Player& p = side.roster[i];
       p.position = r.position();
       p.name = r.displayName();
@@ -190,7 +190,7 @@ void startGame(GameState& g, const GameSetup& setup, lf::Random& rnd) {
       for (int i = 1; i <= kRosterSize; ++i) side.roster[i].stats[idx] = kNotYet;
     }
   }
-  const lf::TeamRecord& home = setup.team[kHome];
+  const leaguefiles::TeamRecord& home = setup.team[kHome];
   g.weather.surface = home.setting(1);
   g.weather.temperatureClass = home.setting(2);
   g.weather.windClass = home.setting(3);
@@ -203,7 +203,7 @@ void startGame(GameState& g, const GameSetup& setup, lf::Random& rnd) {
   g.lastWeatherFactor = 2 * g.weather.temperatureClass;
 }
 
-GameEnd playGame(GameState& s, const Tables& t, lf::Random& rnd, Seam& seam) {
+GameEnd playGame(GameState& s, const Tables& t, leaguefiles::Random& rnd, Seam& seam) {
   Game g{s, t, rnd, seam};
   const Side& v = s.side[kVisitor];
   const Side& h = s.side[kHome];
@@ -228,10 +228,10 @@ GameEnd playGame(GameState& s, const Tables& t, lf::Random& rnd, Seam& seam) {
   return GameEnd::Finished;
 }
 
-GameEnd playGame(GameState& g, const GameSetup& setup, const Tables& t, lf::Random& rnd,
+GameEnd playGame(GameState& g, const GameSetup& setup, const Tables& t, leaguefiles::Random& rnd,
                  Seam& seam) {
   startGame(g, setup, rnd);
   return playGame(g, t, rnd, seam);
 }
 
-}  // namespace fb
+}  // namespace engine

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-namespace fb {
+namespace engine {
 
 void exchangeSides(GameState& g) {
   std::swap(g.offense, g.defense);
@@ -46,4 +46,4 @@ int lineupPlayer(const GameState& g, int side, int place) {
   return g.side[side].lineup[place];
 }
 
-}  // namespace fb
+}  // namespace engine

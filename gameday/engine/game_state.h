@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace fb {
+namespace engine {
 
 constexpr int kVisitor = 1;
 constexpr int kHome = 2;
@@ -233,4 +233,4 @@ void keepInField(GameState& g);
 void resetPlay(GameState& g);
 int lineupPlayer(const GameState& g, int side, int place);
 
-}  // namespace fb
+}  // namespace engine

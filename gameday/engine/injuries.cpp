@@ -7,7 +7,7 @@
 #include "gameday/engine/draws.h"
 #include "gameday/engine/routines.h"
 
-namespace fb {
+namespace engine {
 namespace {
 
 // Position groups as first and last depth slot; kicker and punter stay put.
@@ -99,4 +99,4 @@ bool substitute(GameState& g, int sideNo, int slotA, int slotB) {
   return true;
 }
 
-}  // namespace fb
+}  // namespace engine

@@ -6,7 +6,7 @@
 #include "gameday/engine/routines.h"
 #include "gameday/engine/texts.h"
 
-namespace fb {
+namespace engine {
 
 int returnLookup(Game& g, const Cumulative& table, int side, int player, int k) {
   const int q = weatherFactor(g);
@@ -206,7 +206,7 @@ void kickoff(Game& g, int spot) {
   recordLongest(s, s.offense, returner, stat::LongKickoffReturn, yards);
   sayText(g, {s.side[s.offense].roster[returner].name, signPlace(yards),
                        " yard Kickoff Return"});
-  p.seconds = lf::round_half_even(yards / 10.0 + g.u(5) + 4);
+  p.seconds = leaguefiles::round_half_even(yards / 10.0 + g.u(5) + 4);
   p.fumbleChance = 58;
   if (s.ballOn < 100) {
     if (g.u(s.fumbleRange) <= 58) {
@@ -228,4 +228,4 @@ void kickoff(Game& g, int spot) {
   }
 }
 
-}  // namespace fb
+}  // namespace engine

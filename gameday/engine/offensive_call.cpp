@@ -5,7 +5,7 @@
 
 #include "gameday/engine/routines.h"
 
-namespace fb {
+namespace engine {
 namespace {
 
 // Depth-chart slots of skill places 2..6 by formation 0..9.
@@ -187,4 +187,4 @@ void specialTeamsLineup(GameState& s, char variant) {
   if (variant == 'F') off.lineup[2] = off.depth[49];
 }
 
-}  // namespace fb
+}  // namespace engine

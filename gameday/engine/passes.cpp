@@ -8,7 +8,7 @@
 #include "gameday/engine/routines.h"
 #include "gameday/engine/texts.h"
 
-namespace fb {
+namespace engine {
 namespace {
 
 // Blitzing places of defensive plays 11..25.
@@ -81,7 +81,7 @@ void sackLoss(Game& g, bool sackHuddle) {
   keepInField(s);
   sayText(g, {name(s, s.defense, p.sacker), " sacks ", name(s, s.offense, p.passer),
                        " for ", std::to_string(-p.yards), " yard loss"});
-  p.seconds = lf::round_half_even(7 + g.u(5) + std::abs(p.yards) / 10.0);
+  p.seconds = leaguefiles::round_half_even(7 + g.u(5) + std::abs(p.yards) / 10.0);
   if (sackHuddle) p.huddleSeconds = 12;
   p.tackler = p.sacker;
   logText(g, {"Tackle by ", name(s, s.defense, p.sacker)});
@@ -114,7 +114,7 @@ void scramble(Game& g) {
     sackLoss(g, false);
     return;
   }
-  p.seconds = lf::round_half_even(8 + g.u(5) + std::abs(p.yards) / 10.0);
+  p.seconds = leaguefiles::round_half_even(8 + g.u(5) + std::abs(p.yards) / 10.0);
   p.huddleSeconds = 33;
   runOutcome(g);
 }
@@ -380,7 +380,7 @@ void interception(Game& g) {
   ret = p.yards;
   s.ballOn += ret;
   startNewSeries(s);
-  p.seconds = lf::round_half_even(5 + g.u(5) + d / 10.0 + ret / 10.0);
+  p.seconds = leaguefiles::round_half_even(5 + g.u(5) + d / 10.0 + ret / 10.0);
   p.huddleSeconds = 0;
   logText(g, {"Intercepted (", std::to_string(d), " yards downfield)"});
   sayText(g, {name(s, s.offense, interceptor), signPlace(ret),
@@ -467,7 +467,7 @@ void completion(Game& g) {
   keepInField(s);
   sayText(g, {name(s, s.offense, p.ballCarrier), " ", std::to_string(p.yards),
                        " yard pass from ", name(s, s.offense, p.passer)});
-  p.seconds = lf::round_half_even(5 + g.u(5) + std::abs(p.yards) / 10.0);
+  p.seconds = leaguefiles::round_half_even(5 + g.u(5) + std::abs(p.yards) / 10.0);
   const bool td = s.ballOn + p.yards >= 100;
   if (td) p.touchdown = true;
   if (!td) {
@@ -500,4 +500,4 @@ void completion(Game& g) {
   }
 }
 
-}  // namespace fb
+}  // namespace engine

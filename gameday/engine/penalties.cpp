@@ -8,7 +8,7 @@
 
 #include "gameday/engine/routines.h"
 
-namespace fb {
+namespace engine {
 namespace {
 
 const char* const kGeneralList = "01.01.03.03.05.20.20.20.20.";
@@ -87,7 +87,7 @@ void penalty(Game& g, std::string_view given) {
     if (g.u(30) != 1) return;
     list = kGeneralList;
   }
-  const int n = std::max(1, lf::round_half_even(list.size() / 3.0));
+  const int n = std::max(1, leaguefiles::round_half_even(list.size() / 3.0));
   const int k = g.u(n);
   const int code = std::atoi(std::string(list.substr(3 * (k - 1), 2)).c_str());
   const int b = s.ballOn;
@@ -235,4 +235,4 @@ void penalty(Game& g, std::string_view given) {
   }
 }
 
-}  // namespace fb
+}  // namespace engine

@@ -8,7 +8,7 @@
 #include "gameday/engine/routines.h"
 #include "gameday/engine/texts.h"
 
-namespace fb {
+namespace engine {
 
 namespace {
 
@@ -67,7 +67,7 @@ void blockedPunt(Game& g) {
       s.ballOn = 0;
     }
     p.fumbleChance = 0;
-    p.seconds = lf::round_half_even(std::abs(p.yards) / 12.0 + g.u(5) + 12);
+    p.seconds = leaguefiles::round_half_even(std::abs(p.yards) / 12.0 + g.u(5) + 12);
     p.text = name(s, s.offense, s.punter);
     runOutcome(g);
     return;
@@ -126,7 +126,7 @@ void fakeKick(Game& g, int kind, int carrier, int extraSeconds) {
     p.fumbleChance = 500;
   }
   keepInField(s);
-  p.seconds = lf::round_half_even(std::abs(p.yards) / 12.0 + g.u(5) + extraSeconds);
+  p.seconds = leaguefiles::round_half_even(std::abs(p.yards) / 12.0 + g.u(5) + extraSeconds);
   p.huddleSeconds = 30;
   runOutcome(g);
 }
@@ -192,7 +192,7 @@ void punt(Game& g) {
     else if (index == 65) distance = 64 + g.u(6);
     else distance = 70 + g.u(30);
     if (!fake) {
-      distance = lf::round_half_even(distance * 1.05);
+      distance = leaguefiles::round_half_even(distance * 1.05);
       fateLimits(distance, false, l1, l2);
     }
   } else {
@@ -223,7 +223,7 @@ void punt(Game& g) {
   bool rollsDead = r > l1 && r <= l2;
   if (!outOfBounds && !rollsDead && s.ballOn + distance > 90) {
     const double u = g.rnd.unit();
-    distance = lf::round_half_even(distance + u + g.u(6) + g.u(6) - 3);
+    distance = leaguefiles::round_half_even(distance + u + g.u(6) + g.u(6) - 3);
   }
   distance = std::min(distance, 100 - s.ballOn);
   s.puntDistance = distance;
@@ -288,7 +288,7 @@ void punt(Game& g) {
   addStat(s, s.defense, s.punter, stat::PuntsReturned, 1);
   addStat(s, s.defense, s.punter, stat::PuntReturnYardsAllowed, yards);
   s.yardsToGoal = 0;
-  p.seconds = lf::round_half_even(g.u(3) + 10 + std::abs(yards) / 10.0);
+  p.seconds = leaguefiles::round_half_even(g.u(3) + 10 + std::abs(yards) / 10.0);
   s.ballOn += yards;
   if (s.ballOn < 100) {
     startNewSeries(s);
@@ -312,4 +312,4 @@ void punt(Game& g) {
   if (s.ballOn > 0 && s.ballOn < 100) runClock(g);
 }
 
-}  // namespace fb
+}  // namespace engine

@@ -12,12 +12,12 @@
 #include "gameday/engine/tables.h"
 #include "leaguefiles/random.h"
 
-namespace fb {
+namespace engine {
 
 struct Game {
   GameState& s;
   const Tables& t;
-  lf::Random& rnd;
+  leaguefiles::Random& rnd;
   Seam& seam;
   int u(int n) { return rnd.uniform(n); }
 };
@@ -126,4 +126,4 @@ void gameLoop(Game& g);
 bool deadBallFoulPossible(const GameState& s);
 std::string finalMessage(const GameState& s);
 
-}  // namespace fb
+}  // namespace engine

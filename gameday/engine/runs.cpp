@@ -7,7 +7,7 @@
 #include "gameday/engine/draws.h"
 #include "gameday/engine/routines.h"
 
-namespace fb {
+namespace engine {
 namespace {
 
 // Fumble chance by runner family (FB, HB, other) and run type 1..3.
@@ -60,7 +60,7 @@ int runGain(Game& g, const TablePair& pair, int runType, int m) {
         if (n == 10) n = 9 + g.u(4);
       }
       yards = -n;
-      if (s.ballOn > 90) yards = lf::round_half_even(static_cast<double>(yards) / g.u(2));
+      if (s.ballOn > 90) yards = leaguefiles::round_half_even(static_cast<double>(yards) / g.u(2));
     } else if (i >= 41 && i <= 44) {
       yards = 40 + 10 * (i - 41) + g.u(10);
     } else if (i == 45) {
@@ -78,7 +78,7 @@ int runGain(Game& g, const TablePair& pair, int runType, int m) {
     yards = g.t.rushing[i][4];
   }
   if (s.offense == kVisitor && (s.down == 1 || s.down == 2))
-    yards = lf::round_half_even(yards * 0.9);
+    yards = leaguefiles::round_half_even(yards * 0.9);
   return yards;
 }
 
@@ -112,7 +112,7 @@ void runYardage(Game& g) {
 }
 
 int runSeconds(Game& g) {
-  return lf::round_half_even(4 + g.u(4) + std::abs(g.s.play.yards) / 12.0);
+  return leaguefiles::round_half_even(4 + g.u(4) + std::abs(g.s.play.yards) / 12.0);
 }
 
 void chooseTackler(Game& g, int kind) {
@@ -180,4 +180,4 @@ void runOutcome(Game& g) {
   if (p.fumble) fumble(g, 1);
 }
 
-}  // namespace fb
+}  // namespace engine

@@ -10,7 +10,7 @@
 
 #include "gameday/engine/game_state.h"
 
-namespace fb {
+namespace engine {
 
 // A foul with a choice (accept or decline). showAccept / showDecline tell
 // which option lines are visible; when the computer decided, only its choice
@@ -126,4 +126,4 @@ class AutoSeam : public Seam {
 // whether the exchange was made (the substitution window's drop rule).
 bool substitute(GameState& g, int side, int slotA, int slotB);
 
-}  // namespace fb
+}  // namespace engine

@@ -10,7 +10,7 @@
 #include "leaguefiles/league_dir.h"
 #include "leaguefiles/seq_fields.h"
 
-namespace fb {
+namespace engine {
 namespace {
 
 std::string trimmed(const std::string& s) {
@@ -23,12 +23,12 @@ std::string trimmed(const std::string& s) {
 class TableFile {
  public:
   TableFile(const std::filesystem::path& dir, const char* name)
-      : path_(lf::resolve(dir, name)), reader_(lf::FieldReader::fromFile(path_)) {}
+      : path_(leaguefiles::resolve(dir, name)), reader_(leaguefiles::FieldReader::fromFile(path_)) {}
 
   std::string text() {
     ++read_;
     if (reader_.atEnd())
-      throw lf::FileError("Value " + std::to_string(read_) + " is missing (file too short)", path_);
+      throw leaguefiles::FileError("Value " + std::to_string(read_) + " is missing (file too short)", path_);
     return reader_.text();
   }
 
@@ -40,7 +40,7 @@ class TableFile {
     const long long lo = wide ? std::numeric_limits<int32_t>::min() : std::numeric_limits<int16_t>::min();
     const long long hi = wide ? std::numeric_limits<int32_t>::max() : std::numeric_limits<int16_t>::max();
     if (v.empty() || ec != std::errc() || end != v.data() + v.size() || n < lo || n > hi)
-      throw lf::FileError("Value " + std::to_string(read_) + " \"" + lf::excerpt(raw) + "\" is not a " +
+      throw leaguefiles::FileError("Value " + std::to_string(read_) + " \"" + leaguefiles::excerpt(raw) + "\" is not a " +
                               (wide ? "32" : "16") + "-bit integer",
                           path_);
     return static_cast<int>(n);
@@ -48,7 +48,7 @@ class TableFile {
 
  private:
   std::filesystem::path path_;
-  lf::FieldReader reader_;
+  leaguefiles::FieldReader reader_;
   int read_ = 0;
 };
 
@@ -120,11 +120,11 @@ Tables loadTables(const std::filesystem::path& dir) {
     const long long longTotal = p.longTable.at(longLast);
     if (shortTotal < 0 || longTotal < 0 ||
         shortTotal + longTotal > std::numeric_limits<int32_t>::max())
-      throw lf::FileError("The totals of " + std::string(s) + " (" + std::to_string(shortTotal) +
+      throw leaguefiles::FileError("The totals of " + std::string(s) + " (" + std::to_string(shortTotal) +
                               ") and " + l + " (" + std::to_string(longTotal) +
                               ") must be 0 or more and add up to at most " +
                               std::to_string(std::numeric_limits<int32_t>::max()),
-                          lf::resolve(dir, l));
+                          leaguefiles::resolve(dir, l));
     return p;
   };
   t.fbPlunge = pair("fbpp.dat", "fbppyds.dat", 35, 47);
@@ -166,4 +166,4 @@ Tables loadTables(const std::filesystem::path& dir) {
   return t;
 }
 
-}  // namespace fb
+}  // namespace engine

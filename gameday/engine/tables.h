@@ -9,7 +9,7 @@
 
 #include "leaguefiles/random.h"
 
-namespace fb {
+namespace engine {
 
 // A cumulative table over indices first..last: value(i) is the running total
 // of the weights up to i, the last value the total weight.
@@ -22,7 +22,7 @@ struct Cumulative {
 
 // r = uniform 1..value(z); the first index i of a..z-1 with value(i) >= r,
 // else z.
-int drawCumulative(lf::Random& rnd, const Cumulative& t, int a, int z);
+int drawCumulative(leaguefiles::Random& rnd, const Cumulative& t, int a, int z);
 
 // Run, quick-pass and fullback-style tables come in pairs: a short table
 // (1..35 or 1..30) and a long one (-2..47 or -2..46).
@@ -67,7 +67,7 @@ struct Tables {
 };
 
 // Reads every table file from dir (names found without regard to case).
-// lf::FileError names the file and the value that failed.
+// leaguefiles::FileError names the file and the value that failed.
 Tables loadTables(const std::filesystem::path& dir);
 
-}  // namespace fb
+}  // namespace engine

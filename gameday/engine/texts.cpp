@@ -6,7 +6,7 @@
 #include "gameday/engine/routines.h"
 #include "leaguefiles/random.h"
 
-namespace fb {
+namespace engine {
 namespace {
 
 std::string twoDigits(int v) {
@@ -85,7 +85,7 @@ std::string eventPrefix(const GameState& g) {
 }
 
 int playTextColumn(const std::string& text) {
-  return 28 - lf::round_half_even(static_cast<double>(text.size()) / 2.0);
+  return 28 - leaguefiles::round_half_even(static_cast<double>(text.size()) / 2.0);
 }
 
 ScoreboardView scoreboardView(const GameState& g) {
@@ -208,4 +208,4 @@ std::string conversionCaption(const GameState& s) {
          signPlace(s.quarter) + "   Time Remaining: " + clock;
 }
 
-}  // namespace fb
+}  // namespace engine

@@ -6,7 +6,7 @@
 
 #include "gameday/engine/game_state.h"
 
-namespace fb {
+namespace engine {
 
 // A non-negative integer with one leading blank, a negative one with its sign.
 std::string signPlace(int value);
@@ -33,4 +33,4 @@ struct ScoreboardView {
 };
 ScoreboardView scoreboardView(const GameState& g);
 
-}  // namespace fb
+}  // namespace engine

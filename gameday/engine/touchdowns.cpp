@@ -6,7 +6,7 @@
 #include "gameday/engine/routines.h"
 #include "gameday/engine/texts.h"
 
-namespace fb {
+namespace engine {
 namespace {
 
 // Margins after the touchdown at which the computer goes for two.
@@ -149,4 +149,4 @@ void touchdown(Game& g) {
   kickoffAfterScore(g, 30, quarterBefore);
 }
 
-}  // namespace fb
+}  // namespace engine

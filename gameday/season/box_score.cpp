@@ -11,8 +11,8 @@
 namespace season {
 namespace {
 
-using lf::withSignPlace;
-using Stats = std::array<int, fb::kTeamStatCount + 1>;
+using leaguefiles::withSignPlace;
+using Stats = std::array<int, engine::kTeamStatCount + 1>;
 constexpr char Tab = '\t';
 
 std::string lastChars(const std::string& s, size_t k) {
@@ -35,7 +35,7 @@ std::string trimmed(const std::string& s) {
 }
 
 // Longest-type values that nothing set yet show as 0.
-int shown(int v) { return lf::stat::display(v); }
+int shown(int v) { return leaguefiles::stat::display(v); }
 
 int percentage(int made, int tried) {
     if (tried <= 0) return 0;
@@ -49,53 +49,53 @@ std::string possessionTime(int seconds) {
 
 struct TeamLine {
     const char* label;
-    std::function<std::string(const fb::Side& own, const fb::Side& other)> value;
+    std::function<std::string(const engine::Side& own, const engine::Side& other)> value;
 };
 
 const std::vector<TeamLine>& teamLines() {
     static const std::vector<TeamLine> lines = {
         {"     FIRST DOWNS     ",
-         [](const fb::Side& s, const fb::Side&) {
+         [](const engine::Side& s, const engine::Side&) {
              return rk(s.stats[81] + s.stats[82] + s.stats[83], 15);
          }},
-        {"        by Rush      ", [](const fb::Side& s, const fb::Side&) { return rk(s.stats[81], 15); }},
-        {"        by Pass      ", [](const fb::Side& s, const fb::Side&) { return rk(s.stats[82], 15); }},
-        {"        by Pen       ", [](const fb::Side& s, const fb::Side&) { return rk(s.stats[83], 15); }},
+        {"        by Rush      ", [](const engine::Side& s, const engine::Side&) { return rk(s.stats[81], 15); }},
+        {"        by Pass      ", [](const engine::Side& s, const engine::Side&) { return rk(s.stats[82], 15); }},
+        {"        by Pen       ", [](const engine::Side& s, const engine::Side&) { return rk(s.stats[83], 15); }},
         {"     TOTAL OFFENSE   ",
-         [](const fb::Side& s, const fb::Side&) {
+         [](const engine::Side& s, const engine::Side&) {
              return rk(s.stats[1] + s.stats[9] + s.stats[15], 10) +
                     rk(s.stats[2] + s.stats[12] + s.stats[16], 5);
          }},
         {"        RUSHING      ",
-         [](const fb::Side& s, const fb::Side&) { return rk(s.stats[1], 10) + rk(s.stats[2], 5); }},
+         [](const engine::Side& s, const engine::Side&) { return rk(s.stats[1], 10) + rk(s.stats[2], 5); }},
         {"        PASSING      ",
-         [](const fb::Side& s, const fb::Side&) {
+         [](const engine::Side& s, const engine::Side&) {
              return rk(s.stats[9] + s.stats[15], 10) + rk(s.stats[12] + s.stats[16], 5);
          }},
         {"     Att-Comp-Int    ",
-         [](const fb::Side& s, const fb::Side&) {
+         [](const engine::Side& s, const engine::Side&) {
              return rk(s.stats[9], 9) + rk(s.stats[10], 3) + rk(s.stats[11], 3);
          }},
         {"        Sacks-LAP    ",
-         [](const fb::Side& s, const fb::Side&) { return rk(s.stats[15], 12) + rk(-s.stats[16], 3); }},
+         [](const engine::Side& s, const engine::Side&) { return rk(s.stats[15], 12) + rk(-s.stats[16], 3); }},
         {"     3rd Down Pct    ",
-         [](const fb::Side& s, const fb::Side&) {
+         [](const engine::Side& s, const engine::Side&) {
              return rk(s.stats[93], 9) + rk(s.stats[94], 3) +
                     rk(percentage(s.stats[93], s.stats[94]), 3);
          }},
         {"     4th Down Pct    ",
-         [](const fb::Side& s, const fb::Side&) {
+         [](const engine::Side& s, const engine::Side&) {
              return rk(s.stats[95], 9) + rk(s.stats[96], 3) +
                     rk(percentage(s.stats[95], s.stats[96]), 3);
          }},
         {"     Fumbles/Lost    ",
-         [](const fb::Side& s, const fb::Side& o) { return rk(s.stats[57], 10) + rk(o.stats[60], 5); }},
+         [](const engine::Side& s, const engine::Side& o) { return rk(s.stats[57], 10) + rk(o.stats[60], 5); }},
         {"     Penalties/Yds   ",
-         [](const fb::Side& s, const fb::Side&) { return rk(s.stats[89], 10) + rk(s.stats[90], 5); }},
+         [](const engine::Side& s, const engine::Side&) { return rk(s.stats[89], 10) + rk(s.stats[90], 5); }},
         {"     Time of Poss    ",
-         [](const fb::Side& s, const fb::Side&) { return rightIn(possessionTime(s.stats[91]), 15); }},
+         [](const engine::Side& s, const engine::Side&) { return rightIn(possessionTime(s.stats[91]), 15); }},
         {"     Missed FGs      ",
-         [](const fb::Side& s, const fb::Side&) {
+         [](const engine::Side& s, const engine::Side&) {
              return rightIn(lastChars(s.missedFieldGoals, 15), 15);
          }},
     };
@@ -152,16 +152,16 @@ const std::vector<Section<Values>>& sections() {
     return list;
 }
 
-void addPlayerLists(std::vector<std::string>& out, const fb::Side& side) {
-    using PlayerStats = std::array<int, fb::kPlayerStatCount + 1>;
+void addPlayerLists(std::vector<std::string>& out, const engine::Side& side) {
+    using PlayerStats = std::array<int, engine::kPlayerStatCount + 1>;
     const auto& players = sections<PlayerStats>();
     const auto& team = sections<Stats>();
     for (size_t i = 0; i < players.size(); ++i) {
         out.push_back(" ");
         out.push_back(players[i].title);
         out.push_back(players[i].heading);
-        for (int slot = 1; slot <= fb::kRosterSize; ++slot) {
-            const fb::Player& p = side.roster[slot];
+        for (int slot = 1; slot <= engine::kRosterSize; ++slot) {
+            const engine::Player& p = side.roster[slot];
             if (players[i].qualifies(p.stats)) out.push_back(l14(p.name) + players[i].row(p.stats));
         }
         out.push_back(l14(upper(side.name)) + team[i].row(side.stats));
@@ -184,23 +184,23 @@ std::string rk(int n, int k) {
     return s.size() > width ? s.substr(0, width) : rightIn(s, width);
 }
 
-void setResultFlags(fb::GameState& g) {
-    const int v = g.side[fb::kVisitor].score, h = g.side[fb::kHome].score;
-    g.side[fb::kVisitor].stats[lf::stat::Wins] = v > h ? 1 : 0;
-    g.side[fb::kHome].stats[lf::stat::Wins] = h > v ? 1 : 0;
-    g.side[fb::kVisitor].stats[lf::stat::Ties] = v == h ? 1 : 0;
-    g.side[fb::kHome].stats[lf::stat::Ties] = v == h ? 1 : 0;
+void setResultFlags(engine::GameState& g) {
+    const int v = g.side[engine::kVisitor].score, h = g.side[engine::kHome].score;
+    g.side[engine::kVisitor].stats[leaguefiles::stat::Wins] = v > h ? 1 : 0;
+    g.side[engine::kHome].stats[leaguefiles::stat::Wins] = h > v ? 1 : 0;
+    g.side[engine::kVisitor].stats[leaguefiles::stat::Ties] = v == h ? 1 : 0;
+    g.side[engine::kHome].stats[leaguefiles::stat::Ties] = v == h ? 1 : 0;
 }
 
-std::vector<std::string> boxScoreLines(const fb::GameState& g) {
-    const fb::Side& v = g.side[fb::kVisitor];
-    const fb::Side& h = g.side[fb::kHome];
+std::vector<std::string> boxScoreLines(const engine::GameState& g) {
+    const engine::Side& v = g.side[engine::kVisitor];
+    const engine::Side& h = g.side[engine::kHome];
     std::vector<std::string> out;
     out.push_back(" ");
     out.push_back(l14(" ") + "\t1Q\t2Q\t3Q\t4Q\tOT\tFinal");
-    for (const fb::Side* s : {&v, &h}) {
+    for (const engine::Side* s : {&v, &h}) {
         std::string line = l14(s->name) + Tab;
-        for (int k = lf::stat::PointsQuarter1; k <= lf::stat::PointsOvertime; ++k)
+        for (int k = leaguefiles::stat::PointsQuarter1; k <= leaguefiles::stat::PointsOvertime; ++k)
             line += withSignPlace(s->stats[k]) + Tab;
         out.push_back(line + withSignPlace(s->score));
     }
@@ -216,7 +216,7 @@ std::vector<std::string> boxScoreLines(const fb::GameState& g) {
     return out;
 }
 
-std::vector<std::string> gameEventsLines(const fb::GameState& g) {
+std::vector<std::string> gameEventsLines(const engine::GameState& g) {
     std::vector<std::string> out = {" ", " Q   Time  Team  ld  GAME SUMMARY"};
     for (const std::string& event : g.events) {
         const std::string prefix = event.substr(0, std::min<size_t>(21, event.size()));

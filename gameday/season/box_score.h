@@ -21,10 +21,10 @@ std::string rk(int n, int k);
 
 // Won (statistic 99) and tied (100) for both sides from the score. Every earlier value
 // is replaced, so a box score shown during the game leaves no stale result behind.
-void setResultFlags(fb::GameState& g);
+void setResultFlags(engine::GameState& g);
 
-std::vector<std::string> boxScoreLines(const fb::GameState& g);
-std::vector<std::string> gameEventsLines(const fb::GameState& g);
+std::vector<std::string> boxScoreLines(const engine::GameState& g);
+std::vector<std::string> gameEventsLines(const engine::GameState& g);
 
 // The list line (counted from 1) before which a printed view of `lines` lines turns to a
 // new page: counting from 3 and adding 1 per line, the count reaches 55 before line 53.

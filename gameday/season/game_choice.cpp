@@ -10,8 +10,8 @@ std::optional<GameChoice> chooseGame(const SeasonLeague& lg, const WeekDisplay& 
     if (slot < 1 || slot > static_cast<int>(lines.size()) || !lines[slot - 1].selectable)
         return std::nullopt;
     GameChoice choice;
-    choice.record = lf::scheduleRecordNumber(display.week, slot, lg.league.teams);
-    const lf::ScheduleRecord r = readScheduleRecord(lg, choice.record);
+    choice.record = leaguefiles::scheduleRecordNumber(display.week, slot, lg.league.teams);
+    const leaguefiles::ScheduleRecord r = readScheduleRecord(lg, choice.record);
     if (r.visitor() == 0 || r.home() == 0) return std::nullopt;
     choice.visitorTeam = r.visitor();
     choice.homeTeam = r.home();
@@ -29,7 +29,7 @@ std::optional<GameChoice> chooseNextGame(const SeasonLeague& lg, const WeekDispl
     return chooseGame(lg, display, slot);
 }
 
-std::vector<int> exhibitionOrder(const std::vector<lf::TeamRecord>& teams) {
+std::vector<int> exhibitionOrder(const std::vector<leaguefiles::TeamRecord>& teams) {
     std::vector<int> order;
     std::vector<std::string> padded;
     for (size_t t = 1; t < teams.size(); ++t) {
@@ -47,7 +47,7 @@ std::vector<int> exhibitionOrder(const std::vector<lf::TeamRecord>& teams) {
 }
 
 std::optional<GameChoice> exhibitionGame(int visitorTeam, int homeTeam, const TeamNames& names,
-                                         int weeks, lf::Random& random) {
+                                         int weeks, leaguefiles::Random& random) {
     const int last = static_cast<int>(names.size()) - 1;
     if (visitorTeam < 1 || visitorTeam > last || homeTeam < 1 || homeTeam > last)
         return std::nullopt;

@@ -31,11 +31,11 @@ std::optional<GameChoice> chooseNextGame(const SeasonLeague& lg, const WeekDispl
 
 // Team numbers 1..N of `teams` (element 0 unused) in the order of the exhibition lists: by
 // the 15-character name field as stored, so a leading blank sorts first.
-std::vector<int> exhibitionOrder(const std::vector<lf::TeamRecord>& teams);
+std::vector<int> exhibitionOrder(const std::vector<leaguefiles::TeamRecord>& teams);
 
 // An exhibition between two teams (0 = not chosen): nothing unless both are chosen. The
 // week is a random one of the regular season.
 std::optional<GameChoice> exhibitionGame(int visitorTeam, int homeTeam, const TeamNames& names,
-                                         int weeks, lf::Random& random);
+                                         int weeks, leaguefiles::Random& random);
 
 }  // namespace season

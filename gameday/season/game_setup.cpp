@@ -8,25 +8,25 @@
 
 namespace season {
 
-fb::GameSetup loadGameSetup(const SeasonLeague& lg, const GameChoice& choice) {
-    fb::GameSetup setup;
+engine::GameSetup loadGameSetup(const SeasonLeague& lg, const GameChoice& choice) {
+    engine::GameSetup setup;
     const std::filesystem::path playerFile = lg.file("pla");
     const int number[3] = {0, choice.visitorTeam, choice.homeTeam};
     const std::string name[3] = {"", choice.visitorName, choice.homeName};
-    const lf::LeagueReadLock rosters(lg.dir);
-    const int players = lf::recordCount(playerFile, lf::PlayerRecord::Size);
-    for (int s = fb::kVisitor; s <= fb::kHome; ++s) {
+    const leaguefiles::LeagueReadLock rosters(lg.dir);
+    const int players = leaguefiles::recordCount(playerFile, leaguefiles::PlayerRecord::Size);
+    for (int s = engine::kVisitor; s <= engine::kHome; ++s) {
         const int t = number[s];
         if (t < 1 || t >= static_cast<int>(lg.teams.size()))
-            throw lf::FileError("Team " + std::to_string(t) + " is not in the league", lg.file("tms"));
-        if (t * fb::kRosterSize > players)
-            throw lf::FileError("The player file holds no full roster for team " + std::to_string(t),
+            throw leaguefiles::FileError("Team " + std::to_string(t) + " is not in the league", lg.file("tms"));
+        if (t * engine::kRosterSize > players)
+            throw leaguefiles::FileError("The player file holds no full roster for team " + std::to_string(t),
                                 playerFile);
         setup.teamNumber[s] = t;
         setup.team[s] = lg.teams[static_cast<size_t>(t)];
         setup.displayName[s] = name[s];
-        const std::vector<lf::PlayerRecord> roster = lf::readRecords<lf::PlayerRecord>(
-            playerFile, (t - 1) * fb::kRosterSize + 1, fb::kRosterSize);
+        const std::vector<leaguefiles::PlayerRecord> roster = leaguefiles::readRecords<leaguefiles::PlayerRecord>(
+            playerFile, (t - 1) * engine::kRosterSize + 1, engine::kRosterSize);
         std::copy(roster.begin(), roster.end(), setup.players[s].begin());
     }
     setup.gameType = choice.gameType;

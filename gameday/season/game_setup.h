@@ -7,7 +7,7 @@
 
 namespace season {
 
-// lf::FileError when the team or player file is missing or too short for the two teams.
-fb::GameSetup loadGameSetup(const SeasonLeague& lg, const GameChoice& choice);
+// leaguefiles::FileError when the team or player file is missing or too short for the two teams.
+engine::GameSetup loadGameSetup(const SeasonLeague& lg, const GameChoice& choice);
 
 }  // namespace season

@@ -12,13 +12,13 @@ int postseasonGameType(const SeasonLeague& lg, int week) {
                                                                        : PlayoffGame;
 }
 
-std::optional<RoundPlan> pendingRound(const SeasonLeague& lg, int week, lf::Random& random) {
+std::optional<RoundPlan> pendingRound(const SeasonLeague& lg, int week, leaguefiles::Random& random) {
     const PostseasonShape shape = postseasonShape(lg.league.teams);
     const int offset = week - lg.league.weeks;
     if (!isRound(shape, offset) ||
-        readScheduleRecord(lg, lf::scheduleRecordNumber(week, 1, lg.league.teams)).status() != '-')
+        readScheduleRecord(lg, leaguefiles::scheduleRecordNumber(week, 1, lg.league.teams)).status() != '-')
         return std::nullopt;
-    std::vector<lf::ScheduleRecord> previous;
+    std::vector<leaguefiles::ScheduleRecord> previous;
     if (offset > 1) previous = readWeek(lg, week - 1);
     return planRound(standingsOf(lg, lg.teams), offset, previous, random);
 }

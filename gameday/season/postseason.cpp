@@ -16,35 +16,35 @@ namespace {
 void writeRound(SeasonLeague& lg, int week, const RoundPlan* plan) {
     const int teams = lg.league.teams;
     const std::filesystem::path schedule = lg.file("sch");
-    if (plan && static_cast<int>(lg.schedule.size()) < lf::scheduleRecordNumber(week, teams / 2, teams))
-        throw lf::FileError("The schedule ends before week " + std::to_string(week), schedule);
-    lf::League league;
+    if (plan && static_cast<int>(lg.schedule.size()) < leaguefiles::scheduleRecordNumber(week, teams / 2, teams))
+        throw leaguefiles::FileError("The schedule ends before week " + std::to_string(week), schedule);
+    leaguefiles::League league;
     bool roundWritten = false;
-    lf::changeLeague(lg.dir, [&](lf::LeagueChange& change) {
-        league = lf::readLeague(lg.file("lge"));
+    leaguefiles::changeLeague(lg.dir, [&](leaguefiles::LeagueChange& change) {
+        league = leaguefiles::readLeague(lg.file("lge"));
         if (league.state == 0) {
             league.state = 1;
-            change.replace(lg.file("lge"), lf::leagueCommaForm(league));
+            change.replace(lg.file("lge"), leaguefiles::leagueCommaForm(league));
         }
-        const int first = lf::scheduleRecordNumber(week, 1, teams);
-        if (!plan || lf::readRecord<lf::ScheduleRecord>(schedule, first).status() != '-') return;
+        const int first = leaguefiles::scheduleRecordNumber(week, 1, teams);
+        if (!plan || leaguefiles::readRecord<leaguefiles::ScheduleRecord>(schedule, first).status() != '-') return;
         for (const auto& [slot, record] : plan->slots)
-            change.putRecord(schedule, lf::scheduleRecordNumber(week, slot, teams), record);
+            change.putRecord(schedule, leaguefiles::scheduleRecordNumber(week, slot, teams), record);
         roundWritten = true;
     });
     lg.league = league;
     if (roundWritten)
         for (const auto& [slot, record] : plan->slots)
-            lg.schedule.at(static_cast<size_t>(lf::scheduleRecordNumber(week, slot, teams)) - 1) = record;
+            lg.schedule.at(static_cast<size_t>(leaguefiles::scheduleRecordNumber(week, slot, teams)) - 1) = record;
 }
 
 }  // namespace
 
 bool postseasonStep(SeasonLeague& lg, WeekDisplay& display, const ShowMessage& show,
-                    lf::Random& random) {
+                    leaguefiles::Random& random) {
     const int w = display.week;
     const int offset = w - lg.league.weeks;
-    if (offset > lf::PostseasonWeeks) {
+    if (offset > leaguefiles::PostseasonWeeks) {
         show(SeasonCompleteText, "KRO");
         return false;
     }

@@ -17,6 +17,6 @@ inline constexpr const char* RoundNotReadyText =
 // Runs for display.week beyond W. Returns true when the display goes on with that week,
 // false when it ends here (season complete, or a round that cannot be set up yet).
 bool postseasonStep(SeasonLeague& lg, WeekDisplay& display, const ShowMessage& show,
-                    lf::Random& random);
+                    leaguefiles::Random& random);
 
 }  // namespace season

@@ -35,7 +35,7 @@ constexpr std::array<RoundNames, 5> kRoundNames{{
 PostseasonShape postseasonShape(int teams) {
     for (const PostseasonShape& shape : kShapes)
         if (shape.teams == teams) return shape;
-    throw lf::FileError("The league file gives " + std::to_string(teams) +
+    throw leaguefiles::FileError("The league file gives " + std::to_string(teams) +
                         " teams; a league has 8, 16, 24, 30 or 32");
 }
 

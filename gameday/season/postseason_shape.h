@@ -17,7 +17,7 @@ struct PostseasonShape {
     int championshipOffset = 0; // the week offset of the STELLAR BOWL
 };
 
-// The shape of an N-team league; lf::FileError for a team count no league has, since only
+// The shape of an N-team league; leaguefiles::FileError for a team count no league has, since only
 // a damaged league file can carry one.
 PostseasonShape postseasonShape(int teams);
 

@@ -4,17 +4,17 @@
 
 namespace season {
 
-lf::ScheduleRecord markerRecord() { return lf::ScheduleRecord::make('P', 0, 0, 0, 1); }
-lf::ScheduleRecord byeRecord(int team) { return lf::ScheduleRecord::make('P', 0, team, 0, 1); }
-lf::ScheduleRecord gameRecord(int visitor, int home) {
-    return lf::ScheduleRecord::make('-', visitor, home, 0, 0);
+leaguefiles::ScheduleRecord markerRecord() { return leaguefiles::ScheduleRecord::make('P', 0, 0, 0, 1); }
+leaguefiles::ScheduleRecord byeRecord(int team) { return leaguefiles::ScheduleRecord::make('P', 0, team, 0, 1); }
+leaguefiles::ScheduleRecord gameRecord(int visitor, int home) {
+    return leaguefiles::ScheduleRecord::make('-', visitor, home, 0, 0);
 }
 
-int winnerOf(const lf::ScheduleRecord& r) {
+int winnerOf(const leaguefiles::ScheduleRecord& r) {
     return r.homeScore() < r.visitorScore() ? r.visitor() : r.home();
 }
 
-std::array<Group, 3> conferenceSeeds(const Standings& st, lf::Random& random) {
+std::array<Group, 3> conferenceSeeds(const Standings& st, leaguefiles::Random& random) {
     const PostseasonShape& shape = st.shape;
     std::array<Group, 3> winners;
     for (int d = 1; d <= shape.divisions; ++d) {
@@ -46,36 +46,36 @@ int base(int c) { return 4 * (c - 1); }
 
 // Reads the previous week's results the round is built from, refusing any that has none.
 struct PreviousWeek {
-    std::span<const lf::ScheduleRecord> records;
+    std::span<const leaguefiles::ScheduleRecord> records;
     bool complete = true;
 
-    const lf::ScheduleRecord* at(int slot) {
+    const leaguefiles::ScheduleRecord* at(int slot) {
         if (slot < 1 || slot > static_cast<int>(records.size())) {
             complete = false;
             return nullptr;
         }
-        const lf::ScheduleRecord& r = records[slot - 1];
+        const leaguefiles::ScheduleRecord& r = records[slot - 1];
         if (r.status() == '-' || winnerOf(r) == 0) complete = false;
         return &r;
     }
     int winner(int slot) {
-        const lf::ScheduleRecord* r = at(slot);
+        const leaguefiles::ScheduleRecord* r = at(slot);
         return r ? winnerOf(*r) : 0;
     }
     int home(int slot) {
-        const lf::ScheduleRecord* r = at(slot);
+        const leaguefiles::ScheduleRecord* r = at(slot);
         return r ? r->home() : 0;
     }
 };
 
 // The championship pairing: the final chain picks the home team of the two.
 void writeFinal(RoundPlan& plan, int first, int second, const Standings& st,
-                lf::Random& random) {
+                leaguefiles::Random& random) {
     const int home = breakTie({first, second}, kFinalChain, st, random);
     plan.slots[2] = gameRecord(home == first ? second : first, home);
 }
 
-void firstRound(RoundPlan& plan, const Standings& st, lf::Random& random) {
+void firstRound(RoundPlan& plan, const Standings& st, leaguefiles::Random& random) {
     plan.announce = true;
     plan.seeds = conferenceSeeds(st, random);
     const std::array<Group, 3>& seeds = plan.seeds;
@@ -99,7 +99,7 @@ void firstRound(RoundPlan& plan, const Standings& st, lf::Random& random) {
 }
 
 void secondRound(RoundPlan& plan, PreviousWeek& prev, const Standings& st,
-                 lf::Random& random) {
+                 leaguefiles::Random& random) {
     for (int c = 1; c <= 2; ++c) {
         const int b = base(c);
         const int seed1 = prev.home(1 + b);
@@ -119,7 +119,7 @@ void secondRound(RoundPlan& plan, PreviousWeek& prev, const Standings& st,
 }
 
 void conferenceFinals(RoundPlan& plan, PreviousWeek& prev, const Standings& st,
-                      lf::Random& random) {
+                      leaguefiles::Random& random) {
     for (int c = 1; c <= 2; ++c) {
         const int b = base(c);
         const int first = prev.winner(2 + b);
@@ -131,7 +131,7 @@ void conferenceFinals(RoundPlan& plan, PreviousWeek& prev, const Standings& st,
 }
 
 void championship(RoundPlan& plan, PreviousWeek& prev, const Standings& st,
-                  lf::Random& random) {
+                  leaguefiles::Random& random) {
     const int first = prev.winner(2);
     const int second = prev.winner(6);
     if (!prev.complete) return;
@@ -141,7 +141,7 @@ void championship(RoundPlan& plan, PreviousWeek& prev, const Standings& st,
 }  // namespace
 
 RoundPlan planRound(const Standings& st, int offset,
-                    std::span<const lf::ScheduleRecord> previousWeek, lf::Random& random) {
+                    std::span<const leaguefiles::ScheduleRecord> previousWeek, leaguefiles::Random& random) {
     RoundPlan plan;
     plan.slots[1] = markerRecord();
     PreviousWeek prev{previousWeek};

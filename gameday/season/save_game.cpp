@@ -21,8 +21,8 @@ namespace season {
 namespace {
 
 namespace fs = std::filesystem;
-namespace st = lf::stat;
-using TeamStats = std::array<int, fb::kTeamStatCount + 1>;
+namespace st = leaguefiles::stat;
+using TeamStats = std::array<int, engine::kTeamStatCount + 1>;
 
 int accumulated(int index, int stored, int value) {
     return st::isMaxType(index) ? std::max(stored, value) : stored + value;
@@ -30,8 +30,8 @@ int accumulated(int index, int stored, int value) {
 
 template <class R>
 std::vector<R> readAtLeast(const fs::path& file, size_t count, const char* what) {
-    std::vector<R> records = lf::readAll<R>(file);
-    if (records.size() < count) throw lf::FileError(std::string("The ") + what + " is too short", file);
+    std::vector<R> records = leaguefiles::readAll<R>(file);
+    if (records.size() < count) throw leaguefiles::FileError(std::string("The ") + what + " is too short", file);
     return records;
 }
 
@@ -48,7 +48,7 @@ void seasonValues(TeamStats& s) {
                         s[st::OtherReturnTouchdowns];
 }
 
-void addTeamTotals(lf::TeamRecord& team, const TeamStats& own, const TeamStats& other,
+void addTeamTotals(leaguefiles::TeamRecord& team, const TeamStats& own, const TeamStats& other,
                    int opponent) {
     for (int k = 1; k <= st::TeamLast; ++k) {
         team.setOwn(k, accumulated(k, team.own(k), own[k]));
@@ -60,29 +60,29 @@ void addTeamTotals(lf::TeamRecord& team, const TeamStats& own, const TeamStats& 
     team.setH2hPoints(opponent, team.h2hPoints(opponent) + own[st::Points] - other[st::Points]);
 }
 
-void addPlayerTotals(lf::PlayerRecord& r, const fb::Player& p) {
+void addPlayerTotals(leaguefiles::PlayerRecord& r, const engine::Player& p) {
     for (int k = 1; k <= st::PlayerLast; ++k) r.setStat(k, accumulated(k, r.stat(k), p.stats[k]));
 }
 
-void updateIndividualRecords(std::vector<lf::IndividualRecord>& records, const fb::GameState& g,
+void updateIndividualRecords(std::vector<leaguefiles::IndividualRecord>& records, const engine::GameState& g,
                              int season) {
     for (int k = 1; k <= st::PlayerLast; ++k) {
-        lf::IndividualRecord& best = records[k - 1];
-        for (int s = fb::kVisitor; s <= fb::kHome; ++s)
-            for (int slot = 1; slot <= fb::kRosterSize; ++slot) {
-                const fb::Player& p = g.side[s].roster[slot];
-                if (auto v = lf::newRecordValue(k, p.stats[k], best.value()))
+        leaguefiles::IndividualRecord& best = records[k - 1];
+        for (int s = engine::kVisitor; s <= engine::kHome; ++s)
+            for (int slot = 1; slot <= engine::kRosterSize; ++slot) {
+                const engine::Player& p = g.side[s].roster[slot];
+                if (auto v = leaguefiles::newRecordValue(k, p.stats[k], best.value()))
                     best.set(p.name, g.side[s].name, g.side[3 - s].name, *v, season, g.week);
             }
     }
 }
 
-void updateTeamRecords(std::vector<lf::TeamBestRecord>& records, const fb::GameState& g,
+void updateTeamRecords(std::vector<leaguefiles::TeamBestRecord>& records, const engine::GameState& g,
                        const std::array<TeamStats, 3>& stats, int season) {
     for (int k = 1; k <= st::TeamLast; ++k) {
-        lf::TeamBestRecord& best = records[k - 1];
-        for (int s = fb::kVisitor; s <= fb::kHome; ++s)
-            if (auto v = lf::newRecordValue(k, stats[s][k], best.value()))
+        leaguefiles::TeamBestRecord& best = records[k - 1];
+        for (int s = engine::kVisitor; s <= engine::kHome; ++s)
+            if (auto v = leaguefiles::newRecordValue(k, stats[s][k], best.value()))
                 best.set(g.side[s].name, g.side[3 - s].name, *v, season, g.week);
     }
 }
@@ -90,82 +90,82 @@ void updateTeamRecords(std::vector<lf::TeamBestRecord>& records, const fb::GameS
 
 // Reads what the game changes, as the league holds it now, and puts the changed records
 // into the change.
-void fillSave(lf::LeagueChange& change, const fb::GameState& g, const fs::path& dir,
+void fillSave(leaguefiles::LeagueChange& change, const engine::GameState& g, const fs::path& dir,
               int scheduleRecord) {
-    SeasonLeague lg{dir, lf::readLeagueName(dir), {}, {}, {}};
-    lg.league = lf::readLeague(lg.file("lge"));
+    SeasonLeague lg{dir, leaguefiles::readLeagueName(dir), {}, {}, {}};
+    lg.league = leaguefiles::readLeague(lg.file("lge"));
     const int n = lg.league.teams;
     const int season = lg.league.season;
-    const std::array<int, 3> team{0, g.side[fb::kVisitor].team, g.side[fb::kHome].team};
-    for (int s = fb::kVisitor; s <= fb::kHome; ++s)
+    const std::array<int, 3> team{0, g.side[engine::kVisitor].team, g.side[engine::kHome].team};
+    for (int s = engine::kVisitor; s <= engine::kHome; ++s)
         if (team[s] < 1 || team[s] > n)
-            throw lf::FileError("Team " + std::to_string(team[s]) + " is not in the league",
+            throw leaguefiles::FileError("Team " + std::to_string(team[s]) + " is not in the league",
                                 lg.file("tms"));
 
     const fs::path scheduleFile = lg.file("sch");
-    const std::vector<lf::ScheduleRecord> schedule = lf::readAll<lf::ScheduleRecord>(scheduleFile);
+    const std::vector<leaguefiles::ScheduleRecord> schedule = leaguefiles::readAll<leaguefiles::ScheduleRecord>(scheduleFile);
     if (scheduleRecord < 1 || scheduleRecord > static_cast<int>(schedule.size()))
-        throw lf::FileError("Schedule record " + std::to_string(scheduleRecord) + " does not exist",
+        throw leaguefiles::FileError("Schedule record " + std::to_string(scheduleRecord) + " does not exist",
                             scheduleFile);
-    lf::ScheduleRecord result = schedule[static_cast<size_t>(scheduleRecord) - 1];
-    if (result.visitor() != team[fb::kVisitor] || result.home() != team[fb::kHome] ||
-        !lf::isUnplayedGame(result))
-        throw lf::FileError("Schedule record " + std::to_string(scheduleRecord) +
+    leaguefiles::ScheduleRecord result = schedule[static_cast<size_t>(scheduleRecord) - 1];
+    if (result.visitor() != team[engine::kVisitor] || result.home() != team[engine::kHome] ||
+        !leaguefiles::isUnplayedGame(result))
+        throw leaguefiles::FileError("Schedule record " + std::to_string(scheduleRecord) +
                                 " does not hold this game unplayed",
                             scheduleFile);
 
     const fs::path teamFile = lg.file("tms");
     const fs::path playerFile = lg.file("pla");
-    std::vector<lf::TeamRecord> teams =
-        readAtLeast<lf::TeamRecord>(teamFile, static_cast<size_t>(n), "team file");
-    if (lf::recordCount(playerFile, lf::PlayerRecord::Size) < n * fb::kRosterSize)
-        throw lf::FileError("The player file is too short", playerFile);
-    std::array<std::vector<lf::PlayerRecord>, 3> roster;
-    for (int s = fb::kVisitor; s <= fb::kHome; ++s)
-        roster[s] = lf::readRecords<lf::PlayerRecord>(playerFile, (team[s] - 1) * fb::kRosterSize + 1,
-                                                      fb::kRosterSize);
-    const std::array<std::vector<lf::PlayerRecord>, 3> rosterBefore = roster;
+    std::vector<leaguefiles::TeamRecord> teams =
+        readAtLeast<leaguefiles::TeamRecord>(teamFile, static_cast<size_t>(n), "team file");
+    if (leaguefiles::recordCount(playerFile, leaguefiles::PlayerRecord::Size) < n * engine::kRosterSize)
+        throw leaguefiles::FileError("The player file is too short", playerFile);
+    std::array<std::vector<leaguefiles::PlayerRecord>, 3> roster;
+    for (int s = engine::kVisitor; s <= engine::kHome; ++s)
+        roster[s] = leaguefiles::readRecords<leaguefiles::PlayerRecord>(playerFile, (team[s] - 1) * engine::kRosterSize + 1,
+                                                      engine::kRosterSize);
+    const std::array<std::vector<leaguefiles::PlayerRecord>, 3> rosterBefore = roster;
 
     std::array<TeamStats, 3> stats{};
-    for (int s = fb::kVisitor; s <= fb::kHome; ++s) stats[s] = g.side[s].stats;
+    for (int s = engine::kVisitor; s <= engine::kHome; ++s) stats[s] = g.side[s].stats;
     const bool regularSeason = g.gameType == RegularSeasonGame;
     if (regularSeason) {
-        for (int s = fb::kVisitor; s <= fb::kHome; ++s) seasonValues(stats[s]);
-        addToSeasonTotals(g, teams[team[fb::kVisitor] - 1], teams[team[fb::kHome] - 1]);
-        for (int s = fb::kVisitor; s <= fb::kHome; ++s)
-            for (int slot = 1; slot <= fb::kRosterSize; ++slot)
+        for (int s = engine::kVisitor; s <= engine::kHome; ++s) seasonValues(stats[s]);
+        addToSeasonTotals(g, teams[team[engine::kVisitor] - 1], teams[team[engine::kHome] - 1]);
+        for (int s = engine::kVisitor; s <= engine::kHome; ++s)
+            for (int slot = 1; slot <= engine::kRosterSize; ++slot)
                 addPlayerTotals(roster[s][slot - 1], g.side[s].roster[slot]);
     }
 
     setScheduleResult(result, g);
-    for (int s = fb::kVisitor; s <= fb::kHome; ++s) setInjuries(roster[s], g.side[s]);
+    for (int s = engine::kVisitor; s <= engine::kHome; ++s) setInjuries(roster[s], g.side[s]);
 
-    const auto table = static_cast<lf::RecordTable>(std::clamp(g.gameType, 0, 2));
-    const fs::path individualFile = lg.file(lf::individualRecordsExt(table));
-    const fs::path teamBestFile = lg.file(lf::teamRecordsExt(table));
-    const std::vector<lf::IndividualRecord> individualBefore = readAtLeast<lf::IndividualRecord>(
+    const auto table = static_cast<leaguefiles::RecordTable>(std::clamp(g.gameType, 0, 2));
+    const fs::path individualFile = lg.file(leaguefiles::individualRecordsExt(table));
+    const fs::path teamBestFile = lg.file(leaguefiles::teamRecordsExt(table));
+    const std::vector<leaguefiles::IndividualRecord> individualBefore = readAtLeast<leaguefiles::IndividualRecord>(
         individualFile, st::PlayerLast, "individual records file");
-    const std::vector<lf::TeamBestRecord> teamBestBefore =
-        readAtLeast<lf::TeamBestRecord>(teamBestFile, st::TeamLast, "team records file");
-    std::vector<lf::IndividualRecord> individual = individualBefore;
-    std::vector<lf::TeamBestRecord> teamBest = teamBestBefore;
+    const std::vector<leaguefiles::TeamBestRecord> teamBestBefore =
+        readAtLeast<leaguefiles::TeamBestRecord>(teamBestFile, st::TeamLast, "team records file");
+    std::vector<leaguefiles::IndividualRecord> individual = individualBefore;
+    std::vector<leaguefiles::TeamBestRecord> teamBest = teamBestBefore;
     updateIndividualRecords(individual, g, season);
     updateTeamRecords(teamBest, g, stats, season);
 
     if (regularSeason)
-        for (int s = fb::kVisitor; s <= fb::kHome; ++s)
+        for (int s = engine::kVisitor; s <= engine::kHome; ++s)
             change.putRecord(teamFile, team[s], teams[team[s] - 1]);
-    for (int s = fb::kVisitor; s <= fb::kHome; ++s)
-        change.putChangedRecords(playerFile, (team[s] - 1) * fb::kRosterSize + 1, rosterBefore[s],
+    for (int s = engine::kVisitor; s <= engine::kHome; ++s)
+        change.putChangedRecords(playerFile, (team[s] - 1) * engine::kRosterSize + 1, rosterBefore[s],
                                  roster[s]);
     change.putChangedRecords(individualFile, 1, individualBefore, individual);
     change.putChangedRecords(teamBestFile, 1, teamBestBefore, teamBest);
     if (g.gameType == ChampionshipGame) {
-        const ChampionshipResult final{team[fb::kVisitor], team[fb::kHome],
-                                       g.side[fb::kVisitor].score, g.side[fb::kHome].score,
+        const ChampionshipResult final{team[engine::kVisitor], team[engine::kHome],
+                                       g.side[engine::kVisitor].score, g.side[engine::kHome].score,
                                        g.overtime, g.quarter};
-        const std::string text = championText(fullTeamName(teams[team[fb::kVisitor] - 1]),
-                                               fullTeamName(teams[team[fb::kHome] - 1]), final);
+        const std::string text = championText(fullTeamName(teams[team[engine::kVisitor] - 1]),
+                                               fullTeamName(teams[team[engine::kHome] - 1]), final);
         putSeasonClose(change, lg, text);
     }
     // Last, so a reader that does not wait for changes sees the game played only with
@@ -175,41 +175,41 @@ void fillSave(lf::LeagueChange& change, const fb::GameState& g, const fs::path& 
 
 }  // namespace
 
-void addToSeasonTotals(const fb::GameState& g, lf::TeamRecord& visitor, lf::TeamRecord& home) {
+void addToSeasonTotals(const engine::GameState& g, leaguefiles::TeamRecord& visitor, leaguefiles::TeamRecord& home) {
     std::array<TeamStats, 3> stats{};
-    for (int s = fb::kVisitor; s <= fb::kHome; ++s) {
+    for (int s = engine::kVisitor; s <= engine::kHome; ++s) {
         stats[s] = g.side[s].stats;
         seasonValues(stats[s]);
     }
-    addTeamTotals(visitor, stats[fb::kVisitor], stats[fb::kHome], g.side[fb::kHome].team);
-    addTeamTotals(home, stats[fb::kHome], stats[fb::kVisitor], g.side[fb::kVisitor].team);
+    addTeamTotals(visitor, stats[engine::kVisitor], stats[engine::kHome], g.side[engine::kHome].team);
+    addTeamTotals(home, stats[engine::kHome], stats[engine::kVisitor], g.side[engine::kVisitor].team);
 }
 
-void setScheduleResult(lf::ScheduleRecord& r, const fb::GameState& g) {
-    const bool level = g.side[fb::kVisitor].score == g.side[fb::kHome].score;
-    r.setStatus(lf::periodsStatus(level && g.quarter > 4 ? 5 : g.quarter));
-    r.setVisitorScore(g.side[fb::kVisitor].score);
-    r.setHomeScore(g.side[fb::kHome].score);
+void setScheduleResult(leaguefiles::ScheduleRecord& r, const engine::GameState& g) {
+    const bool level = g.side[engine::kVisitor].score == g.side[engine::kHome].score;
+    r.setStatus(leaguefiles::periodsStatus(level && g.quarter > 4 ? 5 : g.quarter));
+    r.setVisitorScore(g.side[engine::kVisitor].score);
+    r.setHomeScore(g.side[engine::kHome].score);
 }
 
-void setInjuries(std::span<lf::PlayerRecord> roster, const fb::Side& side) {
-    for (int slot = 1; slot <= fb::kRosterSize; ++slot)
+void setInjuries(std::span<leaguefiles::PlayerRecord> roster, const engine::Side& side) {
+    for (int slot = 1; slot <= engine::kRosterSize; ++slot)
         roster[static_cast<size_t>(slot) - 1].setInjuryText(side.roster[slot].injury);
 }
 
-void saveGameResults(const fb::GameState& g, const fs::path& dir, int scheduleRecord,
+void saveGameResults(const engine::GameState& g, const fs::path& dir, int scheduleRecord,
                      const SaveProbe& probe) {
     if (g.exhibition || g.abandoned) return;
     try {
-        fb::GameState game = g;
+        engine::GameState game = g;
         setResultFlags(game);
-        lf::changeLeague(
-            dir, [&](lf::LeagueChange& change) { fillSave(change, game, dir, scheduleRecord); },
+        leaguefiles::changeLeague(
+            dir, [&](leaguefiles::LeagueChange& change) { fillSave(change, game, dir, scheduleRecord); },
             probe);
-    } catch (const lf::FileError&) {
+    } catch (const leaguefiles::FileError&) {
         throw;
     } catch (const std::exception& e) {
-        throw lf::FileError(std::string("The game results could not be saved: ") + e.what());
+        throw leaguefiles::FileError(std::string("The game results could not be saved: ") + e.what());
     }
 }
 

@@ -17,19 +17,19 @@ namespace season {
 // What a game changes in the league, as the save writes it and as a projection of the
 // season applies it in memory. The game has its result flags set (setResultFlags).
 // A regular-season game's additions to both teams' season totals and head-to-head tallies.
-void addToSeasonTotals(const fb::GameState& g, lf::TeamRecord& visitor, lf::TeamRecord& home);
+void addToSeasonTotals(const engine::GameState& g, leaguefiles::TeamRecord& visitor, leaguefiles::TeamRecord& home);
 // The periods played and both scores into the game's schedule record.
-void setScheduleResult(lf::ScheduleRecord& r, const fb::GameState& g);
+void setScheduleResult(leaguefiles::ScheduleRecord& r, const engine::GameState& g);
 // Each player's injury after the game: slot k of the side into roster[k - 1].
-void setInjuries(std::span<lf::PlayerRecord> roster, const fb::Side& side);
+void setInjuries(std::span<leaguefiles::PlayerRecord> roster, const engine::Side& side);
 
-// Called with the name of each step of the save (see lf::ChangeProbe).
-using SaveProbe = lf::ChangeProbe;
+// Called with the name of each step of the save (see leaguefiles::ChangeProbe).
+using SaveProbe = leaguefiles::ChangeProbe;
 
 // Saves the game of schedule record `scheduleRecord` from the league directory `dir`.
-// Exhibitions and abandoned games write nothing. lf::FileError (what failed and where)
+// Exhibitions and abandoned games write nothing. leaguefiles::FileError (what failed and where)
 // leaves every file of the league as it was.
-void saveGameResults(const fb::GameState& g, const std::filesystem::path& dir,
+void saveGameResults(const engine::GameState& g, const std::filesystem::path& dir,
                      int scheduleRecord, const SaveProbe& probe = {});
 
 }  // namespace season

@@ -9,7 +9,7 @@
 
 namespace season {
 
-std::string fullTeamName(const lf::TeamRecord& team) {
+std::string fullTeamName(const leaguefiles::TeamRecord& team) {
     return team.city() + " " + team.nickname();
 }
 
@@ -28,12 +28,12 @@ std::string championText(const std::string& visitorName, const std::string& home
     return text;
 }
 
-std::vector<lf::ChampionRecord> championsWith(std::vector<lf::ChampionRecord> champions,
+std::vector<leaguefiles::ChampionRecord> championsWith(std::vector<leaguefiles::ChampionRecord> champions,
                                               int season, const std::string& text) {
-    if (season < 1) throw lf::FileError("Season " + std::to_string(season) +
+    if (season < 1) throw leaguefiles::FileError("Season " + std::to_string(season) +
                                         " cannot hold a champion");
     while (static_cast<int>(champions.size()) < season) {
-        lf::ChampionRecord none;
+        leaguefiles::ChampionRecord none;
         none.setText("NO CHAMPION");
         champions.push_back(none);
     }
@@ -41,26 +41,26 @@ std::vector<lf::ChampionRecord> championsWith(std::vector<lf::ChampionRecord> ch
     return champions;
 }
 
-void putSeasonClose(lf::LeagueChange& change, const SeasonLeague& lg, const std::string& text) {
-    const std::filesystem::path champions = lg.file(lf::ChampionsExt);
-    std::vector<lf::ChampionRecord> records;
-    if (std::filesystem::exists(champions)) records = lf::readChampions(champions);
+void putSeasonClose(leaguefiles::LeagueChange& change, const SeasonLeague& lg, const std::string& text) {
+    const std::filesystem::path champions = lg.file(leaguefiles::ChampionsExt);
+    std::vector<leaguefiles::ChampionRecord> records;
+    if (std::filesystem::exists(champions)) records = leaguefiles::readChampions(champions);
     change.putAll(champions, championsWith(std::move(records), lg.league.season, text));
-    lf::League league = lg.league;
+    leaguefiles::League league = lg.league;
     league.state = 2;
-    change.replace(lg.file("lge"), lf::leagueCommaForm(league));
+    change.replace(lg.file("lge"), leaguefiles::leagueCommaForm(league));
 }
 
 void closeSeason(SeasonLeague& lg, const ChampionshipResult& result) {
     const int n = lg.league.teams;
     if (result.visitorTeam < 1 || result.visitorTeam > n || result.homeTeam < 1 ||
         result.homeTeam > n)
-        throw lf::FileError("The championship game names a team that is not in the league");
+        throw leaguefiles::FileError("The championship game names a team that is not in the league");
     const std::string text = championText(fullTeamName(lg.teams[result.visitorTeam]),
                                           fullTeamName(lg.teams[result.homeTeam]), result);
     SeasonLeague now = lg;
-    lf::changeLeague(lg.dir, [&](lf::LeagueChange& change) {
-        now.league = lf::readLeague(lg.file("lge"));
+    leaguefiles::changeLeague(lg.dir, [&](leaguefiles::LeagueChange& change) {
+        now.league = leaguefiles::readLeague(lg.file("lge"));
         putSeasonClose(change, now, text);
     });
     lg.league = now.league;

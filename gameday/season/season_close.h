@@ -19,7 +19,7 @@ struct ChampionshipResult {
 };
 
 // City and nickname, trimmed, with one blank between.
-std::string fullTeamName(const lf::TeamRecord& team);
+std::string fullTeamName(const leaguefiles::TeamRecord& team);
 
 // "Veltran City Comets 24   Nova Bay Stars 17", with "  (OT) " or "  (OT2) " after an
 // overtime game. Full names; the winner is the visitor only when it scored more.
@@ -28,12 +28,12 @@ std::string championText(const std::string& visitorName, const std::string& home
 
 // The champions file with `text` as the record of `season`. Seasons before it that have no
 // record yet get "NO CHAMPION", so the champion always lands at its own season.
-std::vector<lf::ChampionRecord> championsWith(std::vector<lf::ChampionRecord> champions,
+std::vector<leaguefiles::ChampionRecord> championsWith(std::vector<leaguefiles::ChampionRecord> champions,
                                               int season, const std::string& text);
 
 // Puts into `change` the champions file with `text` as the champion of the league's
 // season, and the league file in comma form at season state 2.
-void putSeasonClose(lf::LeagueChange& change, const SeasonLeague& lg, const std::string& text);
+void putSeasonClose(leaguefiles::LeagueChange& change, const SeasonLeague& lg, const std::string& text);
 
 // The champion of the league's season and season state 2, as one change.
 void closeSeason(SeasonLeague& lg, const ChampionshipResult& result);

@@ -17,9 +17,9 @@ namespace season {
 struct SeasonLeague {
     std::filesystem::path dir;
     std::string name;   // as stored in "league.id1"
-    lf::League league;  // kept current when a season step rewrites the league file
-    std::vector<lf::TeamRecord> teams;         // teams 1..N, element 0 empty
-    std::vector<lf::ScheduleRecord> schedule;  // record k at index k - 1, kept current
+    leaguefiles::League league;  // kept current when a season step rewrites the league file
+    std::vector<leaguefiles::TeamRecord> teams;         // teams 1..N, element 0 empty
+    std::vector<leaguefiles::ScheduleRecord> schedule;  // record k at index k - 1, kept current
 
     std::filesystem::path file(std::string_view ext) const;
 };
@@ -30,13 +30,13 @@ struct SeasonLeague {
 SeasonLeague openSeasonLeague(const std::filesystem::path& dir);
 
 // Teams 1..N as read at opening, element 0 empty.
-std::vector<lf::TeamRecord> readTeams(const SeasonLeague& lg);
+std::vector<leaguefiles::TeamRecord> readTeams(const SeasonLeague& lg);
 TeamNames readTeamNames(const SeasonLeague& lg);
-Standings standingsOf(const SeasonLeague& lg, const std::vector<lf::TeamRecord>& teams);
+Standings standingsOf(const SeasonLeague& lg, const std::vector<leaguefiles::TeamRecord>& teams);
 
 // The N/2 records of a week, slot order, as read at opening. FileError when the schedule
 // is short or a record names a team that is not in the league.
-std::vector<lf::ScheduleRecord> readWeek(const SeasonLeague& lg, int week);
-lf::ScheduleRecord readScheduleRecord(const SeasonLeague& lg, int record);
+std::vector<leaguefiles::ScheduleRecord> readWeek(const SeasonLeague& lg, int week);
+leaguefiles::ScheduleRecord readScheduleRecord(const SeasonLeague& lg, int record);
 
 }  // namespace season

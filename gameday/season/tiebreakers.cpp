@@ -66,7 +66,7 @@ int measureOf(Measure measure, const Standings& st, int t) {
     return 0;
 }
 
-Group drawUntilAlone(Group group, lf::Random& random) {
+Group drawUntilAlone(Group group, leaguefiles::Random& random) {
     while (group.size() > 1) {
         std::vector<int> draws;  // 0..999 each, Int(1000 * U)
         for (size_t i = 0; i < group.size(); ++i) draws.push_back(random.uniform(1000) - 1);
@@ -77,7 +77,7 @@ Group drawUntilAlone(Group group, lf::Random& random) {
 
 }  // namespace
 
-Group narrow(const Group& group, Measure measure, const Standings& st, lf::Random& random) {
+Group narrow(const Group& group, Measure measure, const Standings& st, leaguefiles::Random& random) {
     if (group.size() <= 1) return group;
     switch (measure) {
     case Measure::HeadToHeadOfTwo:
@@ -96,7 +96,7 @@ Group narrow(const Group& group, Measure measure, const Standings& st, lf::Rando
 }
 
 int breakTie(const Group& group, std::span<const Measure> chain, const Standings& st,
-             lf::Random& random) {
+             leaguefiles::Random& random) {
     if (group.empty()) return 0;
     Group left = group;
     for (Measure measure : chain) {
@@ -106,7 +106,7 @@ int breakTie(const Group& group, std::span<const Measure> chain, const Standings
     return left.front();
 }
 
-Group rankTeams(Group candidates, int k, const Standings& st, lf::Random& random) {
+Group rankTeams(Group candidates, int k, const Standings& st, leaguefiles::Random& random) {
     Group ranked;
     for (int i = 0; i < k && !candidates.empty(); ++i) {
         const int best = breakTie(candidates, kSeedingChain, st, random);

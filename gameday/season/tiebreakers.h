@@ -30,15 +30,15 @@ extern const std::vector<Measure> kFinalChain;
 
 // Applies one measure to a group of more than one team; returns the teams with the highest
 // value in their order, or the group unchanged when the measure does not apply to it.
-Group narrow(const Group& group, Measure measure, const Standings& st, lf::Random& random);
+Group narrow(const Group& group, Measure measure, const Standings& st, leaguefiles::Random& random);
 
 // Applies the measures in order while more than one team is left; returns the one team
 // (0 for an empty group).
 int breakTie(const Group& group, std::span<const Measure> chain, const Standings& st,
-             lf::Random& random);
+             leaguefiles::Random& random);
 
 // The best k of the candidates, best first: the seeding chain picks one at a time from
 // those still left.
-Group rankTeams(Group candidates, int k, const Standings& st, lf::Random& random);
+Group rankTeams(Group candidates, int k, const Standings& st, leaguefiles::Random& random);
 
 }  // namespace season

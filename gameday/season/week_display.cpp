@@ -9,7 +9,7 @@ namespace season {
 namespace {
 
 void showWeek(const SeasonLeague& lg, WeekDisplay& display) {
-    const lf::League& l = lg.league;
+    const leaguefiles::League& l = lg.league;
     display.view = weekView(l.title, l.season, display.week, l.weeks, l.teams,
                             readWeek(lg, display.week), display.names);
 }
@@ -17,7 +17,7 @@ void showWeek(const SeasonLeague& lg, WeekDisplay& display) {
 }  // namespace
 
 std::optional<WeekDisplay> openWeekDisplay(SeasonLeague& lg, const ShowMessage& show,
-                                           lf::Random& random) {
+                                           leaguefiles::Random& random) {
     if (lg.league.state == 2) {
         show("The season is complete!", lg.league.title);
         return std::nullopt;
@@ -30,7 +30,7 @@ std::optional<WeekDisplay> openWeekDisplay(SeasonLeague& lg, const ShowMessage& 
 }
 
 void displayWeek(SeasonLeague& lg, WeekDisplay& display, const ShowMessage& show,
-                 lf::Random& random) {
+                 leaguefiles::Random& random) {
     for (;;) {
         showWeek(lg, display);
         if (nextGameSlot(display.view) != 0 || !display.autoAdvance) return;
@@ -41,7 +41,7 @@ void displayWeek(SeasonLeague& lg, WeekDisplay& display, const ShowMessage& show
 }
 
 void showPriorWeek(SeasonLeague& lg, WeekDisplay& display, const ShowMessage& show,
-                   lf::Random& random) {
+                   leaguefiles::Random& random) {
     if (display.week < 1) return;
     display.week = std::max(display.week - 1, 1);
     display.autoAdvance = false;
@@ -49,7 +49,7 @@ void showPriorWeek(SeasonLeague& lg, WeekDisplay& display, const ShowMessage& sh
 }
 
 void showFutureWeek(SeasonLeague& lg, WeekDisplay& display, const ShowMessage& show,
-                    lf::Random& random) {
+                    leaguefiles::Random& random) {
     if (display.week >= lg.league.weeks) return;
     ++display.week;
     display.autoAdvance = false;

@@ -26,18 +26,18 @@ struct WeekDisplay {
 // postseason has begun, on to the first week with a game to play. Nothing when the
 // season is complete (the user is told so).
 std::optional<WeekDisplay> openWeekDisplay(SeasonLeague& lg, const ShowMessage& show,
-                                           lf::Random& random);
+                                           leaguefiles::Random& random);
 
 // Shows display.week; with auto advance on, moves past weeks with nothing left to play,
 // setting up postseason rounds on the way.
 void displayWeek(SeasonLeague& lg, WeekDisplay& display, const ShowMessage& show,
-                 lf::Random& random);
+                 leaguefiles::Random& random);
 
 // "Prior Weeks" and "Future Weeks": one week back (not below 1) or forward (not beyond W).
 void showPriorWeek(SeasonLeague& lg, WeekDisplay& display, const ShowMessage& show,
-                   lf::Random& random);
+                   leaguefiles::Random& random);
 void showFutureWeek(SeasonLeague& lg, WeekDisplay& display, const ShowMessage& show,
-                    lf::Random& random);
+                    leaguefiles::Random& random);
 
 // The Prior and Future buttons are hidden once the display is past the regular season.
 bool weekButtonsShown(const SeasonLeague& lg, const WeekDisplay& display);

@@ -15,7 +15,7 @@ std::string weekHeading(int week, int weeks, int teams) {
 
 namespace {
 
-std::string resultText(const lf::ScheduleRecord& r, const TeamNames& names) {
+std::string resultText(const leaguefiles::ScheduleRecord& r, const TeamNames& names) {
     const bool homeWon = r.homeScore() >= r.visitorScore();  // a tie lists the home team first
     const int winner = homeWon ? r.home() : r.visitor();
     const int loser = homeWon ? r.visitor() : r.home();
@@ -26,15 +26,15 @@ std::string resultText(const lf::ScheduleRecord& r, const TeamNames& names) {
 }
 
 // " (OT)" after one overtime period, " (OT2)" after two, and so on.
-std::string overtimeMark(const lf::ScheduleRecord& r) {
-    const int p = lf::periods(r);
+std::string overtimeMark(const leaguefiles::ScheduleRecord& r) {
+    const int p = leaguefiles::periods(r);
     if (p <= 4) return "";
     return " (OT" + (p > 5 ? std::to_string(p - 4) : std::string()) + ")";
 }
 
 }  // namespace
 
-GameLine gameLine(const lf::ScheduleRecord& r, const TeamNames& names) {
+GameLine gameLine(const leaguefiles::ScheduleRecord& r, const TeamNames& names) {
     if (r.status() == '-') {
         if (r.visitor() != 0 && r.home() != 0)
             return {names.at(r.visitor()) + " at " + names.at(r.home()), true};
@@ -53,9 +53,9 @@ GameLine gameLine(const lf::ScheduleRecord& r, const TeamNames& names) {
 }
 
 WeekView weekView(const std::string& title, int season, int week, int weeks, int teams,
-                  std::span<const lf::ScheduleRecord> records, const TeamNames& names) {
+                  std::span<const leaguefiles::ScheduleRecord> records, const TeamNames& names) {
     WeekView view{pickteamCaption(title, season), weekHeading(week, weeks, teams), {}};
-    for (const lf::ScheduleRecord& r : records) view.lines.push_back(gameLine(r, names));
+    for (const leaguefiles::ScheduleRecord& r : records) view.lines.push_back(gameLine(r, names));
     return view;
 }
 

@@ -9,7 +9,7 @@
 
 namespace season {
 
-using lf::withSignPlace;
+using leaguefiles::withSignPlace;
 
 // Team nicknames, trimmed; element t is team t, element 0 empty.
 using TeamNames = std::vector<std::string>;
@@ -33,10 +33,10 @@ std::string weekHeading(int week, int weeks, int teams);
 
 // The line of one schedule record: the pairing of an unplayed game, a result with its
 // overtime mark, a bye, or nothing.
-GameLine gameLine(const lf::ScheduleRecord& r, const TeamNames& names);
+GameLine gameLine(const leaguefiles::ScheduleRecord& r, const TeamNames& names);
 
 WeekView weekView(const std::string& title, int season, int week, int weeks, int teams,
-                  std::span<const lf::ScheduleRecord> records, const TeamNames& names);
+                  std::span<const leaguefiles::ScheduleRecord> records, const TeamNames& names);
 
 // The slot of the first selectable line: what "Play Next Game" picks; 0 when none.
 int nextGameSlot(const WeekView& view);

@@ -14,8 +14,8 @@
 
 namespace {
 
-fb::ConversionView computerTry() {
-    fb::ConversionView v;
+engine::ConversionView computerTry() {
+    engine::ConversionView v;
     v.caption = "TOUCHDOWN";
     v.label = "Rams score";
     v.conversionMode = 1;
@@ -29,7 +29,7 @@ fb::ConversionView computerTry() {
 }
 
 // Runs the form with check() called once it is shown; the form is closed if check() fails.
-fb::ConversionAnswer runForm(const fb::ConversionView& v, bool changeControlOffered,
+engine::ConversionAnswer runForm(const engine::ConversionView& v, bool changeControlOffered,
                              const std::function<void(QWidget&)>& check) {
     uitest::program();
     QTimer::singleShot(0, [&] {
@@ -47,7 +47,7 @@ fb::ConversionAnswer runForm(const fb::ConversionView& v, bool changeControlOffe
 TEST(Extrapt, Timer1ClosesTheComputersFormWithItsChoice) {
     ::setenv("VELTRAN_TIMER_SCALE", "0.01", 1);
     bool changeShown = true;
-    const fb::ConversionAnswer answer = runForm(computerTry(), false, [&](QWidget& form) {
+    const engine::ConversionAnswer answer = runForm(computerTry(), false, [&](QWidget& form) {
         changeShown = form.findChild<QPushButton*>(QStringLiteral("Command2"))->isVisible();
     });
     EXPECT_FALSE(changeShown);  // hidden by custom.dat
@@ -59,7 +59,7 @@ TEST(Extrapt, ChangeControlStopsTheTimerAndAPersonChooses) {
     // Long enough that Timer1 would fire while the form waits below.
     ::setenv("VELTRAN_TIMER_SCALE", "0.05", 1);
     bool optionsShown = false, continueShown = false, openPastTimer = false;
-    const fb::ConversionAnswer answer = runForm(computerTry(), true, [&](QWidget& form) {
+    const engine::ConversionAnswer answer = runForm(computerTry(), true, [&](QWidget& form) {
         auto* change = form.findChild<QPushButton*>(QStringLiteral("Command2"));
         ASSERT_TRUE(change->isVisible());
         change->click();

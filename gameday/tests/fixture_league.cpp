@@ -22,44 +22,44 @@ void writeFixtureLeague(const fs::path& dir) {
     for (const auto& e : fs::directory_iterator(data))
         if (e.is_regular_file()) fs::copy_file(e.path(), dir / e.path().filename(),
                                                fs::copy_options::overwrite_existing);
-    auto file = [&](std::string_view ext) { return lf::leagueFilePath(dir, "TEST", ext); };
-    lf::writeLeagueName(dir, "TEST");
-    lf::League league;
+    auto file = [&](std::string_view ext) { return leaguefiles::leagueFilePath(dir, "TEST", ext); };
+    leaguefiles::writeLeagueName(dir, "TEST");
+    leaguefiles::League league;
     league.title = "Test League";
-    lf::writeLeagueLineForm(file("lge"), league);
+    leaguefiles::writeLeagueLineForm(file("lge"), league);
     fs::create_directories(dir / "TESTArchive");
 
-    std::vector<lf::TeamRecord> teams;
-    std::vector<lf::PlayerRecord> players;
+    std::vector<leaguefiles::TeamRecord> teams;
+    std::vector<leaguefiles::PlayerRecord> players;
     for (int t = 1; t <= Teams; ++t) {
-        teams.push_back(lf::readTemplateTeam(dir / "teams.tmx", t));
+        teams.push_back(leaguefiles::readTemplateTeam(dir / "teams.tmx", t));
         teams.back().resetForNewLeague();
         for (int slot = 1; slot <= 50; ++slot) {
-            players.push_back(lf::readTemplatePlayer(dir / "players.plx", t, slot));
+            players.push_back(leaguefiles::readTemplatePlayer(dir / "players.plx", t, slot));
             players.back().resetForNewLeague();
         }
     }
-    lf::writeAll(file("tms"), teams);
-    lf::writeAll(file("pla"), players);
+    leaguefiles::writeAll(file("tms"), teams);
+    leaguefiles::writeAll(file("pla"), players);
 
     // A double round robin by the circle method: team 8 stays, the others turn.
-    std::vector<lf::ScheduleRecord> schedule;
+    std::vector<leaguefiles::ScheduleRecord> schedule;
     for (int w = 1; w <= Weeks; ++w) {
         const int r = (w - 1) % 7;
         for (int g = 0; g < Teams / 2; ++g) {
             int a = g == 0 ? 8 : (r + g) % 7 + 1;
             int b = (r + 7 - g) % 7 + 1;
             if (w > 7) std::swap(a, b);
-            schedule.push_back(lf::ScheduleRecord::make('-', a, b, 0, 0));
+            schedule.push_back(leaguefiles::ScheduleRecord::make('-', a, b, 0, 0));
         }
     }
-    schedule.resize(lf::scheduleRecordCount(Weeks, Teams), lf::ScheduleRecord::make('-', 0, 0, 0, 0));
-    lf::writeAll(file("sch"), schedule);
-    for (auto table : {lf::RegularSeasonGame, lf::PlayoffGame, lf::ChampionshipGame, lf::WholeSeason}) {
-        lf::writeAll(file(lf::individualRecordsExt(table)), lf::initialIndividualRecords());
-        lf::writeAll(file(lf::teamRecordsExt(table)), lf::initialTeamBestRecords());
+    schedule.resize(leaguefiles::scheduleRecordCount(Weeks, Teams), leaguefiles::ScheduleRecord::make('-', 0, 0, 0, 0));
+    leaguefiles::writeAll(file("sch"), schedule);
+    for (auto table : {leaguefiles::RegularSeasonGame, leaguefiles::PlayoffGame, leaguefiles::ChampionshipGame, leaguefiles::WholeSeason}) {
+        leaguefiles::writeAll(file(leaguefiles::individualRecordsExt(table)), leaguefiles::initialIndividualRecords());
+        leaguefiles::writeAll(file(leaguefiles::teamRecordsExt(table)), leaguefiles::initialTeamBestRecords());
     }
-    lf::writeAll(file(lf::ChampionsExt), lf::initialChampions());
+    leaguefiles::writeAll(file(leaguefiles::ChampionsExt), leaguefiles::initialChampions());
 }
 
 }  // namespace gameday::testing

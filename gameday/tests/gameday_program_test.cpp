@@ -70,7 +70,7 @@ struct Gameday {
 };
 
 std::string file(const TestDesktop& d, const std::string& ext) {
-    return lf::readFile(d.league / ("TEST." + ext));
+    return leaguefiles::readFile(d.league / ("TEST." + ext));
 }
 
 const au::Control* control(const au::Window& w, const std::string& name) {
@@ -107,7 +107,7 @@ TEST(GamedayProgram, LeagueGameFromTheQuestionToTheLobby) {
     ASSERT_GT(box.size(), 40u);
     EXPECT_EQ(box[4], " Q   Time  Team  ld  SCORING SUMMARY");
     // Nothing is saved before "Exit".
-    EXPECT_EQ(lf::readAll<lf::ScheduleRecord>(gd.desktop.league / "TEST.sch")[0].status(), '-');
+    EXPECT_EQ(leaguefiles::readAll<leaguefiles::ScheduleRecord>(gd.desktop.league / "TEST.sch")[0].status(), '-');
 
     au::click(stats, "Show Events");
     au::Window events = gd.waitFor("Game Events");
@@ -132,7 +132,7 @@ TEST(GamedayProgram, LeagueGameFromTheQuestionToTheLobby) {
     const fs::path log = gd.desktop.league / "TESTArchive" / "Box001.log";
     stats = gd.waitFor("Game Statistics");
     ASSERT_TRUE(TestDesktop::waitFor(Deadline, [&] { return fs::exists(log); }));
-    const std::vector<std::string> logged = lf::readLines(log);
+    const std::vector<std::string> logged = leaguefiles::readLines(log);
     ASSERT_EQ(logged.size(), box.size() + 2);
     EXPECT_EQ(logged[0], "");
     EXPECT_EQ(logged[1], "Game Statistics  Season  1  Week  1");
@@ -141,10 +141,10 @@ TEST(GamedayProgram, LeagueGameFromTheQuestionToTheLobby) {
 
     EXPECT_TRUE(gd.desktop.lobbyStarted(Deadline));
     EXPECT_TRUE(gd.program->ended(Deadline));
-    const lf::ScheduleRecord played = lf::readAll<lf::ScheduleRecord>(gd.desktop.league / "TEST.sch")[0];
+    const leaguefiles::ScheduleRecord played = leaguefiles::readAll<leaguefiles::ScheduleRecord>(gd.desktop.league / "TEST.sch")[0];
     EXPECT_TRUE(played.status() >= '4' && played.status() <= '9');
-    const auto teams = lf::readAll<lf::TeamRecord>(gd.desktop.league / "TEST.tms");
-    const lf::TeamRecord& visitor = teams[played.visitor() - 1];
+    const auto teams = leaguefiles::readAll<leaguefiles::TeamRecord>(gd.desktop.league / "TEST.tms");
+    const leaguefiles::TeamRecord& visitor = teams[played.visitor() - 1];
     EXPECT_EQ(visitor.own(97), played.visitorScore());
     EXPECT_EQ(visitor.opp(97), played.homeScore());
     EXPECT_NE(firstGame.find(" at "), std::string::npos);
@@ -423,7 +423,7 @@ TEST(GamedayProgram, HumansPlayAWholeGameAndItIsSaved) {
     au::click(*stats, "Exit");
     EXPECT_TRUE(gd.desktop.lobbyStarted(Deadline));
     EXPECT_TRUE(gd.program->ended(Deadline));
-    const lf::ScheduleRecord played = lf::readAll<lf::ScheduleRecord>(gd.desktop.league / "TEST.sch")[0];
+    const leaguefiles::ScheduleRecord played = leaguefiles::readAll<leaguefiles::ScheduleRecord>(gd.desktop.league / "TEST.sch")[0];
     EXPECT_TRUE(played.status() >= '4' && played.status() <= '9');
 }
 

@@ -27,8 +27,8 @@ struct TempDir {
 TEST(SeasonAcceptance, RegularSeasonKeepsTheLeagueConsistent) {
     TempDir dir;
     gameday::testing::writeFixtureLeague(dir.path);
-    const fb::Tables tables = fb::loadTables(dir.path);
-    lf::Random random(20261211);
+    const engine::Tables tables = engine::loadTables(dir.path);
+    leaguefiles::Random random(20261211);
     const season::ShowMessage ignore = [](const std::string&, const std::string&) {};
 
     int games = 0;
@@ -39,10 +39,10 @@ TEST(SeasonAcceptance, RegularSeasonKeepsTheLeagueConsistent) {
         if (display->week > lg.league.weeks) break;
         const std::optional<season::GameChoice> choice = season::chooseNextGame(lg, *display);
         ASSERT_TRUE(choice);
-        fb::GameState g;
-        fb::AutoSeam seam;
-        ASSERT_EQ(fb::playGame(g, season::loadGameSetup(lg, *choice), tables, random, seam),
-                  fb::GameEnd::Finished);
+        engine::GameState g;
+        engine::AutoSeam seam;
+        ASSERT_EQ(engine::playGame(g, season::loadGameSetup(lg, *choice), tables, random, seam),
+                  engine::GameEnd::Finished);
         season::setResultFlags(g);
         season::saveGameResults(g, dir.path, choice->record);
         ++games;

@@ -11,14 +11,14 @@ namespace gameday::testing {
 
 void expectConsistentRegularSeason(const std::filesystem::path& dir) {
     const std::filesystem::path base = dir / "TEST";
-    const auto teams = lf::readAll<lf::TeamRecord>(base.string() + ".tms");
-    const auto players = lf::readAll<lf::PlayerRecord>(base.string() + ".pla");
-    const auto schedule = lf::readAll<lf::ScheduleRecord>(base.string() + ".sch");
+    const auto teams = leaguefiles::readAll<leaguefiles::TeamRecord>(base.string() + ".tms");
+    const auto players = leaguefiles::readAll<leaguefiles::PlayerRecord>(base.string() + ".pla");
+    const auto schedule = leaguefiles::readAll<leaguefiles::ScheduleRecord>(base.string() + ".sch");
     // Head-to-head tallies as the results in the schedule make them: 200 per win, 2 per
     // loss, 101 per tie, so each side's tally mirrors the other's.
     int expected[9][9] = {};
     for (int r = 1; r <= 14 * 4; ++r) {
-        const lf::ScheduleRecord& game = schedule[r - 1];
+        const leaguefiles::ScheduleRecord& game = schedule[r - 1];
         const int v = game.visitor(), h = game.home();
         const int vs = game.visitorScore(), hs = game.homeScore();
         expected[v][h] += vs > hs ? 200 : vs < hs ? 2 : 101;
@@ -26,7 +26,7 @@ void expectConsistentRegularSeason(const std::filesystem::path& dir) {
     }
     int wins = 0, losses = 0;
     for (int t = 1; t <= 8; ++t) {
-        const lf::TeamRecord& team = teams[t - 1];
+        const leaguefiles::TeamRecord& team = teams[t - 1];
         wins += team.own(99);
         losses += team.opp(99);
         EXPECT_EQ(team.own(99) + team.opp(99) + team.own(100), 14) << "team " << t;

@@ -16,11 +16,11 @@
 namespace {
 
 // Visitor quarterbacks in slots 1..3 (the third out for two quarters) and a halfback in 6.
-fb::GameState sideWithInjuredBackup() {
-    fb::GameState g;
-    fb::Side& s = g.side[fb::kVisitor];
+engine::GameState sideWithInjuredBackup() {
+    engine::GameState g;
+    engine::Side& s = g.side[engine::kVisitor];
     s.name = "Rams";
-    for (int slot = 1; slot <= fb::kRosterSize; ++slot) {
+    for (int slot = 1; slot <= engine::kRosterSize; ++slot) {
         s.depth[slot] = slot;
         s.roster[slot].name = "Player " + std::to_string(slot);
     }
@@ -43,7 +43,7 @@ TEST(Subbing, DropExchangesHealthyPlayersOfOneGroupOnly) {
     };
     for (const Drop& d : drops) {
         SCOPED_TRACE(std::to_string(d.from) + " onto " + std::to_string(d.to));
-        fb::GameState g = sideWithInjuredBackup();
+        engine::GameState g = sideWithInjuredBackup();
         QString fromText, toText;
         QTimer::singleShot(0, [&] {
             QWidget* form = QApplication::activeModalWidget();
@@ -60,9 +60,9 @@ TEST(Subbing, DropExchangesHealthyPlayersOfOneGroupOnly) {
         guard.setSingleShot(true);
         QObject::connect(&guard, &QTimer::timeout, &uitest::closeOpenModals);
         guard.start(uitest::PatienceMs);
-        gameday::showSubstitution(g, fb::kVisitor);
+        gameday::showSubstitution(g, engine::kVisitor);
 
-        const fb::Side& s = g.side[fb::kVisitor];
+        const engine::Side& s = g.side[engine::kVisitor];
         const int atFrom = d.exchanged ? d.to : d.from, atTo = d.exchanged ? d.from : d.to;
         EXPECT_EQ(s.depth[d.from], atFrom);
         EXPECT_EQ(s.depth[d.to], atTo);
@@ -79,9 +79,9 @@ TEST(Subbing, DropExchangesHealthyPlayersOfOneGroupOnly) {
 
 TEST(Subbing, FormShowsTheSideTheLineupSlotsAndTheInjuredInTheirColours) {
     uitest::program();
-    fb::GameState g = sideWithInjuredBackup();
-    g.side[fb::kVisitor].depth[1] = 3;   // the injured quarterback in a line-up slot
-    g.side[fb::kVisitor].depth[3] = 1;
+    engine::GameState g = sideWithInjuredBackup();
+    g.side[engine::kVisitor].depth[1] = 3;   // the injured quarterback in a line-up slot
+    g.side[engine::kVisitor].depth[3] = 1;
     struct Case { int slot; QString text; QColor back, fore; int row, column; };
     const Case cases[] = {
         {1, "QB1 Player 3 (2)", Qt::blue, Qt::black, 0, 0},
@@ -120,7 +120,7 @@ TEST(Subbing, FormShowsTheSideTheLineupSlotsAndTheInjuredInTheirColours) {
     guard.setSingleShot(true);
     QObject::connect(&guard, &QTimer::timeout, &uitest::closeOpenModals);
     guard.start(20000);
-    gameday::showSubstitution(g, fb::kVisitor);
+    gameday::showSubstitution(g, engine::kVisitor);
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ TEST(KeypadWithManager, SecondPressClosesTheKeypadWhichStoresItsPosition) {
     EXPECT_TRUE(manager.waitForExit(20000));
     uitest::killProgramsIn(programs.path);
     // "0", top and left in place of the reset word.
-    const std::string saved = lf::readFile(league.path / "keypad.dat");
+    const std::string saved = leaguefiles::readFile(league.path / "keypad.dat");
     EXPECT_TRUE(saved.starts_with("\"0\"\r\n")) << saved;
     EXPECT_EQ(std::count(saved.begin(), saved.end(), '\n'), 3) << saved;
 }

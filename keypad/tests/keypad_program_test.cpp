@@ -116,7 +116,7 @@ TEST_F(KeypadProgram, ButtonsTypeIntoTheWindowsTheyNameAndExitSavesThePosition) 
 
     uitest::serveWhile([] { press(5); });
     ASSERT_TRUE(keypad->waitForExit(uitest::PatienceMs));
-    const std::string saved = lf::readFile(league.path / "keypad.dat");
+    const std::string saved = leaguefiles::readFile(league.path / "keypad.dat");
     EXPECT_TRUE(saved.starts_with("\"0\"\r\n")) << saved;
 }
 

@@ -63,7 +63,7 @@ TEST_F(KeypadFiles, BadCountShortFileOrNoFileIsInvalid) {
 
 TEST_F(KeypadFiles, PositionWrittenAndReadBackResetWordOrNoFileCentres) {
     keypad::writePosition(dir / "keypad.dat", 1500, 3000);
-    EXPECT_EQ(lf::readFile(dir / "keypad.dat"), "\"0\"\r\n1500\r\n3000\r\n");
+    EXPECT_EQ(leaguefiles::readFile(dir / "keypad.dat"), "\"0\"\r\n1500\r\n3000\r\n");
     const keypad::Position p = keypad::readPosition(dir / "keypad.dat");
     EXPECT_FALSE(p.centre);
     EXPECT_EQ(p.top, 1500);

@@ -5,15 +5,15 @@
 TEST(Cp1252, ConvertsBothWays) {
     const std::string bytes = "Caf\xE9 \x80 \x93Q\x94 \x9F";
     const std::string utf8 = "Caf\u00e9 \u20ac \u201cQ\u201d \u0178";
-    EXPECT_EQ(lf::cp1252ToUtf8(bytes), utf8);
-    EXPECT_EQ(lf::utf8ToCp1252(utf8), bytes);
+    EXPECT_EQ(leaguefiles::cp1252ToUtf8(bytes), utf8);
+    EXPECT_EQ(leaguefiles::utf8ToCp1252(utf8), bytes);
 }
 
 TEST(Cp1252, CharactersWithoutASingleByteFormBecomeQuestionMarks) {
-    EXPECT_EQ(lf::utf8ToCp1252("\u0141\u00f3d\u017a \U0001F3C8"), "?\xF3" "d? ?");
-    EXPECT_EQ(lf::utf8ToCp1252("bad \xC3"), "bad ?");
-    EXPECT_EQ(lf::utf8ToCp1252("\xE2\x82" "x"), "??x");
-    EXPECT_EQ(lf::cp1252ToUtf8("\x81"), "\ufffd");
+    EXPECT_EQ(leaguefiles::utf8ToCp1252("\u0141\u00f3d\u017a \U0001F3C8"), "?\xF3" "d? ?");
+    EXPECT_EQ(leaguefiles::utf8ToCp1252("bad \xC3"), "bad ?");
+    EXPECT_EQ(leaguefiles::utf8ToCp1252("\xE2\x82" "x"), "??x");
+    EXPECT_EQ(leaguefiles::cp1252ToUtf8("\x81"), "\ufffd");
 }
 
 TEST(Cp1252, CapitalsCoverTheCodePagesLetters) {
@@ -25,5 +25,5 @@ TEST(Cp1252, CapitalsCoverTheCodePagesLetters) {
         {"\xDF\xB5\xF7 09-", "\xDF\xB5\xF7 09-"},                      // ß µ ÷ have no capital
         {"ALREADY \xC9", "ALREADY \xC9"},
     };
-    for (const Case& c : cases) EXPECT_EQ(lf::upperCp1252(c.in), c.out) << lf::cp1252ToUtf8(c.in);
+    for (const Case& c : cases) EXPECT_EQ(leaguefiles::upperCp1252(c.in), c.out) << leaguefiles::cp1252ToUtf8(c.in);
 }

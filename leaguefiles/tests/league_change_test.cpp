@@ -15,7 +15,7 @@
 #include "leaguefiles/schedule_record.h"
 #include "leaguefiles/tests/temp_dir.h"
 
-namespace lf {
+namespace leaguefiles {
 namespace {
 
 namespace fs = std::filesystem;
@@ -364,4 +364,4 @@ TEST(LeagueChange, WriterWaitsForAReaderOrWriterOfAnotherProcess) {
 }
 
 }  // namespace
-}  // namespace lf
+}  // namespace leaguefiles

@@ -29,87 +29,87 @@ TEST(LeagueRoundTrip, EveryFileOfALeagueReadsBackUnchanged) {
     TempDir tmp;
     const auto& dir = tmp.path;
     const std::string name = "ROUND";
-    lf::League league;
+    leaguefiles::League league;
     league.title = "Round Trip League";
-    lf::writeLeagueName(dir, name);
-    lf::writeLeagueLineForm(lf::leagueFilePath(dir, name, "lge"), league);
+    leaguefiles::writeLeagueName(dir, name);
+    leaguefiles::writeLeagueLineForm(leaguefiles::leagueFilePath(dir, name, "lge"), league);
 
-    std::vector<lf::TeamRecord> teams(league.teams);
+    std::vector<leaguefiles::TeamRecord> teams(league.teams);
     for (int t = 1; t <= league.teams; ++t) {
-        lf::TeamRecord& r = teams[t - 1];
+        leaguefiles::TeamRecord& r = teams[t - 1];
         r.bytes.fill(static_cast<uint8_t>(t));  // unnamed bytes must survive too
         r.setCity("City " + std::to_string(t));
         r.setNickname("Team " + std::to_string(t));
         r.setCode("T" + std::to_string(t));
         r.setSettings("123121");
         r.resetForNewLeague();
-        r.setOwn(lf::stat::Wins, t);
+        r.setOwn(leaguefiles::stat::Wins, t);
         r.setH2hRecord(t % league.teams + 1, 101);
     }
-    std::vector<lf::PlayerRecord> players(lf::SlotsPerTeam * league.teams);
+    std::vector<leaguefiles::PlayerRecord> players(leaguefiles::SlotsPerTeam * league.teams);
     for (int k = 1; k <= static_cast<int>(players.size()); ++k) {
-        lf::PlayerRecord& p = players[k - 1];
-        const lf::TeamSlot ts = lf::teamSlotOfRecord(k);
-        p.setPosition(lf::groupOfSlot(ts.slot).code);
+        leaguefiles::PlayerRecord& p = players[k - 1];
+        const leaguefiles::TeamSlot ts = leaguefiles::teamSlotOfRecord(k);
+        p.setPosition(leaguefiles::groupOfSlot(ts.slot).code);
         p.setFirstName("F" + std::to_string(k));
         p.setLastName("L" + std::to_string(ts.team));
         p.setNumber(ts.slot);
         p.setRatings({1, 2, 3, 4, 5, 0, 1, 2, 3, 4, 5, 0, 1, 2, 3});
         p.resetForNewSeason();
-        p.setStat(lf::stat::Tackles, k);
+        p.setStat(leaguefiles::stat::Tackles, k);
     }
-    std::vector<lf::ScheduleRecord> schedule;
-    for (int k = 1; k <= lf::scheduleRecordCount(league.weeks, league.teams); ++k)
+    std::vector<leaguefiles::ScheduleRecord> schedule;
+    for (int k = 1; k <= leaguefiles::scheduleRecordCount(league.weeks, league.teams); ++k)
         schedule.push_back(k <= league.weeks * league.teams / 2
-                               ? lf::ScheduleRecord::make('-', 1 + k % 8, 1 + (k + 3) % 8, 0, 0)
-                               : lf::ScheduleRecord::make('-', 0, 0, 0, 0));
+                               ? leaguefiles::ScheduleRecord::make('-', 1 + k % 8, 1 + (k + 3) % 8, 0, 0)
+                               : leaguefiles::ScheduleRecord::make('-', 0, 0, 0, 0));
 
-    const auto path = [&](std::string_view ext) { return lf::leagueFilePath(dir, name, ext); };
-    lf::writeAll(path("tms"), teams);
-    lf::writeAll(path("pla"), players);
-    lf::writeAll(path("sch"), schedule);
-    for (lf::RecordTable t : {lf::RegularSeasonGame, lf::PlayoffGame, lf::ChampionshipGame,
-                              lf::WholeSeason}) {
-        lf::writeAll(path(lf::individualRecordsExt(t)), lf::initialIndividualRecords());
-        lf::writeAll(path(lf::teamRecordsExt(t)), lf::initialTeamBestRecords());
+    const auto path = [&](std::string_view ext) { return leaguefiles::leagueFilePath(dir, name, ext); };
+    leaguefiles::writeAll(path("tms"), teams);
+    leaguefiles::writeAll(path("pla"), players);
+    leaguefiles::writeAll(path("sch"), schedule);
+    for (leaguefiles::RecordTable t : {leaguefiles::RegularSeasonGame, leaguefiles::PlayoffGame, leaguefiles::ChampionshipGame,
+                              leaguefiles::WholeSeason}) {
+        leaguefiles::writeAll(path(leaguefiles::individualRecordsExt(t)), leaguefiles::initialIndividualRecords());
+        leaguefiles::writeAll(path(leaguefiles::teamRecordsExt(t)), leaguefiles::initialTeamBestRecords());
     }
-    lf::writeAll(path(lf::ChampionsExt), lf::initialChampions());
-    const auto archive = lf::archiveFolder(dir, name);
+    leaguefiles::writeAll(path(leaguefiles::ChampionsExt), leaguefiles::initialChampions());
+    const auto archive = leaguefiles::archiveFolder(dir, name);
     std::filesystem::create_directory(archive);
-    lf::writeReport(archive / lf::boxLogName(league.season), lf::WriteMode::Append,
-                    lf::reportTitle("Game Statistics", league.season, 1), {"line"});
+    leaguefiles::writeReport(archive / leaguefiles::boxLogName(league.season), leaguefiles::WriteMode::Append,
+                    leaguefiles::reportTitle("Game Statistics", league.season, 1), {"line"});
 
     // A game result and a record update in place, as after a game.
-    lf::ScheduleRecord played = lf::readRecord<lf::ScheduleRecord>(path("sch"), 3);
-    played.setStatus(lf::periodsStatus(4));
+    leaguefiles::ScheduleRecord played = leaguefiles::readRecord<leaguefiles::ScheduleRecord>(path("sch"), 3);
+    played.setStatus(leaguefiles::periodsStatus(4));
     played.setVisitorScore(17);
     played.setHomeScore(20);
-    lf::writeRecord(path("sch"), 3, played);
+    leaguefiles::writeRecord(path("sch"), 3, played);
     schedule[2] = played;
-    lf::IndividualRecord best = lf::readRecord<lf::IndividualRecord>(path("irg"), 2);
-    const auto value = lf::newRecordValue(2, 143, best.value());
+    leaguefiles::IndividualRecord best = leaguefiles::readRecord<leaguefiles::IndividualRecord>(path("irg"), 2);
+    const auto value = leaguefiles::newRecordValue(2, 143, best.value());
     ASSERT_TRUE(value);
     best.set(players[0].displayName(), teams[0].nickname(), teams[1].nickname(), *value, 1, 1);
-    lf::writeRecord(path("irg"), 2, best);
+    leaguefiles::writeRecord(path("irg"), 2, best);
 
     // Read back through the case-insensitive lookup, as a program started later would.
-    EXPECT_EQ(lf::readLeagueName(dir), name);
-    const lf::League back = lf::readLeague(lf::leagueFilePath(dir, "round", "LGE"));
+    EXPECT_EQ(leaguefiles::readLeagueName(dir), name);
+    const leaguefiles::League back = leaguefiles::readLeague(leaguefiles::leagueFilePath(dir, "round", "LGE"));
     EXPECT_EQ(back.title, league.title);
     EXPECT_EQ(back.divisionNames, league.divisionNames);
-    expectSameImages(lf::readAll<lf::TeamRecord>(path("tms")), teams);
-    expectSameImages(lf::readAll<lf::PlayerRecord>(path("pla")), players);
-    expectSameImages(lf::readAll<lf::ScheduleRecord>(path("sch")), schedule);
-    EXPECT_EQ(lf::recordCount(path("sch"), lf::ScheduleRecord::Size), 72);
-    EXPECT_EQ(lf::readRecord<lf::PlayerRecord>(path("pla"), 51).lastName(), "L2");
-    EXPECT_EQ(lf::readRecord<lf::PlayerRecord>(path("pla"), 51).position(), "QB");
-    const auto irg = lf::readAll<lf::IndividualRecord>(path("irg"));
+    expectSameImages(leaguefiles::readAll<leaguefiles::TeamRecord>(path("tms")), teams);
+    expectSameImages(leaguefiles::readAll<leaguefiles::PlayerRecord>(path("pla")), players);
+    expectSameImages(leaguefiles::readAll<leaguefiles::ScheduleRecord>(path("sch")), schedule);
+    EXPECT_EQ(leaguefiles::recordCount(path("sch"), leaguefiles::ScheduleRecord::Size), 72);
+    EXPECT_EQ(leaguefiles::readRecord<leaguefiles::PlayerRecord>(path("pla"), 51).lastName(), "L2");
+    EXPECT_EQ(leaguefiles::readRecord<leaguefiles::PlayerRecord>(path("pla"), 51).position(), "QB");
+    const auto irg = leaguefiles::readAll<leaguefiles::IndividualRecord>(path("irg"));
     EXPECT_EQ(irg[1].playerName(), "F1 L1");
     EXPECT_EQ(irg[1].value(), 143);
     EXPECT_EQ(irg[2].playerName(), "Nobody");
-    expectSameImages(lf::readAll<lf::IndividualRecord>(path("irs")), lf::initialIndividualRecords());
-    expectSameImages(lf::readAll<lf::TeamBestRecord>(path("trc")), lf::initialTeamBestRecords());
-    EXPECT_EQ(lf::readRecord<lf::ChampionRecord>(path("chm"), 1).text(), "NO CHAMPION");
+    expectSameImages(leaguefiles::readAll<leaguefiles::IndividualRecord>(path("irs")), leaguefiles::initialIndividualRecords());
+    expectSameImages(leaguefiles::readAll<leaguefiles::TeamBestRecord>(path("trc")), leaguefiles::initialTeamBestRecords());
+    EXPECT_EQ(leaguefiles::readRecord<leaguefiles::ChampionRecord>(path("chm"), 1).text(), "NO CHAMPION");
     EXPECT_EQ(tmp.read("ROUNDArchive/Box001.log"),
               "\r\nGame Statistics  Season  1  Week  1\r\nline\r\n");
 }

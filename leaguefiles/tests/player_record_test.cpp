@@ -7,7 +7,7 @@
 #include "leaguefiles/stat_index.h"
 
 TEST(PlayerRecord, BytesFollowTheFieldOffsets) {
-    lf::PlayerRecord p;
+    leaguefiles::PlayerRecord p;
     p.bytes.fill(0xCD);
     p.setPosition("QB");
     p.setFirstName("Aurelio");
@@ -16,9 +16,9 @@ TEST(PlayerRecord, BytesFollowTheFieldOffsets) {
     p.setYears(4);
     p.setRatings({3, 4, 2, 3, 5, 1, 0, 0, 0, 0, 0, 0, 0, 1, 2});
     p.resetForNewLeague();
-    p.setStat(lf::stat::PassAttempts, 31);
-    p.setStat(lf::stat::LongestPass, 64);
-    p.setStat(lf::stat::SackYardsLost, -12);
+    p.setStat(leaguefiles::stat::PassAttempts, 31);
+    p.setStat(leaguefiles::stat::LongestPass, 64);
+    p.setStat(leaguefiles::stat::SackYardsLost, -12);
 
     Golden<220> g;
     g.bytes.fill(0xCD);
@@ -29,14 +29,14 @@ TEST(PlayerRecord, BytesFollowTheFieldOffsets) {
     EXPECT_EQ(p.bytes, g.bytes);
 
     EXPECT_EQ(p.displayName(), "Aurelio Vandermeul");
-    EXPECT_EQ(p.rating(lf::rating::PAS), 5);
-    EXPECT_EQ(p.rating(lf::rating::KRT), 2);
+    EXPECT_EQ(p.rating(leaguefiles::rating::PAS), 5);
+    EXPECT_EQ(p.rating(leaguefiles::rating::KRT), 2);
     EXPECT_EQ(p.injuryText(), "0   ");
-    EXPECT_EQ(p.stat(lf::stat::SackYardsLost), -12);
+    EXPECT_EQ(p.stat(leaguefiles::stat::SackYardsLost), -12);
 }
 
 TEST(PlayerRecord, RatingsAndInjuryReadNonDigitsAsZero) {
-    lf::PlayerRecord p;
+    leaguefiles::PlayerRecord p;
     p.setRatingsText("5x 3");
     EXPECT_EQ(p.rating(1), 5);
     EXPECT_EQ(p.rating(2), 0);
@@ -57,25 +57,25 @@ TEST(PlayerRecord, RatingsAndInjuryReadNonDigitsAsZero) {
 }
 
 TEST(PlayerRecord, NewSeasonLeavesMaximaAtNoneAndInjuryBlank) {
-    lf::PlayerRecord p;
-    p.setStat(lf::stat::Tackles, 40);
+    leaguefiles::PlayerRecord p;
+    p.setStat(leaguefiles::stat::Tackles, 40);
     p.setInjury(3);
     p.resetForNewSeason();
     EXPECT_EQ(p.injuryText(), "    ");
     EXPECT_EQ(p.injury(), 0);
     for (int i = 1; i <= 80; ++i)
-        EXPECT_EQ(p.stat(i), lf::stat::isMaxType(i) ? -999 : 0) << i;
-    EXPECT_EQ(lf::stat::display(p.stat(lf::stat::LongestRush)), 0);
+        EXPECT_EQ(p.stat(i), leaguefiles::stat::isMaxType(i) ? -999 : 0) << i;
+    EXPECT_EQ(leaguefiles::stat::display(p.stat(leaguefiles::stat::LongestRush)), 0);
 }
 
 TEST(PlayerRecord, NamesAndCodes) {
-    lf::PlayerRecord p;
+    leaguefiles::PlayerRecord p;
     p.setFirstName("Jo");
     p.setLastName("Baptiste");
     EXPECT_EQ(p.displayName(), "Jo Baptiste");
-    EXPECT_EQ(lf::rating::code(lf::rating::RDF), "RDF");
-    EXPECT_EQ(lf::rating::label(lf::rating::RDF), "Run Defense");
-    EXPECT_THROW(p.setNumber(40000), lf::FileError);
+    EXPECT_EQ(leaguefiles::rating::code(leaguefiles::rating::RDF), "RDF");
+    EXPECT_EQ(leaguefiles::rating::label(leaguefiles::rating::RDF), "Run Defense");
+    EXPECT_THROW(p.setNumber(40000), leaguefiles::FileError);
 }
 
 TEST(PlayerRecord, DisplayNameLeavesNoStrayBlankOrPadding) {
@@ -87,12 +87,12 @@ TEST(PlayerRecord, DisplayNameLeavesNoStrayBlankOrPadding) {
     for (const Case c : {Case{"", "Baptiste", "Baptiste"}, Case{"Jo", "", "Jo"}, Case{"", "", ""},
                          Case{"  Jo  ", " Baptiste", "Jo Baptiste"},
                          Case{"Mary Ann", "De La Cruz", "Mary Ann De La Cruz"}}) {
-        lf::PlayerRecord p;
+        leaguefiles::PlayerRecord p;
         p.setFirstName(c.first);
         p.setLastName(c.last);
         EXPECT_EQ(p.displayName(), c.shown) << c.first << "|" << c.last;
     }
-    lf::PlayerRecord blank;  // all NUL bytes, as a record nobody filled in
+    leaguefiles::PlayerRecord blank;  // all NUL bytes, as a record nobody filled in
     EXPECT_EQ(blank.displayName(), "");
     blank.bytes[12] = 'X';
     EXPECT_EQ(blank.displayName(), "X");

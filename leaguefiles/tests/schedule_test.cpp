@@ -11,11 +11,11 @@
 #include "temp_dir.h"
 
 TEST(Schedule, RecordBytesAndReservedBytesKept) {
-    lf::ScheduleRecord r = lf::ScheduleRecord::make('-', 3, 7, 0, 0);
+    leaguefiles::ScheduleRecord r = leaguefiles::ScheduleRecord::make('-', 3, 7, 0, 0);
     EXPECT_EQ(r.bytes, (Golden<11>{}.text(0, 1, "-").i16(1, 3).i16(3, 7).bytes));
     r.bytes[9] = 'x';
     r.bytes[10] = 'y';
-    r.setStatus(lf::periodsStatus(5));
+    r.setStatus(leaguefiles::periodsStatus(5));
     r.setVisitorScore(24);
     r.setHomeScore(24);
     EXPECT_EQ(r.bytes, (Golden<11>{}.text(0, 1, "5").i16(1, 3).i16(3, 7).i16(5, 24).i16(7, 24)
@@ -39,33 +39,33 @@ TEST(Schedule, ReadingsOfARecord) {
         {'x', 2, 8, false, false, false, false, true, 0},
     };
     for (const Case& c : cases) {
-        const auto r = lf::ScheduleRecord::make(c.status, c.visitor, c.home, 0, 1);
+        const auto r = leaguefiles::ScheduleRecord::make(c.status, c.visitor, c.home, 0, 1);
         SCOPED_TRACE(testing::Message() << c.status << c.visitor << "/" << c.home);
-        EXPECT_EQ(lf::isUnplayedGame(r), c.unplayed);
-        EXPECT_EQ(lf::isEmptySlot(r), c.empty);
-        EXPECT_EQ(lf::isMarker(r), c.marker);
-        EXPECT_EQ(lf::isBye(r), c.bye);
-        EXPECT_EQ(lf::isPlayedGame(r), c.played);
-        EXPECT_EQ(lf::periods(r), c.periods);
+        EXPECT_EQ(leaguefiles::isUnplayedGame(r), c.unplayed);
+        EXPECT_EQ(leaguefiles::isEmptySlot(r), c.empty);
+        EXPECT_EQ(leaguefiles::isMarker(r), c.marker);
+        EXPECT_EQ(leaguefiles::isBye(r), c.bye);
+        EXPECT_EQ(leaguefiles::isPlayedGame(r), c.played);
+        EXPECT_EQ(leaguefiles::periods(r), c.periods);
     }
-    EXPECT_EQ(lf::periodsStatus(12), '1');
-    EXPECT_THROW(lf::periodsStatus(0), std::out_of_range);
+    EXPECT_EQ(leaguefiles::periodsStatus(12), '1');
+    EXPECT_THROW(leaguefiles::periodsStatus(0), std::out_of_range);
 }
 
 TEST(Schedule, Layout) {
-    EXPECT_EQ(lf::scheduleRecordCount(14, 8), 72);
-    EXPECT_EQ(lf::scheduleRecordCount(16, 30), 300);
-    EXPECT_EQ(lf::scheduleRecordNumber(2, 1, 30), 16);
-    EXPECT_EQ(lf::scheduleRecordNumber(18, 4, 8), 72);
+    EXPECT_EQ(leaguefiles::scheduleRecordCount(14, 8), 72);
+    EXPECT_EQ(leaguefiles::scheduleRecordCount(16, 30), 300);
+    EXPECT_EQ(leaguefiles::scheduleRecordNumber(2, 1, 30), 16);
+    EXPECT_EQ(leaguefiles::scheduleRecordNumber(18, 4, 8), 72);
 }
 
 TEST(ScheduleTemplate, NamesAndFields) {
-    EXPECT_EQ(lf::scheduleTemplateName(1, 8), "s1t8.sea");
-    EXPECT_EQ(lf::scheduleTemplateName(12, 32), "s2t32.sea");
+    EXPECT_EQ(leaguefiles::scheduleTemplateName(1, 8), "s1t8.sea");
+    EXPECT_EQ(leaguefiles::scheduleTemplateName(12, 32), "s2t32.sea");
 
     TempDir dir;
     const auto file = dir.write("s1t8.sea", "1a2,3a4\r\n 5a6, 7a8\r\n2a1,4a3,6a5,8a7\r\n9a9 extra");
-    const auto p = lf::readScheduleTemplate(file, 2, 8);
+    const auto p = leaguefiles::readScheduleTemplate(file, 2, 8);
     ASSERT_EQ(p.size(), 8u);
     EXPECT_EQ(p[2].visitor, 5);
     EXPECT_EQ(p[2].home, 6);
@@ -83,9 +83,9 @@ TEST(ScheduleTemplate, ErrorsNameTheFile) {
                                       std::pair{outside, 8}, std::pair{itself, 8},
                                       std::pair{dir.path / "none.sea", 8}}) {
         try {
-            lf::readScheduleTemplate(file, 1, teams);
+            leaguefiles::readScheduleTemplate(file, 1, teams);
             ADD_FAILURE() << file;
-        } catch (const lf::FileError& e) {
+        } catch (const leaguefiles::FileError& e) {
             EXPECT_NE(std::string(e.what()).find(file.filename().string()), std::string::npos)
                 << e.what();
         }
@@ -96,50 +96,50 @@ TEST(ScheduleFile, EveryReadingTheFormatAllowsIsRead) {
     TempDir dir;
     // An 8-team league of 14 weeks: 72 records. Week 1 holds a game to play, an empty slot,
     // a played game and a slot with one team only; week 15 a marker and a bye.
-    std::vector<lf::ScheduleRecord> records(72, lf::ScheduleRecord::make('-', 0, 0, 0, 0));
-    records[0] = lf::ScheduleRecord::make('-', 1, 2, 0, 0);
-    records[1] = lf::ScheduleRecord::make('-', 3, 0, 0, 0);
-    records[2] = lf::ScheduleRecord::make('5', 8, 7, 20, 17);
-    records[3] = lf::ScheduleRecord::make('4', 6, 0, 0, 0);
-    records[56] = lf::ScheduleRecord::make('P', 0, 0, 0, 1);
-    records[57] = lf::ScheduleRecord::make('P', 0, 4, 0, 1);
-    records.push_back(lf::ScheduleRecord::make('-', 99, 99, 0, 0));  // beyond the season
+    std::vector<leaguefiles::ScheduleRecord> records(72, leaguefiles::ScheduleRecord::make('-', 0, 0, 0, 0));
+    records[0] = leaguefiles::ScheduleRecord::make('-', 1, 2, 0, 0);
+    records[1] = leaguefiles::ScheduleRecord::make('-', 3, 0, 0, 0);
+    records[2] = leaguefiles::ScheduleRecord::make('5', 8, 7, 20, 17);
+    records[3] = leaguefiles::ScheduleRecord::make('4', 6, 0, 0, 0);
+    records[56] = leaguefiles::ScheduleRecord::make('P', 0, 0, 0, 1);
+    records[57] = leaguefiles::ScheduleRecord::make('P', 0, 4, 0, 1);
+    records.push_back(leaguefiles::ScheduleRecord::make('-', 99, 99, 0, 0));  // beyond the season
     const auto file = dir.path / "KRO.sch";
-    lf::writeAll(file, records);
-    const auto read = lf::readSchedule(file, 14, 8);
+    leaguefiles::writeAll(file, records);
+    const auto read = leaguefiles::readSchedule(file, 14, 8);
     ASSERT_EQ(read.size(), 72u);
     EXPECT_EQ(read[2].visitorScore(), 20);
-    EXPECT_EQ(lf::readScheduleRecord(file, 58, 8).home(), 4);
+    EXPECT_EQ(leaguefiles::readScheduleRecord(file, 58, 8).home(), 4);
     records.resize(71);
-    lf::writeAll(file, records);
-    EXPECT_THROW(lf::readSchedule(file, 14, 8), lf::FileError);
+    leaguefiles::writeAll(file, records);
+    EXPECT_THROW(leaguefiles::readSchedule(file, 14, 8), leaguefiles::FileError);
 }
 
 TEST(ScheduleFile, TeamNumbersOutsideTheLeagueOrATeamPlayingItselfAreRefused) {
     struct Case {
-        lf::ScheduleRecord record;
+        leaguefiles::ScheduleRecord record;
         const char* message;
     };
     const Case cases[] = {
-        {lf::ScheduleRecord::make('-', 40, 2, 0, 0), "record 9 names team 40 in a league of 8 teams"},
-        {lf::ScheduleRecord::make('4', 1, 9, 7, 3), "record 9 names team 9 in a league of 8 teams"},
-        {lf::ScheduleRecord::make('-', -1, 0, 0, 0), "record 9 names team -1"},
-        {lf::ScheduleRecord::make('P', 0, 32767, 0, 1), "record 9 names team 32767"},
-        {lf::ScheduleRecord::make('-', 3, 3, 0, 0), "record 9 has team 3 playing itself"},
-        {lf::ScheduleRecord::make('4', 5, 5, 10, 10), "record 9 has team 5 playing itself"},
+        {leaguefiles::ScheduleRecord::make('-', 40, 2, 0, 0), "record 9 names team 40 in a league of 8 teams"},
+        {leaguefiles::ScheduleRecord::make('4', 1, 9, 7, 3), "record 9 names team 9 in a league of 8 teams"},
+        {leaguefiles::ScheduleRecord::make('-', -1, 0, 0, 0), "record 9 names team -1"},
+        {leaguefiles::ScheduleRecord::make('P', 0, 32767, 0, 1), "record 9 names team 32767"},
+        {leaguefiles::ScheduleRecord::make('-', 3, 3, 0, 0), "record 9 has team 3 playing itself"},
+        {leaguefiles::ScheduleRecord::make('4', 5, 5, 10, 10), "record 9 has team 5 playing itself"},
     };
     TempDir dir;
     const auto file = dir.path / "KRO.sch";
     for (const Case& c : cases) {
-        std::vector<lf::ScheduleRecord> records(72, lf::ScheduleRecord::make('-', 1, 2, 0, 0));
+        std::vector<leaguefiles::ScheduleRecord> records(72, leaguefiles::ScheduleRecord::make('-', 1, 2, 0, 0));
         records[8] = c.record;
-        lf::writeAll(file, records);
-        for (const auto& read : {std::function<void()>([&] { lf::readSchedule(file, 14, 8); }),
-                                 std::function<void()>([&] { lf::readScheduleRecord(file, 9, 8); })}) {
+        leaguefiles::writeAll(file, records);
+        for (const auto& read : {std::function<void()>([&] { leaguefiles::readSchedule(file, 14, 8); }),
+                                 std::function<void()>([&] { leaguefiles::readScheduleRecord(file, 9, 8); })}) {
             try {
                 read();
                 ADD_FAILURE() << c.message;
-            } catch (const lf::FileError& e) {
+            } catch (const leaguefiles::FileError& e) {
                 const std::string what = e.what();
                 EXPECT_NE(what.find(std::string("Damaged schedule: ") + c.message), std::string::npos) << what;
                 EXPECT_NE(what.find("KRO.sch"), std::string::npos) << what;

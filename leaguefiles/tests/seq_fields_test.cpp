@@ -4,7 +4,7 @@
 
 #include "leaguefiles/error.h"
 
-using lf::FieldReader;
+using leaguefiles::FieldReader;
 
 TEST(SeqFields, ReadsTextFieldsByEveryRule) {
     struct Case {
@@ -47,21 +47,21 @@ TEST(SeqFields, BadNumbersAndMissingFieldsAreErrorsNamingTheSource) {
         try {
             in.number();
             ADD_FAILURE() << "accepted " << bad;
-        } catch (const lf::FileError& e) {
+        } catch (const leaguefiles::FileError& e) {
             EXPECT_NE(std::string(e.what()).find("/x/NFL.lge"), std::string::npos);
         }
     }
     FieldReader empty("", "/x/NFL.lge");
-    EXPECT_THROW(empty.text(), lf::FileError);
-    EXPECT_THROW(FieldReader::fromFile("/no/such/dir/league.id1"), lf::FileError);
+    EXPECT_THROW(empty.text(), leaguefiles::FileError);
+    EXPECT_THROW(FieldReader::fromFile("/no/such/dir/league.id1"), leaguefiles::FileError);
 }
 
 TEST(SeqFields, AHugeFieldIsQuotedInPartInItsError) {
-    lf::FieldReader in(std::string(5'000'000, '9') + "x", "big.dat");
+    leaguefiles::FieldReader in(std::string(5'000'000, '9') + "x", "big.dat");
     try {
         in.number();
         FAIL();
-    } catch (const lf::FileError& e) {
+    } catch (const leaguefiles::FileError& e) {
         const std::string what = e.what();
         EXPECT_LT(what.size(), 200u);
         EXPECT_NE(what.find("Type mismatch: \"9999"), std::string::npos) << what;
@@ -70,10 +70,10 @@ TEST(SeqFields, AHugeFieldIsQuotedInPartInItsError) {
 }
 
 TEST(SeqFields, WritingFormsReadBack) {
-    const std::vector<lf::Field> fields{0, -2, std::string("Big Sky League"), 14};
-    EXPECT_EQ(lf::lineForm(fields), " 0 \r\n-2 \r\nBig Sky League\r\n 14 \r\n");
-    EXPECT_EQ(lf::commaLine(fields), "0,-2,\"Big Sky League\",14\r\n");
-    for (const std::string& text : {lf::lineForm(fields), lf::commaLine(fields)}) {
+    const std::vector<leaguefiles::Field> fields{0, -2, std::string("Big Sky League"), 14};
+    EXPECT_EQ(leaguefiles::lineForm(fields), " 0 \r\n-2 \r\nBig Sky League\r\n 14 \r\n");
+    EXPECT_EQ(leaguefiles::commaLine(fields), "0,-2,\"Big Sky League\",14\r\n");
+    for (const std::string& text : {leaguefiles::lineForm(fields), leaguefiles::commaLine(fields)}) {
         FieldReader in(text);
         EXPECT_EQ(in.number(), 0);
         EXPECT_EQ(in.number(), -2);

@@ -7,7 +7,7 @@
 #include "leaguefiles/stat_index.h"
 
 TEST(TeamRecord, BytesFollowTheFieldOffsets) {
-    lf::TeamRecord t;
+    leaguefiles::TeamRecord t;
     t.bytes.fill(0xAB);  // bytes no field names must survive
     t.setCity("Port Halden");
     t.setNickname("Breakers of the North");  // cut to 15
@@ -16,9 +16,9 @@ TEST(TeamRecord, BytesFollowTheFieldOffsets) {
     t.setCoach("M. Osei");
     t.setSettings("213212");
     t.resetForNewLeague();
-    t.setOwn(lf::stat::Wins, 3);
-    t.setOpp(lf::stat::Wins, 1);
-    t.setOwn(lf::stat::SackYardsLost, -45);
+    t.setOwn(leaguefiles::stat::Wins, 3);
+    t.setOpp(leaguefiles::stat::Wins, 1);
+    t.setOwn(leaguefiles::stat::SackYardsLost, -45);
     t.setH2hRecord(7, 200);
     t.setH2hPoints(7, -3);
 
@@ -27,7 +27,7 @@ TEST(TeamRecord, BytesFollowTheFieldOffsets) {
     g.text(0, 15, "Port Halden").text(15, 15, "Breakers of the").text(30, 4, "AB");
     g.text(34, 20, "Harbor Field").text(54, 20, "M. Osei").text(74, 18, "213212");
     for (int i = 1; i <= 100; ++i) {
-        const int v = lf::stat::isMaxType(i) ? -999 : 0;
+        const int v = leaguefiles::stat::isMaxType(i) ? -999 : 0;
         g.i16(92 + 2 * i, v).i16(294 + 2 * i, v);
     }
     for (int k = 1; k <= 32; ++k) g.i16(496 + 2 * k, 0).i16(562 + 2 * k, 0);
@@ -37,14 +37,14 @@ TEST(TeamRecord, BytesFollowTheFieldOffsets) {
 
     EXPECT_EQ(t.nickname(), "Breakers of the");
     EXPECT_EQ(t.code(), "AB");
-    EXPECT_EQ(t.own(lf::stat::LongestRush), lf::stat::None);
-    EXPECT_EQ(t.own(lf::stat::SackYardsLost), -45);
+    EXPECT_EQ(t.own(leaguefiles::stat::LongestRush), leaguefiles::stat::None);
+    EXPECT_EQ(t.own(leaguefiles::stat::SackYardsLost), -45);
     EXPECT_EQ(t.h2hPoints(7), -3);
     EXPECT_EQ(t.settings(), "213212            ");
 }
 
 TEST(TeamRecord, SettingDigitsReadBlankAsZero) {
-    lf::TeamRecord t;
+    leaguefiles::TeamRecord t;
     t.setSettings("3 x9");
     EXPECT_EQ(t.setting(1), 3);
     EXPECT_EQ(t.setting(2), 0);
@@ -55,16 +55,16 @@ TEST(TeamRecord, SettingDigitsReadBlankAsZero) {
 }
 
 TEST(TeamRecord, UnfilledImageReadsEmptyTexts) {
-    const lf::TeamRecord t;
+    const leaguefiles::TeamRecord t;
     EXPECT_EQ(t.city(), "");
     EXPECT_EQ(t.code(), "");
     EXPECT_EQ(t.setting(1), 0);
 }
 
 TEST(TeamRecord, NewSeasonClearsMaximaToZero) {
-    lf::TeamRecord t;
+    leaguefiles::TeamRecord t;
     t.resetForNewLeague();
-    t.setOwn(lf::stat::Points, 240);
+    t.setOwn(leaguefiles::stat::Points, 240);
     t.setH2hRecord(32, 402);
     t.resetForNewSeason();
     for (int i = 1; i <= 100; ++i) EXPECT_EQ(t.own(i) | t.opp(i), 0) << i;
@@ -72,11 +72,11 @@ TEST(TeamRecord, NewSeasonClearsMaximaToZero) {
 }
 
 TEST(TeamRecord, ValueOutsideSixteenBitsIsRefusedNotWrapped) {
-    lf::TeamRecord t;
-    t.setOwn(lf::stat::PassingYards, 32767);
-    EXPECT_THROW(t.setOwn(lf::stat::PassingYards, 32768), lf::FileError);
-    EXPECT_THROW(t.setOpp(lf::stat::RushYards, -32769), lf::FileError);
-    EXPECT_EQ(t.own(lf::stat::PassingYards), 32767);
-    EXPECT_EQ(t.opp(lf::stat::RushYards), 0);
+    leaguefiles::TeamRecord t;
+    t.setOwn(leaguefiles::stat::PassingYards, 32767);
+    EXPECT_THROW(t.setOwn(leaguefiles::stat::PassingYards, 32768), leaguefiles::FileError);
+    EXPECT_THROW(t.setOpp(leaguefiles::stat::RushYards, -32769), leaguefiles::FileError);
+    EXPECT_EQ(t.own(leaguefiles::stat::PassingYards), 32767);
+    EXPECT_EQ(t.opp(leaguefiles::stat::RushYards), 0);
     EXPECT_THROW(t.own(101), std::out_of_range);
 }

@@ -5,8 +5,8 @@
 namespace retire {
 namespace {
 
-lf::PlayerRecord player(const std::string& position, const std::string& ratings, int years) {
-    lf::PlayerRecord p;
+leaguefiles::PlayerRecord player(const std::string& position, const std::string& ratings, int years) {
+    leaguefiles::PlayerRecord p;
     p.setPosition(position);
     p.setRatingsText(ratings);
     p.setYears(years);
@@ -31,8 +31,8 @@ TEST(Aging, OddsFollowTheYearsAfterTheIncrease) {
         {15, 26, 2},  {16, 1, 2},  {40, 1, 2},                // 16 and 17+: always down
     };
     for (const OddsCase& c : cases) {
-        lf::PlayerRecord p = player("LB", "300000000000000 ", c.yearsBefore);
-        auto rng = lf::Random::scripted({{100, static_cast<double>(c.draw)}});
+        leaguefiles::PlayerRecord p = player("LB", "300000000000000 ", c.yearsBefore);
+        auto rng = leaguefiles::Random::scripted({{100, static_cast<double>(c.draw)}});
         agePlayer(p, rng);
         EXPECT_EQ(p.years(), c.yearsBefore + 1);
         EXPECT_EQ(p.rating(1), c.expected) << c.yearsBefore << " years, draw " << c.draw;
@@ -41,28 +41,28 @@ TEST(Aging, OddsFollowTheYearsAfterTheIncrease) {
 }
 
 TEST(Aging, VeteransLoseEveryRatingAboveOneAndOnesOnlyFromTwentyYears) {
-    std::vector<lf::PlannedDraw> draws(12, {100, 100});  // twelve ratings above 0
-    lf::PlayerRecord p = player("LB", "502345012345012 ", 16);
-    auto rng = lf::Random::scripted(draws);
+    std::vector<leaguefiles::PlannedDraw> draws(12, {100, 100});  // twelve ratings above 0
+    leaguefiles::PlayerRecord p = player("LB", "502345012345012 ", 16);
+    auto rng = leaguefiles::Random::scripted(draws);
     agePlayer(p, rng);
     EXPECT_EQ(p.ratingsText(), "401234011234011 ");
     EXPECT_EQ(rng.remaining(), 0u);
 
-    lf::PlayerRecord nineteen = player("LB", "110000000000000 ", 18);
-    auto twoDraws = lf::Random::scripted({{100, 50}, {100, 50}});
+    leaguefiles::PlayerRecord nineteen = player("LB", "110000000000000 ", 18);
+    auto twoDraws = leaguefiles::Random::scripted({{100, 50}, {100, 50}});
     agePlayer(nineteen, twoDraws);
     EXPECT_EQ(nineteen.ratingsText(), "110000000000000 ");
 
-    lf::PlayerRecord twenty = player("LB", "110000000000000 ", 19);
-    twoDraws = lf::Random::scripted({{100, 50}, {100, 50}});
+    leaguefiles::PlayerRecord twenty = player("LB", "110000000000000 ", 19);
+    twoDraws = leaguefiles::Random::scripted({{100, 50}, {100, 50}});
     agePlayer(twenty, twoDraws);
     EXPECT_EQ(twenty.ratingsText(), "000000000000000 ");
 }
 
 TEST(Aging, FiveStaysFiveAndPositionCapsCutBack) {
     // A 5 that draws a rise stays 5; a halfback whose passing rises to 4 holds 3.
-    lf::PlayerRecord hb = player("HB", "500030000000000 ", 2);
-    auto rng = lf::Random::scripted({{100, 1}, {100, 1}});
+    leaguefiles::PlayerRecord hb = player("HB", "500030000000000 ", 2);
+    auto rng = leaguefiles::Random::scripted({{100, 1}, {100, 1}});
     agePlayer(hb, rng);
     EXPECT_EQ(hb.ratingsText(), "500030000000000 ");
 
@@ -79,11 +79,11 @@ TEST(Aging, FiveStaysFiveAndPositionCapsCutBack) {
         {"QB", "000040000000000X", "000040000000000 "},
     };
     for (const Cap& c : caps) {
-        lf::PlayerRecord p = player(c.position, c.ratings, 5);
-        std::vector<lf::PlannedDraw> middle;
+        leaguefiles::PlayerRecord p = player(c.position, c.ratings, 5);
+        std::vector<leaguefiles::PlannedDraw> middle;
         for (char ch : std::string(c.ratings).substr(0, 15))
             if (ch != '0') middle.push_back({100, 50});
-        auto noChange = lf::Random::scripted(middle);
+        auto noChange = leaguefiles::Random::scripted(middle);
         agePlayer(p, noChange);
         EXPECT_EQ(p.ratingsText(), c.expected) << c.position;
     }

@@ -19,7 +19,7 @@ Season fixtureSeason(int teams, const std::string& ratings, int years) {
     Season s;
     s.name = "TEST";
     s.league.teams = teams;
-    const auto size = lf::leagueSize(teams);
+    const auto size = leaguefiles::leagueSize(teams);
     s.league.weeks = size->weeks;
     s.league.divisions = size->divisions;
     s.league.teamsPerDivision = size->teamsPerDivision;
@@ -30,13 +30,13 @@ Season fixtureSeason(int teams, const std::string& ratings, int years) {
         s.teams[t - 1].setNickname(numbered("Team", t));
         s.teams[t - 1].setSettings("322222");
     }
-    s.players.resize(teams * lf::SlotsPerTeam);
-    for (int r = 1; r <= teams * lf::SlotsPerTeam; ++r) {
-        lf::PlayerRecord& p = s.players[r - 1];
-        p.setPosition(lf::groupOfSlot(lf::teamSlotOfRecord(r).slot).code);
+    s.players.resize(teams * leaguefiles::SlotsPerTeam);
+    for (int r = 1; r <= teams * leaguefiles::SlotsPerTeam; ++r) {
+        leaguefiles::PlayerRecord& p = s.players[r - 1];
+        p.setPosition(leaguefiles::groupOfSlot(leaguefiles::teamSlotOfRecord(r).slot).code);
         p.setFirstName(numbered("F", r));
         p.setLastName(numbered("L", r));
-        p.setNumber(lf::teamSlotOfRecord(r).slot);
+        p.setNumber(leaguefiles::teamSlotOfRecord(r).slot);
         p.setYears(years);
         p.setRatingsText(ratings);
         p.setInjuryText("2   ");
@@ -45,12 +45,12 @@ Season fixtureSeason(int teams, const std::string& ratings, int years) {
 }
 
 void writeSeason(const std::filesystem::path& dir, const Season& season) {
-    lf::writeLeagueName(dir, season.name);
-    lf::writeLeagueLineForm(lf::leagueFilePath(dir, season.name, "lge"), season.league);
-    lf::writeAll(lf::leagueFilePath(dir, season.name, "tms"), season.teams);
-    lf::writeAll(lf::leagueFilePath(dir, season.name, "pla"), season.players);
-    lf::replaceFile(dir / "name1.rdm", "Ann       Bea       Cid       ");
-    lf::replaceFile(dir / "name2.rdm", "Doe       Eck       ");
+    leaguefiles::writeLeagueName(dir, season.name);
+    leaguefiles::writeLeagueLineForm(leaguefiles::leagueFilePath(dir, season.name, "lge"), season.league);
+    leaguefiles::writeAll(leaguefiles::leagueFilePath(dir, season.name, "tms"), season.teams);
+    leaguefiles::writeAll(leaguefiles::leagueFilePath(dir, season.name, "pla"), season.players);
+    leaguefiles::replaceFile(dir / "name1.rdm", "Ann       Bea       Cid       ");
+    leaguefiles::replaceFile(dir / "name2.rdm", "Doe       Eck       ");
 }
 
 Folder::Folder() {

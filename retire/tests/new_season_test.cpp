@@ -28,11 +28,11 @@ TEST(TeamValue, WinsAndHalfTiesPerGame) {
         {5, 2, 1, 938},  // 5.5 / 8 * 1000 + 250 = 937.5
     };
     for (const auto& c : cases) {
-        lf::TeamRecord t;
-        t.setOwn(lf::stat::Wins, c.wins);
-        t.setOpp(lf::stat::Wins, c.losses);
-        t.setOwn(lf::stat::Ties, c.ties);
-        t.setOpp(lf::stat::Ties, c.ties);
+        leaguefiles::TeamRecord t;
+        t.setOwn(leaguefiles::stat::Wins, c.wins);
+        t.setOpp(leaguefiles::stat::Wins, c.losses);
+        t.setOwn(leaguefiles::stat::Ties, c.ties);
+        t.setOpp(leaguefiles::stat::Ties, c.ties);
         EXPECT_EQ(teamValue(t), c.value) << c.wins << "-" << c.losses << "-" << c.ties;
     }
 }
@@ -42,59 +42,59 @@ struct PlayedLeague : ::testing::Test {
     testing::Folder folder;
     Season played = testing::fixtureSeason(8);
     PlayedLeague() {
-        lf::Random rng(7);
+        leaguefiles::Random rng(7);
         for (auto& p : played.players) {
-            std::array<int, lf::rating::Count> r;
+            std::array<int, leaguefiles::rating::Count> r;
             for (int& v : r) v = rng.uniform(6) - 1;
             p.setRatings(r);
             p.setYears(rng.uniform(18) - 1);
-            p.setStat(lf::stat::RushYards, rng.uniform(900));
-            p.setStat(lf::stat::LongestRush, rng.uniform(80));
+            p.setStat(leaguefiles::stat::RushYards, rng.uniform(900));
+            p.setStat(leaguefiles::stat::LongestRush, rng.uniform(80));
             p.setInjury(rng.uniform(3) - 1);
         }
         for (int t = 1; t <= 8; ++t) {
-            lf::TeamRecord& team = played.teams[t - 1];
-            team.setOwn(lf::stat::Wins, t);
-            team.setOpp(lf::stat::Wins, 14 - t);
-            team.setOwn(lf::stat::LongestPass, 60 + t);
+            leaguefiles::TeamRecord& team = played.teams[t - 1];
+            team.setOwn(leaguefiles::stat::Wins, t);
+            team.setOpp(leaguefiles::stat::Wins, 14 - t);
+            team.setOwn(leaguefiles::stat::LongestPass, 60 + t);
             team.setH2hRecord(t % 8 + 1, 202);
             team.setH2hPoints(t % 8 + 1, -3);
         }
         testing::writeSeason(folder.path, played);
     }
-    fs::path file(const char* ext) const { return lf::leagueFilePath(folder.path, "TEST", ext); }
-    Season load() const { return loadSeason(folder.path, "TEST", lf::readLeague(file("lge"))); }
+    fs::path file(const char* ext) const { return leaguefiles::leagueFilePath(folder.path, "TEST", ext); }
+    Season load() const { return loadSeason(folder.path, "TEST", leaguefiles::readLeague(file("lge"))); }
 };
 
 TEST_F(PlayedLeague, TheNextSeasonIsSavedWholeAndReadsBackValid) {
     Season season = load();
-    lf::Random rng(2026);
+    leaguefiles::Random rng(2026);
     const Report report = startNextSeason(season, nameLists(folder.path), rng);
     saveSeason(folder.path, season);
 
-    const lf::League league = lf::readLeague(file("lge"));
+    const leaguefiles::League league = leaguefiles::readLeague(file("lge"));
     EXPECT_EQ(league.state, 0);
     EXPECT_EQ(league.season, 2);
     EXPECT_EQ(league.divisionNames, played.league.divisionNames);
 
-    const auto players = lf::readAll<lf::PlayerRecord>(file("pla"));
+    const auto players = leaguefiles::readAll<leaguefiles::PlayerRecord>(file("pla"));
     ASSERT_EQ(players.size(), 400u);
     int rookies = 0;
     for (int r = 1; r <= 400; ++r) {
-        const lf::PlayerRecord& p = players[r - 1];
-        EXPECT_EQ(p.position(), lf::groupOfSlot(lf::teamSlotOfRecord(r).slot).code) << r;
+        const leaguefiles::PlayerRecord& p = players[r - 1];
+        EXPECT_EQ(p.position(), leaguefiles::groupOfSlot(leaguefiles::teamSlotOfRecord(r).slot).code) << r;
         EXPECT_FALSE(isRetired(p)) << r;
         EXPECT_EQ(p.injuryText(), "    ");
-        for (int i = 1; i <= lf::stat::PlayerLast; ++i)
-            EXPECT_EQ(p.stat(i), lf::stat::isMaxType(i) ? lf::stat::None : 0) << r << ":" << i;
+        for (int i = 1; i <= leaguefiles::stat::PlayerLast; ++i)
+            EXPECT_EQ(p.stat(i), leaguefiles::stat::isMaxType(i) ? leaguefiles::stat::None : 0) << r << ":" << i;
         rookies += p.years() == 0;
     }
-    for (const auto& t : lf::readAll<lf::TeamRecord>(file("tms"))) {
-        for (int i = 1; i <= lf::stat::TeamLast; ++i) {
+    for (const auto& t : leaguefiles::readAll<leaguefiles::TeamRecord>(file("tms"))) {
+        for (int i = 1; i <= leaguefiles::stat::TeamLast; ++i) {
             EXPECT_EQ(t.own(i), 0);
             EXPECT_EQ(t.opp(i), 0);
         }
-        for (int o = 1; o <= lf::TeamRecord::LastOpponent; ++o) {
+        for (int o = 1; o <= leaguefiles::TeamRecord::LastOpponent; ++o) {
             EXPECT_EQ(t.h2hRecord(o), 0);
             EXPECT_EQ(t.h2hPoints(o), 0);
         }
@@ -122,27 +122,27 @@ TEST_F(PlayedLeague, DamagedOrMissingFilesAreRefusedByName) {
          [](const PlayedLeague& l) {
              auto teams = l.played.teams;
              teams.pop_back();
-             lf::writeAll(l.file("tms"), teams);
+             leaguefiles::writeAll(l.file("tms"), teams);
          },
          "TEST.tms"},
         {"a player short",
          [](const PlayedLeague& l) {
              auto players = l.played.players;
              players.pop_back();
-             lf::writeAll(l.file("pla"), players);
+             leaguefiles::writeAll(l.file("pla"), players);
          },
          "TEST.pla"},
         {"a broken player record",
          [](const PlayedLeague& l) {
-             std::string bytes = lf::readFile(l.file("pla"));
-             lf::replaceFile(l.file("pla"), bytes.substr(0, bytes.size() - 1));
+             std::string bytes = leaguefiles::readFile(l.file("pla"));
+             leaguefiles::replaceFile(l.file("pla"), bytes.substr(0, bytes.size() - 1));
          },
          "TEST.pla"},
         {"a team count of no league size",
          [](const PlayedLeague& l) {
-             lf::League league = l.played.league;
+             leaguefiles::League league = l.played.league;
              league.teams = 7;
-             lf::writeLeagueLineForm(l.file("lge"), league);
+             leaguefiles::writeLeagueLineForm(l.file("lge"), league);
          },
          "TEST.lge"},
     };
@@ -152,41 +152,41 @@ TEST_F(PlayedLeague, DamagedOrMissingFilesAreRefusedByName) {
         try {
             load();
             ADD_FAILURE() << c.what << " was accepted";
-        } catch (const lf::FileError& e) {
+        } catch (const leaguefiles::FileError& e) {
             EXPECT_NE(std::string(e.what()).find(c.named), std::string::npos) << e.what();
         }
     }
 }
 
 // Another program's edits made while the report window is open, as one change of its own.
-void editMeanwhile(const fs::path& dir, const std::function<void(lf::LeagueChange&)>& fill) {
-    lf::changeLeague(dir, fill);
+void editMeanwhile(const fs::path& dir, const std::function<void(leaguefiles::LeagueChange&)>& fill) {
+    leaguefiles::changeLeague(dir, fill);
 }
 
 TEST_F(PlayedLeague, EditsOfTeamsAndLeagueMadeWhileTheReportIsOpenAreKept) {
     Season season = load();
-    lf::Random rng(5);
+    leaguefiles::Random rng(5);
     startNextSeason(season, nameLists(folder.path), rng);
 
-    lf::League retitled = lf::readLeague(file("lge"));
+    leaguefiles::League retitled = leaguefiles::readLeague(file("lge"));
     retitled.title = "Renamed Meanwhile";
-    lf::TeamRecord third = lf::readRecord<lf::TeamRecord>(file("tms"), 3);
+    leaguefiles::TeamRecord third = leaguefiles::readRecord<leaguefiles::TeamRecord>(file("tms"), 3);
     third.setNickname("Renamed");
     third.setSetting(5, 1);
-    editMeanwhile(folder.path, [&](lf::LeagueChange& c) {
-        c.replace(file("lge"), lf::leagueLineForm(retitled));
+    editMeanwhile(folder.path, [&](leaguefiles::LeagueChange& c) {
+        c.replace(file("lge"), leaguefiles::leagueLineForm(retitled));
         c.putRecord(file("tms"), 3, third);
     });
     saveSeason(folder.path, season);
 
-    const lf::League league = lf::readLeague(file("lge"));
+    const leaguefiles::League league = leaguefiles::readLeague(file("lge"));
     EXPECT_EQ(league.title, "Renamed Meanwhile");
     EXPECT_EQ(league.state, 0);
     EXPECT_EQ(league.season, 2);
-    const lf::TeamRecord team = lf::readRecord<lf::TeamRecord>(file("tms"), 3);
+    const leaguefiles::TeamRecord team = leaguefiles::readRecord<leaguefiles::TeamRecord>(file("tms"), 3);
     EXPECT_EQ(team.nickname(), "Renamed");
     EXPECT_EQ(team.setting(5), 1);
-    EXPECT_EQ(team.own(lf::stat::Wins), 0);  // the run's own change is made all the same
+    EXPECT_EQ(team.own(leaguefiles::stat::Wins), 0);  // the run's own change is made all the same
     EXPECT_EQ(team.h2hRecord(4), 0);
 }
 
@@ -198,18 +198,18 @@ TEST_F(PlayedLeague, ARunOverTakenByAnotherChangeIsRefusedAndChangesNothing) {
     } cases[] = {
         {"a player edited",
          [](const PlayedLeague& l) {
-             lf::PlayerRecord p = lf::readRecord<lf::PlayerRecord>(l.file("pla"), 7);
+             leaguefiles::PlayerRecord p = leaguefiles::readRecord<leaguefiles::PlayerRecord>(l.file("pla"), 7);
              p.setYears(p.years() + 1);
-             editMeanwhile(l.folder.path, [&](lf::LeagueChange& c) { c.putRecord(l.file("pla"), 7, p); });
+             editMeanwhile(l.folder.path, [&](leaguefiles::LeagueChange& c) { c.putRecord(l.file("pla"), 7, p); });
          },
          PlayersChangedMessage},
         {"the season turned by another run",
          [](const PlayedLeague& l) {
-             lf::League next = lf::readLeague(l.file("lge"));
+             leaguefiles::League next = leaguefiles::readLeague(l.file("lge"));
              next.state = 0;
              next.season += 1;
              editMeanwhile(l.folder.path,
-                           [&](lf::LeagueChange& c) { c.replace(l.file("lge"), lf::leagueLineForm(next)); });
+                           [&](leaguefiles::LeagueChange& c) { c.replace(l.file("lge"), leaguefiles::leagueLineForm(next)); });
          },
          SeasonChangedMessage},
     };
@@ -217,20 +217,20 @@ TEST_F(PlayedLeague, ARunOverTakenByAnotherChangeIsRefusedAndChangesNothing) {
         SCOPED_TRACE(c.what);
         testing::writeSeason(folder.path, played);
         Season season = load();
-        lf::Random rng(5);
+        leaguefiles::Random rng(5);
         startNextSeason(season, nameLists(folder.path), rng);
         c.meanwhile(*this);
-        const std::string files[] = {lf::readFile(file("lge")), lf::readFile(file("tms")),
-                                     lf::readFile(file("pla"))};
+        const std::string files[] = {leaguefiles::readFile(file("lge")), leaguefiles::readFile(file("tms")),
+                                     leaguefiles::readFile(file("pla"))};
         try {
             saveSeason(folder.path, season);
             ADD_FAILURE() << "saved";
-        } catch (const lf::FileError& e) {
+        } catch (const leaguefiles::FileError& e) {
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
         }
-        EXPECT_EQ(lf::readFile(file("lge")), files[0]);
-        EXPECT_EQ(lf::readFile(file("tms")), files[1]);
-        EXPECT_EQ(lf::readFile(file("pla")), files[2]);
+        EXPECT_EQ(leaguefiles::readFile(file("lge")), files[0]);
+        EXPECT_EQ(leaguefiles::readFile(file("tms")), files[1]);
+        EXPECT_EQ(leaguefiles::readFile(file("pla")), files[2]);
     }
 }
 

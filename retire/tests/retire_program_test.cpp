@@ -33,13 +33,13 @@ struct RetireDesktop : ::testing::Test {
         uitest::writeStandIn(programs, "fixtures");
         uitest::writeStandIn(programs, "lobby");
     }
-    fs::path file(const char* ext) const { return lf::leagueFilePath(league, "TEST", ext); }
+    fs::path file(const char* ext) const { return leaguefiles::leagueFilePath(league, "TEST", ext); }
     // The league's files and name lists as they stand, to tell whether a run changed any.
     std::string files() const {
         std::string all;
         for (const fs::path& f : {file("lge"), file("tms"), file("pla"), league / "name1.rdm",
                                   league / "name2.rdm"})
-            all += (fs::exists(f) ? lf::readFile(f) : "<none>") + "|";
+            all += (fs::exists(f) ? leaguefiles::readFile(f) : "<none>") + "|";
         return all;
     }
 };
@@ -92,7 +92,7 @@ TEST_F(RetireDesktop, ReportsTheChangesThenSavesAndStartsTheScheduleWriter) {
     ASSERT_TRUE(au::click(*report, "Exit").ok);
     EXPECT_EQ(uitest::standInRan(league, "fixtures", Deadline), league.string());
     EXPECT_TRUE(retire.waitForExit(Deadline));
-    const lf::League next = lf::readLeague(file("lge"));
+    const leaguefiles::League next = leaguefiles::readLeague(file("lge"));
     EXPECT_EQ(next.state, 0);
     EXPECT_EQ(next.season, 2);
     EXPECT_FALSE(fs::exists(league / "started-lobby"));
@@ -115,13 +115,13 @@ TEST_F(RetireDesktop, AMissingOrDamagedFileEndsWithAMessageAndNoChange) {
         {"no first names", [](const RetireDesktop& d) { fs::remove(d.league / "name1.rdm"); },
          "name1.rdm"},
         {"no last names",
-         [](const RetireDesktop& d) { lf::replaceFile(d.league / "name2.rdm", ""); }, "name2.rdm"},
+         [](const RetireDesktop& d) { leaguefiles::replaceFile(d.league / "name2.rdm", ""); }, "name2.rdm"},
         {"no team file", [](const RetireDesktop& d) { fs::remove(d.file("tms")); }, "TEST.tms"},
         {"a player short",
          [](const RetireDesktop& d) {
              auto players = d.season.players;
              players.pop_back();
-             lf::writeAll(d.file("pla"), players);
+             leaguefiles::writeAll(d.file("pla"), players);
          },
          "TEST.pla"},
     };

@@ -45,8 +45,8 @@ TEST(RetiringPlaces, LowestScoresAndTiesWithTheLastKeptOne) {
 struct RetirementLeague : ::testing::Test {
     Season season = testing::fixtureSeason(8);
     std::vector<std::string> report;
-    lf::PlayerRecord& at(int team, int slot) {
-        return season.players[lf::playerRecordNumber(team, slot) - 1];
+    leaguefiles::PlayerRecord& at(int team, int slot) {
+        return season.players[leaguefiles::playerRecordNumber(team, slot) - 1];
     }
     void retire() { retirePlayers(season.players, 8, teamNames(season.teams, 8), report); }
 };
@@ -54,9 +54,9 @@ struct RetirementLeague : ::testing::Test {
 TEST_F(RetirementLeague, TheLowestOfTheLeagueGoAndAreMarked) {
     // Every group ties throughout, so only these stand out: four quarterbacks of lower
     // passing and a kicker with more years.
-    at(7, 1).setRating(lf::rating::PAS, 1);
-    at(7, 2).setRating(lf::rating::PAS, 2);
-    for (int slot = 1; slot <= 3; ++slot) at(8, slot).setRating(lf::rating::PAS, 0);
+    at(7, 1).setRating(leaguefiles::rating::PAS, 1);
+    at(7, 2).setRating(leaguefiles::rating::PAS, 2);
+    for (int slot = 1; slot <= 3; ++slot) at(8, slot).setRating(leaguefiles::rating::PAS, 0);
     at(5, 49).setYears(10);
     retire();
 

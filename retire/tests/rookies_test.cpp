@@ -11,13 +11,13 @@
 namespace retire {
 namespace {
 
-using Ratings = std::array<int, lf::rating::Count>;
-constexpr lf::PlannedDraw Keep{1500, 1};  // an improvement draw that fails for any team
+using Ratings = std::array<int, leaguefiles::rating::Count>;
+constexpr leaguefiles::PlannedDraw Keep{1500, 1};  // an improvement draw that fails for any team
 
 TEST(RookieRatings, BasePatternsByPosition) {
     const struct {
         const char* position;
-        std::vector<lf::PlannedDraw> draws;
+        std::vector<leaguefiles::PlannedDraw> draws;
         Ratings expected;
     } cases[] = {
         {"QB", {{5, 5}, Keep, Keep, Keep, Keep}, {5, 2, 2, 2, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
@@ -37,7 +37,7 @@ TEST(RookieRatings, BasePatternsByPosition) {
         {"XX", {}, {}},
     };
     for (const auto& c : cases) {
-        auto rng = lf::Random::scripted(c.draws);
+        auto rng = leaguefiles::Random::scripted(c.draws);
         EXPECT_EQ(rookieRatings(c.position, 1250, rng), c.expected) << c.position;
         EXPECT_EQ(rng.remaining(), 0u) << c.position;
     }
@@ -48,7 +48,7 @@ TEST(RookieRatings, ImprovementDrawsMustBeatTheTeamValue) {
     // equal to the value, SPD rises once, KIK twice.
     const struct {
         int value;
-        std::vector<lf::PlannedDraw> draws;
+        std::vector<leaguefiles::PlannedDraw> draws;
     } cases[] = {
         {250,
          {{5, 4}, {1500, 251}, {1500, 1500}, {1500, 250}, {1500, 1500}, {1500, 250}, {1500, 251},
@@ -58,7 +58,7 @@ TEST(RookieRatings, ImprovementDrawsMustBeatTheTeamValue) {
           {1500, 1251}, {1500, 1251}}},
     };
     for (const auto& c : cases) {
-        auto rng = lf::Random::scripted(c.draws);
+        auto rng = leaguefiles::Random::scripted(c.draws);
         EXPECT_EQ(rookieRatings("KI", c.value, rng),
                   (Ratings{5, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4, 0, 0}))
             << c.value;
@@ -70,12 +70,12 @@ TEST(Rookies, RetiredRecordsGetDrawnNamesAndKeepTheRest) {
     testing::Folder folder;
     Season season = testing::fixtureSeason(8);
     testing::writeSeason(folder.path, season);
-    lf::PlayerRecord& qb = season.players[lf::playerRecordNumber(2, 3) - 1];
+    leaguefiles::PlayerRecord& qb = season.players[leaguefiles::playerRecordNumber(2, 3) - 1];
     qb.setStat(2, 812);
     qb.setRatingsText(RetiredMark);
-    const lf::PlayerRecord before = qb;
+    const leaguefiles::PlayerRecord before = qb;
     std::vector<std::string> report;
-    auto rng = lf::Random::scripted({{3, 2}, {2, 2}, {5, 5}, Keep, Keep, Keep, Keep});
+    auto rng = leaguefiles::Random::scripted({{3, 2}, {2, 2}, {5, 5}, Keep, Keep, Keep, Keep});
     draftRookies(season.players, 8, teamNames(season.teams, 8), teamValues(season.teams, 8),
                  nameLists(folder.path), rng, report);
 
@@ -96,15 +96,15 @@ TEST(Rookies, NameListsMustHoldANameEach) {
     testing::Folder folder;
     testing::writeSeason(folder.path, testing::fixtureSeason(8));
     EXPECT_NO_THROW(nameLists(folder.path));
-    lf::replaceFile(folder.path / "name2.rdm", "");
-    EXPECT_THROW(nameLists(folder.path), lf::FileError);
-    lf::replaceFile(folder.path / "name2.rdm", "Doe");
-    EXPECT_THROW(nameLists(folder.path), lf::FileError);
+    leaguefiles::replaceFile(folder.path / "name2.rdm", "");
+    EXPECT_THROW(nameLists(folder.path), leaguefiles::FileError);
+    leaguefiles::replaceFile(folder.path / "name2.rdm", "Doe");
+    EXPECT_THROW(nameLists(folder.path), leaguefiles::FileError);
     std::filesystem::remove(folder.path / "name2.rdm");
     try {
         nameLists(folder.path);
         ADD_FAILURE() << "a missing name list was accepted";
-    } catch (const lf::FileError& e) {
+    } catch (const leaguefiles::FileError& e) {
         EXPECT_NE(std::string(e.what()).find("name2.rdm"), std::string::npos) << e.what();
     }
 }

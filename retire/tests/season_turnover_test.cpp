@@ -33,7 +33,7 @@ namespace au = ui::automation;
 constexpr int Deadline = uitest::PatienceMs;
 constexpr const char* Name = "TURN";
 
-fs::path file(const fs::path& dir, const char* ext) { return lf::leagueFilePath(dir, Name, ext); }
+fs::path file(const fs::path& dir, const char* ext) { return leaguefiles::leagueFilePath(dir, Name, ext); }
 
 // Every shipped data file of the installation beside the league.
 void install(const fs::path& dir) {
@@ -48,8 +48,8 @@ void install(const fs::path& dir) {
 
 // The season played through, every game computer against computer and saved as the game
 // program saves it, postseason included, until the league reports the season complete.
-void playSeason(const fs::path& dir, lf::Random& rng) {
-    const fb::Tables tables = fb::loadTables(dir);
+void playSeason(const fs::path& dir, leaguefiles::Random& rng) {
+    const engine::Tables tables = engine::loadTables(dir);
     const season::ShowMessage quiet = [](const std::string&, const std::string&) {};
     for (int played = 0; played < 100; ++played) {
         season::SeasonLeague lg = season::openSeasonLeague(dir);
@@ -57,22 +57,22 @@ void playSeason(const fs::path& dir, lf::Random& rng) {
         if (!display) return;
         const auto choice = season::chooseNextGame(lg, *display);
         ASSERT_TRUE(choice) << "week " << display->week << " offers no game";
-        const auto teams = lf::readAll<lf::TeamRecord>(file(dir, "tms"));
-        const auto players = lf::readAll<lf::PlayerRecord>(file(dir, "pla"));
-        fb::GameSetup setup;
+        const auto teams = leaguefiles::readAll<leaguefiles::TeamRecord>(file(dir, "tms"));
+        const auto players = leaguefiles::readAll<leaguefiles::PlayerRecord>(file(dir, "pla"));
+        engine::GameSetup setup;
         setup.teamNumber = {0, choice->visitorTeam, choice->homeTeam};
         for (int side : {1, 2}) {
             const int team = setup.teamNumber[side];
             setup.team[side] = teams[team - 1];
-            for (int slot = 1; slot <= lf::SlotsPerTeam; ++slot)
-                setup.players[side][slot - 1] = players[lf::playerRecordNumber(team, slot) - 1];
+            for (int slot = 1; slot <= leaguefiles::SlotsPerTeam; ++slot)
+                setup.players[side][slot - 1] = players[leaguefiles::playerRecordNumber(team, slot) - 1];
         }
         setup.gameType = choice->gameType;
         setup.week = choice->week;
         setup.leagueTitle = lg.league.title;
-        fb::GameState game;
-        fb::AutoSeam seam;
-        fb::playGame(game, setup, tables, rng, seam);
+        engine::GameState game;
+        engine::AutoSeam seam;
+        engine::playGame(game, setup, tables, rng, seam);
         season::saveGameResults(game, dir, choice->record);
     }
     FAIL() << "the season never ended";
@@ -113,15 +113,15 @@ TEST(SeasonTurnover, APlayedSeasonBecomesAValidSecondSeason) {
     uitest::copyPrograms(VELTRAN_BIN_DIR, programs, {"tally", "retire", "fixtures"});
     uitest::writeStandIn(programs, "lobby");
 
-    lf::Random rng(11);
-    commish::NewLeague request;
+    leaguefiles::Random rng(11);
+    commissioner::NewLeague request;
     request.name = Name;
     request.league.title = "Turnover League";
-    commish::createLeague(dir, request, rng);
+    commissioner::createLeague(dir, request, rng);
     playSeason(dir, rng);
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_EQ(lf::readLeague(file(dir, "lge")).state, 2);
-    const auto firstSchedule = lf::readFile(file(dir, "sch"));
+    ASSERT_EQ(leaguefiles::readLeague(file(dir, "lge")).state, 2);
+    const auto firstSchedule = leaguefiles::readFile(file(dir, "sch"));
 
     uitest::Child tally(programs / "tally", dir);
     ASSERT_TRUE(au::click(window("KRO Statistics Viewer"), "Show This League").ok);
@@ -136,29 +136,29 @@ TEST(SeasonTurnover, APlayedSeasonBecomesAValidSecondSeason) {
     ASSERT_EQ(uitest::standInRan(dir, "lobby", Deadline), dir.string());
     EXPECT_TRUE(tally.waitForExit(Deadline));
 
-    const lf::League league = lf::readLeague(file(dir, "lge"));
+    const leaguefiles::League league = leaguefiles::readLeague(file(dir, "lge"));
     EXPECT_EQ(league.state, 0);
     EXPECT_EQ(league.season, 2);
     EXPECT_EQ(league.title, "Turnover League");
 
     // A fresh schedule from the even-season template: teams only move within their division.
-    const auto schedule = lf::readAll<lf::ScheduleRecord>(file(dir, "sch"));
+    const auto schedule = leaguefiles::readAll<leaguefiles::ScheduleRecord>(file(dir, "sch"));
     ASSERT_EQ(schedule.size(), 72u);
-    EXPECT_NE(lf::readFile(file(dir, "sch")), firstSchedule);
-    const auto pairings = lf::readScheduleTemplate(dir / "s2t8.sea", 14, 8);
+    EXPECT_NE(leaguefiles::readFile(file(dir, "sch")), firstSchedule);
+    const auto pairings = leaguefiles::readScheduleTemplate(dir / "s2t8.sea", 14, 8);
     for (int week = 1; week <= 18; ++week) {
         std::set<int> playing;
         for (int slot = 1; slot <= 4; ++slot) {
-            const int k = lf::scheduleRecordNumber(week, slot, 8);
-            const lf::ScheduleRecord& g = schedule[k - 1];
+            const int k = leaguefiles::scheduleRecordNumber(week, slot, 8);
+            const leaguefiles::ScheduleRecord& g = schedule[k - 1];
             EXPECT_EQ(g.status(), '-');
             EXPECT_EQ(g.visitorScore() + g.homeScore(), 0);
             if (week > 14) {
                 EXPECT_EQ(g.visitor() + g.home(), 0);
                 continue;
             }
-            EXPECT_EQ(lf::divisionOf(league, g.visitor()), lf::divisionOf(league, pairings[k - 1].visitor));
-            EXPECT_EQ(lf::divisionOf(league, g.home()), lf::divisionOf(league, pairings[k - 1].home));
+            EXPECT_EQ(leaguefiles::divisionOf(league, g.visitor()), leaguefiles::divisionOf(league, pairings[k - 1].visitor));
+            EXPECT_EQ(leaguefiles::divisionOf(league, g.home()), leaguefiles::divisionOf(league, pairings[k - 1].home));
             playing.insert({g.visitor(), g.home()});
         }
         if (week <= 14) {
@@ -166,25 +166,25 @@ TEST(SeasonTurnover, APlayedSeasonBecomesAValidSecondSeason) {
         }
     }
 
-    const auto players = lf::readAll<lf::PlayerRecord>(file(dir, "pla"));
+    const auto players = leaguefiles::readAll<leaguefiles::PlayerRecord>(file(dir, "pla"));
     ASSERT_EQ(players.size(), 400u);
     size_t newcomers = 0;
     for (int r = 1; r <= 400; ++r) {
-        const lf::PlayerRecord& p = players[r - 1];
-        EXPECT_EQ(p.position(), lf::groupOfSlot(lf::teamSlotOfRecord(r).slot).code) << r;
+        const leaguefiles::PlayerRecord& p = players[r - 1];
+        EXPECT_EQ(p.position(), leaguefiles::groupOfSlot(leaguefiles::teamSlotOfRecord(r).slot).code) << r;
         EXPECT_FALSE(isRetired(p)) << r;
         EXPECT_EQ(p.injuryText(), "    ") << r;
-        for (int i : {lf::stat::RushYards, lf::stat::Tackles}) EXPECT_EQ(p.stat(i), 0) << r;
-        EXPECT_EQ(p.stat(lf::stat::LongestRush), lf::stat::None) << r;
+        for (int i : {leaguefiles::stat::RushYards, leaguefiles::stat::Tackles}) EXPECT_EQ(p.stat(i), 0) << r;
+        EXPECT_EQ(p.stat(leaguefiles::stat::LongestRush), leaguefiles::stat::None) << r;
         newcomers += p.years() == 0;
     }
     EXPECT_EQ(newcomers, rookies);
     EXPECT_GT(rookies, 50u);
-    for (const lf::TeamRecord& t : lf::readAll<lf::TeamRecord>(file(dir, "tms")))
-        for (int i = 1; i <= lf::stat::TeamLast; ++i) {
+    for (const leaguefiles::TeamRecord& t : leaguefiles::readAll<leaguefiles::TeamRecord>(file(dir, "tms")))
+        for (int i = 1; i <= leaguefiles::stat::TeamLast; ++i) {
             EXPECT_EQ(t.own(i), 0) << i;
             EXPECT_EQ(t.opp(i), 0) << i;
-            if (i <= lf::TeamRecord::LastOpponent) {
+            if (i <= leaguefiles::TeamRecord::LastOpponent) {
                 EXPECT_EQ(t.h2hRecord(i), 0);
             }
         }

@@ -8,7 +8,7 @@
 namespace retire {
 namespace {
 
-using lf::PlannedDraw;
+using leaguefiles::PlannedDraw;
 
 std::vector<int> identity(int n) {
     std::vector<int> order(n + 1);
@@ -30,7 +30,7 @@ std::vector<PlannedDraw> selfSignings(int teams, std::vector<PlannedDraw> first 
 }
 
 TEST(TeamOrder, ExchangesEachEntryWithADrawnOne) {
-    auto rng = lf::Random::scripted({{4, 3}, {4, 3}, {4, 1}, {4, 4}});
+    auto rng = leaguefiles::Random::scripted({{4, 3}, {4, 3}, {4, 1}, {4, 4}});
     // i=1 <-> 3: 3 2 1 4; i=2 <-> 3: 3 1 2 4; i=3 <-> 1: 2 1 3 4; i=4 <-> 4.
     EXPECT_EQ(teamOrder(4, rng), (std::vector<int>{0, 2, 1, 3, 4}));
     EXPECT_EQ(rng.remaining(), 0u);
@@ -41,7 +41,7 @@ TEST(Signings, ARecordExchangedWithItselfLeavesTheRosterButWritesTwoLines) {
     Season season = before;
     const auto names = teamNames(season.teams, 8);
     const auto order = identity(8);
-    auto rng = lf::Random::scripted(selfSignings(8));
+    auto rng = leaguefiles::Random::scripted(selfSignings(8));
     std::vector<std::string> report;
     signPlayers(season.players, order, names, rng, report);
 
@@ -56,19 +56,19 @@ TEST(Signings, ARecordExchangedWithItselfLeavesTheRosterButWritesTwoLines) {
 
 TEST(Signings, ExchangesWithinTheGroupBetweenTheTeamsOfTheOrder) {
     Season season = testing::fixtureSeason(8);
-    const lf::PlayerRecord qb2 = season.players[lf::playerRecordNumber(3, 2) - 1];
-    const lf::PlayerRecord qb3 = season.players[lf::playerRecordNumber(1, 3) - 1];
+    const leaguefiles::PlayerRecord qb2 = season.players[leaguefiles::playerRecordNumber(3, 2) - 1];
+    const leaguefiles::PlayerRecord qb3 = season.players[leaguefiles::playerRecordNumber(1, 3) - 1];
     const auto names = teamNames(season.teams, 8);
     std::vector<int> order = identity(8);
     std::swap(order[1], order[3]);  // 3 2 1 4 ...
     // Team order[1] = 3 signs: slot 2 (QB), group draw 3 -> slot 3, team order[3] = 1.
-    auto rng = lf::Random::scripted(selfSignings(8, {{50, 2}, {3, 3}, {8, 3}}));
+    auto rng = leaguefiles::Random::scripted(selfSignings(8, {{50, 2}, {3, 3}, {8, 3}}));
     std::vector<std::string> report;
     signPlayers(season.players, order, names, rng, report);
 
     EXPECT_EQ(rng.remaining(), 0u);
-    EXPECT_EQ(season.players[lf::playerRecordNumber(3, 2) - 1].bytes, qb3.bytes);
-    EXPECT_EQ(season.players[lf::playerRecordNumber(1, 3) - 1].bytes, qb2.bytes);
+    EXPECT_EQ(season.players[leaguefiles::playerRecordNumber(3, 2) - 1].bytes, qb3.bytes);
+    EXPECT_EQ(season.players[leaguefiles::playerRecordNumber(1, 3) - 1].bytes, qb2.bytes);
     ASSERT_GE(report.size(), 2u);
     EXPECT_EQ(report[0], "QB F3 L3 of Team1 to Team3");
     EXPECT_EQ(report[1], "QB F102 L102 of Team3 to Team1");

@@ -38,7 +38,7 @@ struct EditorOnNewLeague : ::testing::Test, EditorSession {
     }
     template <class R>
     std::vector<R> read(const char* ext) const {
-        return lf::readAll<R>(lf::leagueFilePath(dir, "ACC", ext));
+        return leaguefiles::readAll<R>(leaguefiles::leagueFilePath(dir, "ACC", ext));
     }
 };
 
@@ -54,14 +54,14 @@ void chooseTeamNamed(const std::string& name) {
 }
 
 TEST_F(EditorOnNewLeague, EveryMenuCommandLeavesExactlyItsEdits) {
-    auto teams = read<lf::TeamRecord>("tms");
-    auto players = read<lf::PlayerRecord>("pla");
+    auto teams = read<leaguefiles::TeamRecord>("tms");
+    auto players = read<leaguefiles::PlayerRecord>("pla");
     ASSERT_EQ(teams.size(), 8u);
     const int t = 3;
-    lf::TeamRecord& team = teams[t - 1];
+    leaguefiles::TeamRecord& team = teams[t - 1];
     const std::string oldName = team.city() + " " + team.nickname();
     const std::string newName = team.city() + " Raptors";
-    const int kicker = lf::playerRecordNumber(t, 49);
+    const int kicker = leaguefiles::playerRecordNumber(t, 49);
     ASSERT_LE(players[kicker - 1].years(), 30);
 
     run([&] {
@@ -104,8 +104,8 @@ TEST_F(EditorOnNewLeague, EveryMenuCommandLeavesExactlyItsEdits) {
         // The templates make every player a quarterback: the list holds the whole league,
         // one line per record, and the kickers of teams 3 and 5 trade places.
         waitUntil("Trade Player", [](const au::Window& w) { return findNamed(w, "lstTrade")->items.size() == 400; });
-        doubleClickRow("Trade", "lstTrade", lf::playerRecordNumber(3, 49) - 1);
-        doubleClickRow("Trade", "lstTrade", lf::playerRecordNumber(5, 49) - 1);
+        doubleClickRow("Trade", "lstTrade", leaguefiles::playerRecordNumber(3, 49) - 1);
+        doubleClickRow("Trade", "lstTrade", leaguefiles::playerRecordNumber(5, 49) - 1);
         click("Trade Player", "Make Trade");
         answer("Do you wish to make this trade?", "Yes");
         answer("Trade accepted!", "OK");
@@ -118,7 +118,7 @@ TEST_F(EditorOnNewLeague, EveryMenuCommandLeavesExactlyItsEdits) {
     // Texts the form saves untouched are cut before a NUL that follows their first character
     // (the template teams leave stadium and coach as NULs).
     const auto cut = [&](size_t offset, size_t width) {
-        const std::string raw = lf::rawText(team.bytes.data(), offset, width);
+        const std::string raw = leaguefiles::rawText(team.bytes.data(), offset, width);
         return raw.substr(0, raw.find('\0', 1));
     };
     team.setStadium(cut(34, 20));
@@ -126,27 +126,27 @@ TEST_F(EditorOnNewLeague, EveryMenuCommandLeavesExactlyItsEdits) {
     std::string settings = team.settings().substr(0, 6);
     settings[1] = '5';
     team.setSettings(settings);
-    const auto teamsAfter = read<lf::TeamRecord>("tms");
+    const auto teamsAfter = read<leaguefiles::TeamRecord>("tms");
     ASSERT_EQ(teamsAfter.size(), teams.size());
     for (size_t i = 0; i < teams.size(); ++i)
-        for (size_t b = 0; b < lf::TeamRecord::Size; ++b)
+        for (size_t b = 0; b < leaguefiles::TeamRecord::Size; ++b)
             ASSERT_EQ(teamsAfter[i].bytes[b], teams[i].bytes[b]) << "team " << i + 1 << " byte " << b;
 
-    const int first = lf::playerRecordNumber(t, 1);
+    const int first = leaguefiles::playerRecordNumber(t, 1);
     std::swap(players[first - 1 + 9], players[first - 1 + 11]);
-    lf::PlayerRecord& k = players[kicker - 1];
+    leaguefiles::PlayerRecord& k = players[kicker - 1];
     k.setLastName("Boot");
     std::string ratings(k.ratingsText());
     ratings[12] = '5';
     ratings[15] = ' ';
     k.setRatingsText(ratings);
-    std::swap(players[lf::playerRecordNumber(3, 49) - 1], players[lf::playerRecordNumber(5, 49) - 1]);
-    const auto playersAfter = read<lf::PlayerRecord>("pla");
+    std::swap(players[leaguefiles::playerRecordNumber(3, 49) - 1], players[leaguefiles::playerRecordNumber(5, 49) - 1]);
+    const auto playersAfter = read<leaguefiles::PlayerRecord>("pla");
     ASSERT_EQ(playersAfter.size(), players.size());
     for (size_t r = 0; r < players.size(); ++r)
         ASSERT_EQ(playersAfter[r].bytes, players[r].bytes) << "record " << r + 1;
 
-    const std::string roster = fixture::readText(lf::archiveFolder(dir, "ACC") / "RAP ROST001.txt");
+    const std::string roster = fixture::readText(leaguefiles::archiveFolder(dir, "ACC") / "RAP ROST001.txt");
     EXPECT_EQ(roster.substr(0, 29), "\r\nRaptors Roster  Season  1\r\n");
     EXPECT_EQ(std::count(roster.begin(), roster.end(), '\n'), 52);
 }

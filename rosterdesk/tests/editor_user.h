@@ -220,7 +220,7 @@ struct EditorSession {
 
     // Runs the editor with the user, who leaves it through the menu's "Exit".
     void run(const std::function<void()>& user) {
-        EXPECT_EQ(withUser(user, newedit::runEditor), 0);
+        EXPECT_EQ(withUser(user, rosterdesk::runEditor), 0);
         EXPECT_TRUE(lobbyStarted());
     }
     bool lobbyStarted() const {

@@ -27,7 +27,7 @@ struct EditorWindows : SmallLeague, EditorSession {
         leave();
         SmallLeague::TearDown();
     }
-    std::vector<lf::TeamRecord> teamFile() const { return lf::readAll<lf::TeamRecord>(dir / "TEST.tms"); }
+    std::vector<leaguefiles::TeamRecord> teamFile() const { return leaguefiles::readAll<leaguefiles::TeamRecord>(dir / "TEST.tms"); }
 };
 
 // Picks team t of the small league in the chooser (its names sort in team order).
@@ -37,9 +37,9 @@ void chooseTeam(int t) {
 }
 
 TEST_F(EditorWindows, TeamDataCancelKeepsTheFormThenYesSavesExactlyTheEdits) {
-    std::vector<lf::TeamRecord> teams = teamFile();
+    std::vector<leaguefiles::TeamRecord> teams = teamFile();
     teams[2].setSettings("173412");  // a temperature digit out of range
-    lf::writeAll(dir / "TEST.tms", teams);
+    leaguefiles::writeAll(dir / "TEST.tms", teams);
 
     run([&] {
         click(Menu, "Edit Team Data");
@@ -78,9 +78,9 @@ TEST_F(EditorWindows, TeamDataCancelKeepsTheFormThenYesSavesExactlyTheEdits) {
     const auto after = teamFile();
     ASSERT_EQ(after.size(), teams.size());
     for (size_t t = 0; t < teams.size(); ++t)
-        for (size_t b = 0; b < lf::TeamRecord::Size; ++b)
+        for (size_t b = 0; b < leaguefiles::TeamRecord::Size; ++b)
             ASSERT_EQ(after[t].bytes[b], teams[t].bytes[b]) << "team " << t + 1 << " byte " << b;
-    EXPECT_EQ(lf::rawText(after[2].bytes.data(), 30, 4), "AB  ");
+    EXPECT_EQ(leaguefiles::rawText(after[2].bytes.data(), 30, 4), "AB  ");
 }
 
 TEST_F(EditorWindows, DepthChartDropWithinAPositionIsSaved) {
@@ -163,7 +163,7 @@ TEST_F(EditorWindows, PlayerDataNoDiscardsYesSavesTheRatings) {
         click(Menu, "Exit");
     });
     auto expected = before;
-    lf::PlayerRecord& edited = expected[6];
+    leaguefiles::PlayerRecord& edited = expected[6];
     edited.setFirstName("Zed");
     edited.setYears(25);
     edited.setInjuryText(" 4");
@@ -254,23 +254,23 @@ TEST_F(EditorWindows, TradeRefusesOneTeamThenExchangesTwoQuarterbacks) {
 
 TEST(RatingsWindow, ShowsValuesBeyondTheSlidersAsStoredAndKeepsThemUnlessEdited) {
     program();
-    lf::PlayerRecord player = samplePlayer(1, 5);
+    leaguefiles::PlayerRecord player = samplePlayer(1, 5);
     player.setYears(33);
     player.setRatingsText("7x3450123450123Z");
-    const lf::PlayerRecord stored = player;
+    const leaguefiles::PlayerRecord stored = player;
     const auto shown = [](QWidget& form, const QString& name) {
         return std::pair(form.findChild<QLabel*>(QStringLiteral("lbl") + name)->text(),
                          form.findChild<QSlider*>(QStringLiteral("sld") + name)->value());
     };
     {
-        newedit::Changrat form(player);
+        rosterdesk::Changrat form(player);
         EXPECT_EQ(shown(form, "Years"), std::pair(QStringLiteral("33"), 30));
         EXPECT_EQ(shown(form, "Rating_0"), std::pair(QStringLiteral("7"), 5));
         form.reject();
     }
     EXPECT_EQ(player.bytes, stored.bytes);   // opened and closed: nothing changed
     {
-        newedit::Changrat form(player);
+        rosterdesk::Changrat form(player);
         form.findChild<QSlider*>(QStringLiteral("sldRating_1"))->setValue(4);
         EXPECT_EQ(shown(form, "Rating_1"), std::pair(QStringLiteral("4"), 4));
         form.reject();

@@ -16,24 +16,24 @@
 #include "rosterdesk/tests/small_league.h"
 
 namespace fs = std::filesystem;
-using namespace newedit;
+using namespace rosterdesk;
 using testsupport::samplePlayer;
 
 namespace {
 
-std::vector<lf::PlayerRecord> team(int t) {
-    std::vector<lf::PlayerRecord> players;
-    for (int s = 1; s <= lf::SlotsPerTeam; ++s) players.push_back(samplePlayer(t, s));
+std::vector<leaguefiles::PlayerRecord> team(int t) {
+    std::vector<leaguefiles::PlayerRecord> players;
+    for (int s = 1; s <= leaguefiles::SlotsPerTeam; ++s) players.push_back(samplePlayer(t, s));
     return players;
 }
 
 TEST(DepthChartDrops, DropExchangesOnlyPlayersOfOnePosition) {
-    std::vector<lf::PlayerRecord> players = team(2);
+    std::vector<leaguefiles::PlayerRecord> players = team(2);
     EXPECT_TRUE(dropPlayer(players, 8, 6));  // HB3 onto HB1
     EXPECT_EQ(players[5].bytes, samplePlayer(2, 8).bytes);
     EXPECT_EQ(players[7].bytes, samplePlayer(2, 6).bytes);
 
-    const std::vector<lf::PlayerRecord> before = players;
+    const std::vector<leaguefiles::PlayerRecord> before = players;
     EXPECT_FALSE(dropPlayer(players, 1, 4));  // a quarterback onto a fullback
     EXPECT_FALSE(dropPlayer(players, 3, 3));
     EXPECT_FALSE(dropPlayer(players, 0, 2));
@@ -42,14 +42,14 @@ TEST(DepthChartDrops, DropExchangesOnlyPlayersOfOnePosition) {
 
 TEST(DepthChartDrops, FirstStringSlots) {
     std::string marks;
-    for (int s = 1; s <= lf::SlotsPerTeam; ++s) marks += isFirstString(s) ? 'X' : '.';
+    for (int s = 1; s <= leaguefiles::SlotsPerTeam; ++s) marks += isFirstString(s) ? 'X' : '.';
     // QB FB HB WR TE CE OG OT DE DT LB CB SA KI PU
     EXPECT_EQ(marks, "X.." "X." "XX.." "XXXX.." "XX." "X." "XX." "XX." "XX.." "XX." "XXXX..." "XXX."
                      "XXX." "X" "X");
 }
 
 TEST(RatingsForm, StoresEditsAndKeepsWhatTheFormDoesNotShow) {
-    lf::PlayerRecord player = samplePlayer(1, 2);
+    leaguefiles::PlayerRecord player = samplePlayer(1, 2);
     player.setInjuryText("    ");
     player.setRatingsText("1234501234501234");
     player.bytes[45] = 'Q';  // spare text
@@ -61,9 +61,9 @@ TEST(RatingsForm, StoresEditsAndKeepsWhatTheFormDoesNotShow) {
     form.lastName = "Li";
     form.years = 30;
     form.ratings = {5, 4, 3, 2, 1, 0, 1, 2, 3, 4, 5, 0, 1, 2, 3};
-    lf::PlayerRecord edited = player;
+    leaguefiles::PlayerRecord edited = player;
     applyRatingsForm(edited, opened, form);
-    EXPECT_EQ(lf::rawText(edited.bytes.data(), 2, 20), "BartholomeLi        ");
+    EXPECT_EQ(leaguefiles::rawText(edited.bytes.data(), 2, 20), "BartholomeLi        ");
     EXPECT_EQ(edited.years(), 30);
     EXPECT_EQ(edited.ratingsText(), "543210123450123 ");
     EXPECT_EQ(edited.injuryText(), "    ");  // slider not moved
@@ -76,7 +76,7 @@ TEST(RatingsForm, StoresEditsAndKeepsWhatTheFormDoesNotShow) {
 }
 
 TEST(RatingsForm, ValuesBeyondTheSlidersShowAsStoredAndStayUnlessEdited) {
-    lf::PlayerRecord player = samplePlayer(1, 5);
+    leaguefiles::PlayerRecord player = samplePlayer(1, 5);
     player.setYears(33);
     player.setRatingsText("7x3");
     player.setInjuryText("250");
@@ -87,7 +87,7 @@ TEST(RatingsForm, ValuesBeyondTheSlidersShowAsStoredAndStayUnlessEdited) {
     EXPECT_EQ(opened.ratings[1], 0);
     EXPECT_EQ(opened.ratings[2], 3);
 
-    lf::PlayerRecord closed = player;
+    leaguefiles::PlayerRecord closed = player;
     applyRatingsForm(closed, opened, opened);   // opened and closed without an edit
     EXPECT_EQ(closed.bytes, player.bytes);
 
@@ -139,7 +139,7 @@ TEST_F(EditorFiles, TradeListAndExchangeOfTwoQuarterbacks) {
 
 TEST_F(EditorFiles, TeamPlayersWrittenBackInPlace) {
     const LeagueStore store = LeagueStore::open(dir);
-    std::vector<lf::PlayerRecord> players = store.readTeamPlayers(3);
+    std::vector<leaguefiles::PlayerRecord> players = store.readTeamPlayers(3);
     ASSERT_EQ(players.size(), 50u);
     EXPECT_EQ(players[0].bytes, samplePlayer(3, 1).bytes);
     const auto asRead = players;
@@ -154,69 +154,69 @@ TEST_F(EditorFiles, TeamPlayersWrittenBackInPlace) {
 }
 
 // Another program's change to the player file, as one change of its own.
-void meanwhile(const fs::path& dir, int record, const std::function<void(lf::PlayerRecord&)>& edit) {
+void meanwhile(const fs::path& dir, int record, const std::function<void(leaguefiles::PlayerRecord&)>& edit) {
     const fs::path file = dir / "TEST.pla";
-    lf::PlayerRecord p = lf::readRecord<lf::PlayerRecord>(file, record);
+    leaguefiles::PlayerRecord p = leaguefiles::readRecord<leaguefiles::PlayerRecord>(file, record);
     edit(p);
-    lf::LeagueChange change;
+    leaguefiles::LeagueChange change;
     change.putRecord(file, record, p);
-    lf::commitChange(dir, change);
+    leaguefiles::commitChange(dir, change);
 }
 
 TEST_F(EditorFiles, AGameSavedWhileTheEditorWaitsKeepsItsStatisticsAndInjuries) {
     const LeagueStore store = LeagueStore::open(dir);
-    std::vector<lf::PlayerRecord> players = store.readTeamPlayers(3);
+    std::vector<leaguefiles::PlayerRecord> players = store.readTeamPlayers(3);
     const auto asRead = players;
-    players[1].setRating(lf::rating::SPD, 5);  // QB2's speed edited
+    players[1].setRating(leaguefiles::rating::SPD, 5);  // QB2's speed edited
     dropPlayer(players, 8, 6);                  // HB3 and HB1 exchanged
 
     // A game is saved for team 3 while the windows are open.
-    const int qb2 = lf::playerRecordNumber(3, 2), hb1 = lf::playerRecordNumber(3, 6),
-              wr1 = lf::playerRecordNumber(3, 10);
+    const int qb2 = leaguefiles::playerRecordNumber(3, 2), hb1 = leaguefiles::playerRecordNumber(3, 6),
+              wr1 = leaguefiles::playerRecordNumber(3, 10);
     for (int r : {qb2, hb1, wr1})
-        meanwhile(dir, r, [](lf::PlayerRecord& p) {
-            p.setStat(lf::stat::RushYards, p.stat(lf::stat::RushYards) + 40);
+        meanwhile(dir, r, [](leaguefiles::PlayerRecord& p) {
+            p.setStat(leaguefiles::stat::RushYards, p.stat(leaguefiles::stat::RushYards) + 40);
             p.setInjury(2);
         });
     const auto file = playerFile();
     store.writeTeamPlayers(3, asRead, players);
     const auto after = playerFile();
 
-    EXPECT_EQ(after[qb2 - 1].rating(lf::rating::SPD), 5);
-    EXPECT_EQ(after[qb2 - 1].stat(lf::stat::RushYards), 302 + 40);
+    EXPECT_EQ(after[qb2 - 1].rating(leaguefiles::rating::SPD), 5);
+    EXPECT_EQ(after[qb2 - 1].stat(leaguefiles::stat::RushYards), 302 + 40);
     EXPECT_EQ(after[qb2 - 1].injury(), 2);
     // The former HB1 went to HB3's slot with the game he played.
-    EXPECT_EQ(after[lf::playerRecordNumber(3, 8) - 1].bytes, file[hb1 - 1].bytes);
-    EXPECT_EQ(after[hb1 - 1].bytes, file[lf::playerRecordNumber(3, 8) - 1].bytes);
+    EXPECT_EQ(after[leaguefiles::playerRecordNumber(3, 8) - 1].bytes, file[hb1 - 1].bytes);
+    EXPECT_EQ(after[hb1 - 1].bytes, file[leaguefiles::playerRecordNumber(3, 8) - 1].bytes);
     EXPECT_EQ(after[wr1 - 1].bytes, file[wr1 - 1].bytes);  // not the editor's: the file's
 }
 
 TEST(PlayerMerge, AMovedRecordThatCannotBeTracedIsRefusedOnlyWhenTheFileChanged) {
-    std::vector<lf::PlayerRecord> asRead(50);
+    std::vector<leaguefiles::PlayerRecord> asRead(50);
     for (int s = 1; s <= 50; ++s) asRead[s - 1] = testsupport::samplePlayer(1, s);
     asRead[7] = asRead[5];  // two records alike
-    std::vector<lf::PlayerRecord> edited = asRead;
+    std::vector<leaguefiles::PlayerRecord> edited = asRead;
     std::swap(edited[5], edited[6]);
     EXPECT_TRUE(mergeTeamPlayers(asRead, edited, asRead).has_value());
-    std::vector<lf::PlayerRecord> current = asRead;
-    current[9].setStat(lf::stat::Tackles, 3);
+    std::vector<leaguefiles::PlayerRecord> current = asRead;
+    current[9].setStat(leaguefiles::stat::Tackles, 3);
     EXPECT_FALSE(mergeTeamPlayers(asRead, edited, current).has_value());
 }
 
 TEST_F(EditorFiles, TeamDataKeepsTheTotalsOfAGameSavedMeanwhile) {
     const LeagueStore store = LeagueStore::open(dir);
-    lf::TeamRecord edited = store.readTeams()[3];
+    leaguefiles::TeamRecord edited = store.readTeams()[3];
     edited.setNickname("Renamed");
-    lf::TeamRecord played = lf::readRecord<lf::TeamRecord>(dir / "TEST.tms", 4);
-    played.setOwn(lf::stat::Wins, played.own(lf::stat::Wins) + 1);
-    lf::LeagueChange change;
+    leaguefiles::TeamRecord played = leaguefiles::readRecord<leaguefiles::TeamRecord>(dir / "TEST.tms", 4);
+    played.setOwn(leaguefiles::stat::Wins, played.own(leaguefiles::stat::Wins) + 1);
+    leaguefiles::LeagueChange change;
     change.putRecord(dir / "TEST.tms", 4, played);
-    lf::commitChange(dir, change);
+    leaguefiles::commitChange(dir, change);
 
     store.writeTeam(4, edited);
-    const lf::TeamRecord saved = lf::readRecord<lf::TeamRecord>(dir / "TEST.tms", 4);
+    const leaguefiles::TeamRecord saved = leaguefiles::readRecord<leaguefiles::TeamRecord>(dir / "TEST.tms", 4);
     EXPECT_EQ(saved.nickname(), "Renamed");
-    EXPECT_EQ(saved.own(lf::stat::Wins), played.own(lf::stat::Wins));
+    EXPECT_EQ(saved.own(leaguefiles::stat::Wins), played.own(leaguefiles::stat::Wins));
 }
 
 }  // namespace

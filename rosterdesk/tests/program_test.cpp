@@ -35,7 +35,7 @@ TEST(RosterdeskProgram, MissingPlayerFileIsReportedAndNothingIsWritten) {
     TestDesktop desktop;
     testsupport::writeSmallLeague(desktop.league);
     std::filesystem::remove(desktop.league / "TEST.pla");
-    const auto teamsBefore = lf::readAll<lf::TeamRecord>(desktop.league / "TEST.tms");
+    const auto teamsBefore = leaguefiles::readAll<leaguefiles::TeamRecord>(desktop.league / "TEST.tms");
     StartedProgram rosterdesk(desktop.installProgram("rosterdesk"), desktop.league);
 
     auto menu = au::waitForWindow("Edit Teams Or Players", Deadline);
@@ -58,7 +58,7 @@ TEST(RosterdeskProgram, MissingPlayerFileIsReportedAndNothingIsWritten) {
     ASSERT_TRUE(au::click(*menu, "Exit").ok);
     EXPECT_TRUE(rosterdesk.ended(Deadline));
     EXPECT_FALSE(std::filesystem::exists(desktop.league / "TEST.pla"));
-    const auto teamsAfter = lf::readAll<lf::TeamRecord>(desktop.league / "TEST.tms");
+    const auto teamsAfter = leaguefiles::readAll<leaguefiles::TeamRecord>(desktop.league / "TEST.tms");
     ASSERT_EQ(teamsAfter.size(), teamsBefore.size());
     for (size_t t = 0; t < teamsAfter.size(); ++t) EXPECT_EQ(teamsAfter[t].bytes, teamsBefore[t].bytes);
 }

@@ -25,10 +25,10 @@ inline std::string tagged(std::string base, int n) {
     return base;
 }
 
-inline lf::PlayerRecord samplePlayer(int team, int slot) {
-    lf::PlayerRecord p;
+inline leaguefiles::PlayerRecord samplePlayer(int team, int slot) {
+    leaguefiles::PlayerRecord p;
     p.resetForNewLeague();
-    p.setPosition(lf::groupOfSlot(slot).code);
+    p.setPosition(leaguefiles::groupOfSlot(slot).code);
     const std::string tag = tagged(tagged("", team) + "s", slot);
     p.setFirstName(std::string("F").append(tag));
     p.setLastName(std::string("L").append(tag));
@@ -41,13 +41,13 @@ inline lf::PlayerRecord samplePlayer(int team, int slot) {
 }
 
 inline void writeSmallLeague(const std::filesystem::path& dir) {
-    lf::League league;
+    leaguefiles::League league;
     league.season = 7;
-    lf::writeLeagueName(dir, "TEST");
-    lf::writeLeagueLineForm(dir / "TEST.lge", league);
-    std::vector<lf::TeamRecord> teams(8);
+    leaguefiles::writeLeagueName(dir, "TEST");
+    leaguefiles::writeLeagueLineForm(dir / "TEST.lge", league);
+    std::vector<leaguefiles::TeamRecord> teams(8);
     for (int t = 1; t <= 8; ++t) {
-        lf::TeamRecord& team = teams[t - 1];
+        leaguefiles::TeamRecord& team = teams[t - 1];
         team.resetForNewLeague();
         team.setCity(tagged("City", t));
         team.setNickname(tagged("Nick", t));
@@ -57,11 +57,11 @@ inline void writeSmallLeague(const std::filesystem::path& dir) {
         team.setSettings("123412");
         team.setOwn(2, 1000 + t);
     }
-    lf::writeAll(dir / "TEST.tms", teams);
-    std::vector<lf::PlayerRecord> players;
+    leaguefiles::writeAll(dir / "TEST.tms", teams);
+    std::vector<leaguefiles::PlayerRecord> players;
     for (int t = 1; t <= 8; ++t)
-        for (int s = 1; s <= lf::SlotsPerTeam; ++s) players.push_back(samplePlayer(t, s));
-    lf::writeAll(dir / "TEST.pla", players);
+        for (int s = 1; s <= leaguefiles::SlotsPerTeam; ++s) players.push_back(samplePlayer(t, s));
+    leaguefiles::writeAll(dir / "TEST.pla", players);
     std::filesystem::create_directories(dir / "TESTArchive");
 }
 
@@ -76,8 +76,8 @@ struct SmallLeague : ::testing::Test {
         writeSmallLeague(dir);
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
-    std::vector<lf::PlayerRecord> playerFile() const {
-        return lf::readAll<lf::PlayerRecord>(dir / "TEST.pla");
+    std::vector<leaguefiles::PlayerRecord> playerFile() const {
+        return leaguefiles::readAll<leaguefiles::PlayerRecord>(dir / "TEST.pla");
     }
 };
 

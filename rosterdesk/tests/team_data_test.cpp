@@ -11,7 +11,7 @@
 #include "rosterdesk/tests/small_league.h"
 
 namespace fs = std::filesystem;
-using namespace newedit;
+using namespace rosterdesk;
 
 namespace {
 
@@ -32,7 +32,7 @@ TEST(TeamSettings, NamesAreCutFromTheFixedWidthLists) {
 }
 
 TEST(TeamForm, OutOfRangeDigitsAreClampedAndSavedClamped) {
-    lf::TeamRecord team;
+    leaguefiles::TeamRecord team;
     team.setSettings("1790  xyz");  // temperature 7, wind 9, precipitation 0, blank styles
     const TeamForm form = teamFormOf(team);
     EXPECT_EQ(form.settings, (std::array<int, 6>{1, 5, 3, 1, 1, 1}));
@@ -44,13 +44,13 @@ TEST(TeamForm, OutOfRangeDigitsAreClampedAndSavedClamped) {
 }
 
 TEST(TeamForm, SavingStoresTheTypedTextsAndKeepsEveryOtherByte) {
-    lf::TeamRecord team;
+    leaguefiles::TeamRecord team;
     team.resetForNewLeague();
     team.setCity("Old City");
     team.setH2hRecord(3, 402);
     team.setOwn(99, 7);
     team.bytes[92] = 0x5A;  // element 0 of own totals: no field names it
-    const lf::TeamRecord before = team;
+    const leaguefiles::TeamRecord before = team;
 
     TeamForm form = teamFormOf(team);
     EXPECT_EQ(form.city, "Old City       ");  // shown with its padding
@@ -62,13 +62,13 @@ TEST(TeamForm, SavingStoresTheTypedTextsAndKeepsEveryOtherByte) {
     form.settings = {2, 1, 3, 2, 3, 2};
     applyTeamForm(team, form);
 
-    EXPECT_EQ(lf::rawText(team.bytes.data(), 0, 15), "A very long cit");
+    EXPECT_EQ(leaguefiles::rawText(team.bytes.data(), 0, 15), "A very long cit");
     EXPECT_EQ(team.nickname(), "Bolts");
-    EXPECT_EQ(lf::rawText(team.bytes.data(), 30, 4), "AB  ");
-    EXPECT_EQ(lf::rawText(team.bytes.data(), 34, 20), std::string(20, ' '));
+    EXPECT_EQ(leaguefiles::rawText(team.bytes.data(), 30, 4), "AB  ");
+    EXPECT_EQ(leaguefiles::rawText(team.bytes.data(), 34, 20), std::string(20, ' '));
     EXPECT_EQ(team.coach(), "Coach Z");
     EXPECT_EQ(team.settings(), "213232            ");
-    for (size_t b = 92; b < lf::TeamRecord::Size; ++b)
+    for (size_t b = 92; b < leaguefiles::TeamRecord::Size; ++b)
         ASSERT_EQ(team.bytes[b], before.bytes[b]) << "byte " << b;
 }
 
@@ -90,23 +90,23 @@ using EditorFiles = testsupport::SmallLeague;
 
 TEST_F(EditorFiles, DefaultRosterFileUsesTheStoredCodeAndSeason) {
     const LeagueStore store = LeagueStore::open(dir);
-    lf::TeamRecord team;
+    leaguefiles::TeamRecord team;
     team.setCode("xyz");
     EXPECT_EQ(store.defaultRosterFile(team), dir / "TESTArchive" / "XYZ ROST007.txt");
     EXPECT_EQ(teamDisplayName(store.readTeams()[2]), "City3 Nick3");
 }
 
 TEST_F(EditorFiles, ShortTeamFileIsRefused) {
-    std::vector<lf::TeamRecord> teams = lf::readAll<lf::TeamRecord>(dir / "TEST.tms");
+    std::vector<leaguefiles::TeamRecord> teams = leaguefiles::readAll<leaguefiles::TeamRecord>(dir / "TEST.tms");
     teams.resize(5);
-    lf::writeAll(dir / "TEST.tms", teams);
+    leaguefiles::writeAll(dir / "TEST.tms", teams);
     const LeagueStore store = LeagueStore::open(dir);
-    EXPECT_THROW(store.readTeams(), lf::FileError);
+    EXPECT_THROW(store.readTeams(), leaguefiles::FileError);
 }
 
 TEST_F(EditorFiles, MissingLeagueFileIsReported) {
     fs::remove(dir / "TEST.lge");
-    EXPECT_THROW(LeagueStore::open(dir), lf::FileError);
+    EXPECT_THROW(LeagueStore::open(dir), leaguefiles::FileError);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 #include "leaguefiles/file_io.h"
 
-namespace live {
+namespace standings {
 namespace {
 
 struct PositionFileTest : ::testing::Test {
@@ -15,7 +15,7 @@ struct PositionFileTest : ::testing::Test {
     void SetUp() override { std::filesystem::create_directories(dir); }
     void TearDown() override { std::filesystem::remove_all(dir); }
     Placement read(const std::string& text) {
-        lf::replaceFile(file, text);
+        leaguefiles::replaceFile(file, text);
         return readPlacement(file);
     }
 };
@@ -47,7 +47,7 @@ TEST_F(PositionFileTest, StoredPlacementRules) {
 
 TEST_F(PositionFileTest, WrittenPositionReadsBack) {
     writePosition(file, true, 2400, 3000);
-    EXPECT_EQ(lf::readFile(file), "\"1\"\r\n2400\r\n3000\r\n");
+    EXPECT_EQ(leaguefiles::readFile(file), "\"1\"\r\n2400\r\n3000\r\n");
     Placement p = readPlacement(file);
     EXPECT_FALSE(p.centre);
     EXPECT_EQ(p.top, 2400);
@@ -56,4 +56,4 @@ TEST_F(PositionFileTest, WrittenPositionReadsBack) {
 }
 
 }  // namespace
-}  // namespace live
+}  // namespace standings

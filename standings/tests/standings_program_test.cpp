@@ -54,7 +54,7 @@ std::string controlText(const au::Window& window, const std::string& name) {
 TEST(StandingsProgram, RefreshShowsTheTeamFileAsItIsNow) {
     StandingsDesktop fx;
     fx.write();
-    lf::replaceFile(fx.dir / live::PositionFile, "\"standings\"\r\n");
+    leaguefiles::replaceFile(fx.dir / standings::PositionFile, "\"standings\"\r\n");
     uitest::Child standings(fx.standings(), fx.dir, FastTimers);
 
     au::Window window = waitUntil("KRO Live Standings - MYLG", [](const au::Window&) { return true; });
@@ -72,7 +72,7 @@ TEST(StandingsProgram, RefreshShowsTheTeamFileAsItIsNow) {
 
     ASSERT_TRUE(au::click(window, "Exit").ok);
     EXPECT_TRUE(standings.waitForExit(Deadline));
-    live::Placement stored = live::readPlacement(fx.dir / live::PositionFile);
+    standings::Placement stored = standings::readPlacement(fx.dir / standings::PositionFile);
     EXPECT_FALSE(stored.stayOnTop);
     EXPECT_TRUE(stored.top && stored.left);  // centred, so neither is at the corner
 }
@@ -80,7 +80,7 @@ TEST(StandingsProgram, RefreshShowsTheTeamFileAsItIsNow) {
 TEST(StandingsProgram, AnotherActiveLeagueRestartsTheProgram) {
     StandingsDesktop fx;
     fx.write();
-    lf::replaceFile(fx.dir / live::PositionFile, "\"1\"\r\n1500\r\n3000\r\n");
+    leaguefiles::replaceFile(fx.dir / standings::PositionFile, "\"1\"\r\n1500\r\n3000\r\n");
     uitest::Child standings(fx.standings(), fx.dir, FastTimers);
     au::Window first = waitUntil("KRO Live Standings - MYLG", [](const au::Window&) { return true; });
     EXPECT_TRUE(au::findControl(first, "Check1")->checked);
@@ -89,7 +89,7 @@ TEST(StandingsProgram, AnotherActiveLeagueRestartsTheProgram) {
     // The commissioner makes a copy of the league the active one.
     for (const char* ext : {"lge", "tms"})
         fs::copy_file(fx.file(ext), fx.dir / (std::string("OTHER.") + ext));
-    lf::writeLeagueName(fx.dir, "OTHER");
+    leaguefiles::writeLeagueName(fx.dir, "OTHER");
     EXPECT_TRUE(standings.waitForExit(Deadline));
     au::Window second = waitUntil("KRO Live Standings - OTHER", [](const au::Window&) { return true; });
     EXPECT_NE(second.pid, first.pid);
@@ -102,7 +102,7 @@ TEST(StandingsProgram, AnotherActiveLeagueRestartsTheProgram) {
         }
     } fresh{static_cast<pid_t>(second.pid)};
     EXPECT_TRUE(au::findControl(second, "Check1")->checked);
-    live::Placement stored = live::readPlacement(fx.dir / live::PositionFile);
+    standings::Placement stored = standings::readPlacement(fx.dir / standings::PositionFile);
     EXPECT_EQ(stored.top, 1500);
     EXPECT_EQ(stored.left, 3000);
 
@@ -111,7 +111,7 @@ TEST(StandingsProgram, AnotherActiveLeagueRestartsTheProgram) {
     second = waitUntil("KRO Live Standings - OTHER", [](const au::Window& w) { return !w.topmost; });
     ASSERT_TRUE(au::click(second, "Exit").ok);
     EXPECT_TRUE(au::waitForNoWindow("KRO Live Standings*", Deadline));
-    EXPECT_EQ(lf::readFile(fx.dir / live::PositionFile), "\"0\"\r\n1500\r\n3000\r\n");
+    EXPECT_EQ(leaguefiles::readFile(fx.dir / standings::PositionFile), "\"0\"\r\n1500\r\n3000\r\n");
 }
 
 TEST(StandingsProgram, TeamFileGoneAtARefreshEndsWithAMessage) {

@@ -43,7 +43,7 @@ TEST(LeagueList, RebuildWritesCountAndQuotedNamesThatReadBack) {
     folder.write("new.lge");
     const auto leagues = steward::rebuildLeagueList(folder.path);
     ASSERT_TRUE(leagues);
-    EXPECT_EQ(lf::readFile(folder.path / "database.dat"), "2\r\n\"OLD\"\r\n\"new\"\r\n");
+    EXPECT_EQ(leaguefiles::readFile(folder.path / "database.dat"), "2\r\n\"OLD\"\r\n\"new\"\r\n");
     EXPECT_EQ(steward::readLeagueList(folder.path / "database.dat"), *leagues);
 }
 

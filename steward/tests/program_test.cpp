@@ -35,7 +35,7 @@ int lines(const fs::path& file) {
 std::map<std::string, std::string> snapshot(const fs::path& folder) {
     std::map<std::string, std::string> files;
     for (const auto& entry : fs::recursive_directory_iterator(folder))
-        if (entry.is_regular_file()) files[fs::relative(entry.path(), folder).string()] = lf::readFile(entry.path());
+        if (entry.is_regular_file()) files[fs::relative(entry.path(), folder).string()] = leaguefiles::readFile(entry.path());
     return files;
 }
 
@@ -172,7 +172,7 @@ TEST_F(Steward, AboutListsLeaguesWhateverTheCaseOfTheirFiles) {
     start();
     press(Manager, "About The KRO Manager");
     EXPECT_EQ(answer("OK"), "The KRO Manager Version 7.1\n\nKRO Leagues (2):\nOLD\nold\nActive League: NFL");
-    EXPECT_EQ(lf::readFile(kro.path / "database.dat"), "2\r\n\"OLD\"\r\n\"old\"\r\n");
+    EXPECT_EQ(leaguefiles::readFile(kro.path / "database.dat"), "2\r\n\"OLD\"\r\n\"old\"\r\n");
 }
 
 TEST_F(Steward, EmptyFolderIsReportedAndNoListWritten) {
@@ -222,7 +222,7 @@ TEST_F(StewardLeague, BackupDeleteRestoreGivesTheLeagueBackByteForByte) {
         ASSERT_EQ(after.count(name), 1u) << name;
         EXPECT_TRUE(after.at(name) == bytes) << name << " differs";
     }
-    EXPECT_EQ(lf::readFile(kro.path / "path.dat"), lf::commaLine({store.path.string()}));
+    EXPECT_EQ(leaguefiles::readFile(kro.path / "path.dat"), leaguefiles::commaLine({store.path.string()}));
 }
 
 TEST_F(StewardLeague, DoNotRecopyKeepsArchiveFilesAndAltSendRecopiesTexts) {
@@ -231,28 +231,28 @@ TEST_F(StewardLeague, DoNotRecopyKeepsArchiveFilesAndAltSendRecopiesTexts) {
     write(store.path / "NFL.lge", "old");
     press("Backup/Restore KRO Data", "chkNoRecopy");
     ASSERT_EQ(transfer("Backup KRO Data"), "Status:      Your KRO data has been backed up!");
-    EXPECT_NE(lf::readFile(store.path / "NFL.lge"), "old");
+    EXPECT_NE(leaguefiles::readFile(store.path / "NFL.lge"), "old");
     for (const char* f : {"season1.txt", "games.log", "roster.prn"})
-        EXPECT_EQ(lf::readFile(store.path / "NFLArchive" / f), "old") << f;
+        EXPECT_EQ(leaguefiles::readFile(store.path / "NFLArchive" / f), "old") << f;
     ASSERT_EQ(transfer("Alt. Send"), "Status:      Your KRO data has been backed up!");
-    EXPECT_EQ(lf::readFile(store.path / "NFLArchive" / "season1.txt"), "season one\r\n");
-    EXPECT_EQ(lf::readFile(store.path / "NFLArchive" / "games.log"), "log\r\n");
-    EXPECT_EQ(lf::readFile(store.path / "NFLArchive" / "roster.prn"), "old");
+    EXPECT_EQ(leaguefiles::readFile(store.path / "NFLArchive" / "season1.txt"), "season one\r\n");
+    EXPECT_EQ(leaguefiles::readFile(store.path / "NFLArchive" / "games.log"), "log\r\n");
+    EXPECT_EQ(leaguefiles::readFile(store.path / "NFLArchive" / "roster.prn"), "old");
 }
 
 TEST_F(StewardLeague, RestoreOverwritesLiveFilesAndCancelCopiesNothing) {
     ASSERT_EQ(transfer("Backup KRO Data"), "Status:      Your KRO data has been backed up!");
-    const std::string backedUpTeams = lf::readFile(kro.path / "NFL.tms");
-    const std::string backedUpPointer = lf::readFile(kro.path / "league.id1");
+    const std::string backedUpTeams = leaguefiles::readFile(kro.path / "NFL.tms");
+    const std::string backedUpPointer = leaguefiles::readFile(kro.path / "league.id1");
     write(kro.path / "NFL.tms", "played on since");
     write(kro.path / "league.id1", "OTHER\r\n");
     press("Backup/Restore KRO Data", "Restore KRO Data");
     EXPECT_EQ(answer("No"), "Are you sure you want to restore your KRO data from " + store.path.string() + "?");
     EXPECT_EQ(answer("OK"), "The KRO data restoration has been cancelled!");
-    EXPECT_EQ(lf::readFile(kro.path / "league.id1"), "OTHER\r\n");
+    EXPECT_EQ(leaguefiles::readFile(kro.path / "league.id1"), "OTHER\r\n");
     ASSERT_EQ(transfer("Alt. Get"), "Status:      Your KRO data has been restored!");
-    EXPECT_EQ(lf::readFile(kro.path / "NFL.tms"), backedUpTeams);
-    EXPECT_EQ(lf::readFile(kro.path / "league.id1"), backedUpPointer);
+    EXPECT_EQ(leaguefiles::readFile(kro.path / "NFL.tms"), backedUpTeams);
+    EXPECT_EQ(leaguefiles::readFile(kro.path / "league.id1"), backedUpPointer);
 }
 
 TEST_F(StewardLeague, ARestoreFromABackupThatLacksAFileIsRefusedWithAMessage) {
@@ -264,7 +264,7 @@ TEST_F(StewardLeague, ARestoreFromABackupThatLacksAFileIsRefusedWithAMessage) {
     EXPECT_EQ(answer("OK"), "The backup at " + store.path.string() +
                                 " is incomplete: NFL.pla is missing. Nothing has been restored.");
     EXPECT_EQ(controlText("Backup/Restore KRO Data", "lblStatus"), "Status:      Transfer Interrupted");
-    EXPECT_EQ(lf::readFile(kro.path / "NFL.tms"), "played on since");
+    EXPECT_EQ(leaguefiles::readFile(kro.path / "NFL.tms"), "played on since");
 }
 
 TEST_F(StewardLeague, UnusableLocationInterruptsWithTheMessage) {
@@ -280,7 +280,7 @@ TEST_F(StewardLeague, UnusableLocationInterruptsWithTheMessage) {
     const au::Control* backup = au::findControl(window, "cmdBackup");
     ASSERT_NE(backup, nullptr);
     EXPECT_TRUE(backup->enabled);
-    EXPECT_EQ(lf::readFile(store.path / "a-file"), "x");
+    EXPECT_EQ(leaguefiles::readFile(store.path / "a-file"), "x");
 
     setText("Backup/Restore KRO Data", "txtLocation", "");
     press("Backup/Restore KRO Data", "Backup KRO Data");
@@ -317,17 +317,17 @@ TEST_F(Steward, OptionsWriteCheckedResetsAndLeaveTheOthers) {
     press("Options", "Reset KRO Batchplay Window Position");
     press("Options", "Save And Exit");
     ASSERT_TRUE(au::waitForNoWindow("Options", Wait));
-    EXPECT_EQ(lf::readFile(kro.path / "types.dat"), "1\r\n\"season1\"\r\n");
-    EXPECT_EQ(lf::readFile(kro.path / "custom.dat"), "1\r\n");
+    EXPECT_EQ(leaguefiles::readFile(kro.path / "types.dat"), "1\r\n\"season1\"\r\n");
+    EXPECT_EQ(leaguefiles::readFile(kro.path / "custom.dat"), "1\r\n");
     EXPECT_EQ(lines(kro.path / "layout.dat"), 41);
-    EXPECT_EQ(lf::readFile(kro.path / "batchplay.dat"), "0\r\n");
-    for (const char* f : {"fileview.dat", "standings.dat", "keypad.dat"}) EXPECT_EQ(lf::readFile(kro.path / f), "kept");
+    EXPECT_EQ(leaguefiles::readFile(kro.path / "batchplay.dat"), "0\r\n");
+    for (const char* f : {"fileview.dat", "standings.dat", "keypad.dat"}) EXPECT_EQ(leaguefiles::readFile(kro.path / f), "kept");
 
     press(Manager, "Options");
     press("Options", "Reset Keypad Window Position");
     press("Options", "Cancel");
     ASSERT_TRUE(au::waitForNoWindow("Options", Wait));
-    EXPECT_EQ(lf::readFile(kro.path / "keypad.dat"), "kept");
+    EXPECT_EQ(leaguefiles::readFile(kro.path / "keypad.dat"), "kept");
 }
 
 TEST_F(Steward, FileViewerOpensEditsSavesAndFinds) {
@@ -350,7 +350,7 @@ TEST_F(Steward, FileViewerOpensEditsSavesAndFinds) {
     EXPECT_EQ(controlText(viewer, "lblStatus"), "File modified.");
     press(viewer, "Save");
     ASSERT_TRUE(uitest::waitUntil([&] { return controlText(viewer, "lblStatus") == "File saved."; }, Wait));
-    EXPECT_EQ(lf::readFile(kro.path / "NFLArchive" / "season1.txt"), "Tigers 28\r\nBears 14\r\nTigers win\r\n");
+    EXPECT_EQ(leaguefiles::readFile(kro.path / "NFLArchive" / "season1.txt"), "Tigers 28\r\nBears 14\r\nTigers win\r\n");
 
     press(viewer, "cmdFind");
     setText("Find", "txtFind", "zebra");
@@ -379,7 +379,7 @@ TEST_F(Steward, FileViewerOpensEditsSavesAndFinds) {
     ASSERT_TRUE(au::setText(input, "txtInput", "../NFL.lge").ok);
     ASSERT_TRUE(au::click(input, "OK").ok);
     EXPECT_NE(answer("OK").find("is not allowed"), std::string::npos);
-    EXPECT_EQ(lf::readFile(kro.path / "NFLArchive" / "season1.txt"), "Tigers 28\r\nBears 14\r\nTigers win\r\n");
+    EXPECT_EQ(leaguefiles::readFile(kro.path / "NFLArchive" / "season1.txt"), "Tigers 28\r\nBears 14\r\nTigers win\r\n");
 
     press(viewer, "Exit");
     EXPECT_EQ(answer("No"), "Do you want to save the changes?");

@@ -29,10 +29,10 @@ TEST(SettingsFiles, TypesAndChangeControlReadBack) {
     EXPECT_TRUE(steward::readFileTypes(folder.path).empty());
     EXPECT_FALSE(steward::changeControlHidden(folder.path));
     steward::writeFileTypes(folder.path, {"season1", "roster.prn", "My Notes"});
-    EXPECT_EQ(lf::readFile(folder.path / "types.dat"), "3\r\n\"season1\"\r\n\"roster.prn\"\r\n\"My Notes\"\r\n");
+    EXPECT_EQ(leaguefiles::readFile(folder.path / "types.dat"), "3\r\n\"season1\"\r\n\"roster.prn\"\r\n\"My Notes\"\r\n");
     EXPECT_EQ(steward::readFileTypes(folder.path), (std::vector<std::string>{"season1", "roster.prn", "My Notes"}));
     steward::writeChangeControl(folder.path, true);
-    EXPECT_EQ(lf::readFile(folder.path / "custom.dat"), "0\r\n");
+    EXPECT_EQ(leaguefiles::readFile(folder.path / "custom.dat"), "0\r\n");
     EXPECT_TRUE(steward::changeControlHidden(folder.path));
     steward::writeChangeControl(folder.path, false);
     EXPECT_FALSE(steward::changeControlHidden(folder.path));
@@ -53,7 +53,7 @@ TEST(SettingsFiles, DamagedTypesFileGivesWhatCouldBeRead) {
 TEST(SettingsFiles, DefaultLayoutIsTwelveShownAndTwentyPairs) {
     const std::string layout = steward::defaultLayout();
     EXPECT_EQ(std::count(layout.begin(), layout.end(), '\n'), 41);
-    lf::FieldReader reader(layout);
+    leaguefiles::FieldReader reader(layout);
     EXPECT_EQ(reader.number(), 12);
     const std::vector<std::pair<std::string, std::string>> expected{
         {"offense", "1221"}, {"timeout", "Y"},   {"offense", "1321"}, {"timeout", "N"},
@@ -82,7 +82,7 @@ TEST(SettingsFiles, EachResetRewritesOnlyItsOwnFile) {
         for (const auto& entry : cases) std::ofstream(folder.path / entry.second.first, std::ios::binary) << "kept";
         steward::writeReset(folder.path, reset);
         for (const auto& entry : cases) {
-            const std::string bytes = lf::readFile(folder.path / entry.second.first);
+            const std::string bytes = leaguefiles::readFile(folder.path / entry.second.first);
             EXPECT_EQ(bytes, entry.first == reset ? file.second : "kept") << entry.second.first;
         }
     }

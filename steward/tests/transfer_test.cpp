@@ -61,7 +61,7 @@ protected:
     static std::map<std::string, std::string> snapshot(const fs::path& folder) {
         std::map<std::string, std::string> files;
         for (const auto& e : fs::recursive_directory_iterator(folder))
-            if (e.is_regular_file()) files[e.path().lexically_relative(folder).generic_string()] = lf::readFile(e.path());
+            if (e.is_regular_file()) files[e.path().lexically_relative(folder).generic_string()] = leaguefiles::readFile(e.path());
         return files;
     }
 
@@ -72,12 +72,12 @@ protected:
 TEST_F(TransferTest, BackupCopiesLeagueSuiteAndArchiveFilesAnnouncingEach) {
     std::vector<std::string> lines;
     ASSERT_TRUE(run(Direction::Backup, ArchiveRule::CopyAll, &lines));
-    for (const std::string& ext : kExtensions) EXPECT_EQ(lf::readFile(store / ("NFL." + ext)), "nfl " + ext);
-    EXPECT_EQ(lf::readFile(store / "league.id1"), "league.id1");
-    EXPECT_EQ(lf::readFile(store / "NFLArchive" / "roster.prn"), "roster one");
+    for (const std::string& ext : kExtensions) EXPECT_EQ(leaguefiles::readFile(store / ("NFL." + ext)), "nfl " + ext);
+    EXPECT_EQ(leaguefiles::readFile(store / "league.id1"), "league.id1");
+    EXPECT_EQ(leaguefiles::readFile(store / "NFLArchive" / "roster.prn"), "roster one");
     const std::string marker = "This file is used by The KRO Manager's Backup/Restore feature.\r\n";
-    EXPECT_EQ(lf::readFile(store / "NFLArchive" / "backup.dat"), marker);
-    EXPECT_EQ(lf::readFile(live / "NFLArchive" / "backup.dat"), marker);
+    EXPECT_EQ(leaguefiles::readFile(store / "NFLArchive" / "backup.dat"), marker);
+    EXPECT_EQ(leaguefiles::readFile(live / "NFLArchive" / "backup.dat"), marker);
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.front(), "Status:      Backing up NFL.IRC");
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Status:      Backing up LEAGUE.ID1"), lines.end());
@@ -99,10 +99,10 @@ TEST_F(TransferTest, ArchiveRulesForFilesAlreadyAtTheDestination) {
         for (const char* f : {"season1.txt", "games.log", "roster.prn"}) write(store / "NFLArchive" / f, "old");
         write(live / "NFL.tms", "changed");
         ASSERT_TRUE(run(Direction::Backup, c.rule));
-        EXPECT_EQ(lf::readFile(store / "NFL.tms"), "changed") << "league files are always copied";
-        EXPECT_EQ(lf::readFile(store / "NFLArchive" / "season1.txt") != "old", c.txtRecopied);
-        EXPECT_EQ(lf::readFile(store / "NFLArchive" / "games.log") != "old", c.logRecopied);
-        EXPECT_EQ(lf::readFile(store / "NFLArchive" / "roster.prn") != "old", c.prnRecopied);
+        EXPECT_EQ(leaguefiles::readFile(store / "NFL.tms"), "changed") << "league files are always copied";
+        EXPECT_EQ(leaguefiles::readFile(store / "NFLArchive" / "season1.txt") != "old", c.txtRecopied);
+        EXPECT_EQ(leaguefiles::readFile(store / "NFLArchive" / "games.log") != "old", c.logRecopied);
+        EXPECT_EQ(leaguefiles::readFile(store / "NFLArchive" / "roster.prn") != "old", c.prnRecopied);
     }
     EXPECT_EQ(steward::archiveRule(false, false), ArchiveRule::CopyAll);
     EXPECT_EQ(steward::archiveRule(false, true), ArchiveRule::KeepExisting);
@@ -118,10 +118,10 @@ TEST_F(TransferTest, RestoreBringsBackADeletedLeagueAndOverwritesThePointer) {
     fs::remove(live / "league.id1");
     std::vector<std::string> lines;
     ASSERT_TRUE(run(Direction::Restore, ArchiveRule::CopyAll, &lines));
-    for (const std::string& ext : kExtensions) EXPECT_EQ(lf::readFile(live / ("NFL." + ext)), "nfl " + ext);
-    EXPECT_EQ(lf::readFile(live / "LEAGUE.ID1"), "league.id1");
+    for (const std::string& ext : kExtensions) EXPECT_EQ(leaguefiles::readFile(live / ("NFL." + ext)), "nfl " + ext);
+    EXPECT_EQ(leaguefiles::readFile(live / "LEAGUE.ID1"), "league.id1");
     EXPECT_FALSE(fs::exists(live / "league.id1"));
-    EXPECT_EQ(lf::readFile(live / "NFLArchive" / "season1.txt"), "report one");
+    EXPECT_EQ(leaguefiles::readFile(live / "NFLArchive" / "season1.txt"), "report one");
     EXPECT_EQ(lines.front(), "Status:      Restoring NFL.IRC");
     EXPECT_EQ(lines.back(), "Status:      Your KRO data has been restored!");
 }
@@ -135,7 +135,7 @@ TEST_F(TransferTest, UnusableLocationOrMissingLeagueFileInterrupts) {
     write(base / "a-file", "x");
     t.to = base / "a-file";
     EXPECT_FALSE(steward::runTransfer(t, [](const std::string&) {}).done);
-    EXPECT_EQ(lf::readFile(base / "a-file"), "x");
+    EXPECT_EQ(leaguefiles::readFile(base / "a-file"), "x");
 
     // A failure part of the way leaves nothing of the transfer behind.
     fs::remove(live / "NFL.pla");
@@ -162,7 +162,7 @@ TEST_F(TransferTest, ARestoreThatCannotBeWholeIsRefusedAndTheLeagueIsUntouched) 
         {"a league of the list never backed up",
          [](const fs::path& s) {
              for (const std::string& ext : kExtensions) fs::remove(s / ("NFL." + ext));
-             const std::string list = lf::readFile(s / steward::BackupListFile);
+             const std::string list = leaguefiles::readFile(s / steward::BackupListFile);
              std::string kept;
              for (size_t at = 0, nl; (nl = list.find('\n', at)) != std::string::npos; at = nl + 1)
                  if (list.compare(at, 4, "NFL.") != 0) kept += list.substr(at, nl + 1 - at);

@@ -66,7 +66,7 @@ TEST(ViewerFile, PlacementReadsBackAndResetMeansNone) {
     fs::create_directories(folder);
     EXPECT_FALSE(steward::readViewerPlacement(folder).stored);
     steward::writeViewerPlacement(folder, {true, 40, 60, 700, 500, 0});
-    EXPECT_EQ(lf::readFile(folder / "fileview.dat"), "\"0\"\r\n40\r\n60\r\n700\r\n500\r\n0\r\n");
+    EXPECT_EQ(leaguefiles::readFile(folder / "fileview.dat"), "\"0\"\r\n40\r\n60\r\n700\r\n500\r\n0\r\n");
     const steward::ViewerPlacement p = steward::readViewerPlacement(folder);
     EXPECT_TRUE(p.stored);
     EXPECT_EQ(p.top, 40);

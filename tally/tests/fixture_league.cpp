@@ -29,7 +29,7 @@ FixtureLeague::FixtureLeague(int teamCount) {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
 
-    auto size = *lf::leagueSize(teamCount);
+    auto size = *leaguefiles::leagueSize(teamCount);
     league.state = 0;
     league.season = 4;
     league.title = "Fixture League";
@@ -53,14 +53,14 @@ FixtureLeague::FixtureLeague(int teamCount) {
     for (int t = 1; t <= teamCount; ++t)
         for (int slot = 1; slot <= 50; ++slot) {
             auto& p = player(t, slot);
-            p.setPosition(lf::groupOfSlot(slot).code);
+            p.setPosition(leaguefiles::groupOfSlot(slot).code);
             p.setFirstName(std::string("F") + std::to_string(t));
             p.setLastName(std::string("Slot") + std::to_string(slot));
             p.setRatingsText("333333333333333 ");
             p.resetForNewSeason();
         }
-    int count = lf::scheduleRecordCount(league.weeks, teamCount);
-    schedule.assign(static_cast<std::size_t>(count), lf::ScheduleRecord::make('-', 0, 0, 0, 0));
+    int count = leaguefiles::scheduleRecordCount(league.weeks, teamCount);
+    schedule.assign(static_cast<std::size_t>(count), leaguefiles::ScheduleRecord::make('-', 0, 0, 0, 0));
 }
 
 FixtureLeague::~FixtureLeague() {
@@ -70,9 +70,9 @@ FixtureLeague::~FixtureLeague() {
 
 void FixtureLeague::game(int week, int slot, int visitor, int home, int visitorScore,
                          int homeScore, int periods) {
-    char status = periods == 0 ? '-' : lf::periodsStatus(periods);
-    schedule[static_cast<std::size_t>(lf::scheduleRecordNumber(week, slot, league.teams)) - 1] =
-        lf::ScheduleRecord::make(status, visitor, home, visitorScore, homeScore);
+    char status = periods == 0 ? '-' : leaguefiles::periodsStatus(periods);
+    schedule[static_cast<std::size_t>(leaguefiles::scheduleRecordNumber(week, slot, league.teams)) - 1] =
+        leaguefiles::ScheduleRecord::make(status, visitor, home, visitorScore, homeScore);
 }
 
 void FixtureLeague::record(int t, int won, int lost, int tied, int pointsFor,
@@ -87,21 +87,21 @@ void FixtureLeague::record(int t, int won, int lost, int tied, int pointsFor,
 }
 
 std::filesystem::path FixtureLeague::file(const std::string& ext) const {
-    return lf::leagueFilePath(dir, name, ext);
+    return leaguefiles::leagueFilePath(dir, name, ext);
 }
 
 void FixtureLeague::write() const {
-    lf::writeLeagueName(dir, name);
-    lf::writeLeagueLineForm(file("lge"), league);
-    lf::writeAll(file("tms"), teams);
-    lf::writeAll(file("pla"), players);
-    lf::writeAll(file("sch"), schedule);
-    if (!std::filesystem::exists(file("irs"))) lf::writeAll(file("irs"), lf::initialIndividualRecords());
-    if (!std::filesystem::exists(file("trs"))) lf::writeAll(file("trs"), lf::initialTeamBestRecords());
+    leaguefiles::writeLeagueName(dir, name);
+    leaguefiles::writeLeagueLineForm(file("lge"), league);
+    leaguefiles::writeAll(file("tms"), teams);
+    leaguefiles::writeAll(file("pla"), players);
+    leaguefiles::writeAll(file("sch"), schedule);
+    if (!std::filesystem::exists(file("irs"))) leaguefiles::writeAll(file("irs"), leaguefiles::initialIndividualRecords());
+    if (!std::filesystem::exists(file("trs"))) leaguefiles::writeAll(file("trs"), leaguefiles::initialTeamBestRecords());
     std::filesystem::create_directories(dir / (name + "Archive"));
     // The league is left as a program leaves it when it ends: no journal for a later
     // opening to replay over files a test removes or damages on purpose.
-    lf::closeLeague(dir);
+    leaguefiles::closeLeague(dir);
 }
 
 }  // namespace tally::testing

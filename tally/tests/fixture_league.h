@@ -15,10 +15,10 @@ namespace tally::testing {
 struct FixtureLeague {
     std::filesystem::path dir;
     std::string name = "MYLG";
-    lf::League league;
-    std::vector<lf::TeamRecord> teams;
-    std::vector<lf::PlayerRecord> players;
-    std::vector<lf::ScheduleRecord> schedule;
+    leaguefiles::League league;
+    std::vector<leaguefiles::TeamRecord> teams;
+    std::vector<leaguefiles::PlayerRecord> players;
+    std::vector<leaguefiles::ScheduleRecord> schedule;
 
     // A league of `teams` teams with blank statistics, no games and empty record books.
     explicit FixtureLeague(int teamCount = 8);
@@ -26,8 +26,8 @@ struct FixtureLeague {
     FixtureLeague(const FixtureLeague&) = delete;
     FixtureLeague& operator=(const FixtureLeague&) = delete;
 
-    lf::TeamRecord& team(int t) { return teams[static_cast<std::size_t>(t) - 1]; }
-    lf::PlayerRecord& player(int t, int slot) {
+    leaguefiles::TeamRecord& team(int t) { return teams[static_cast<std::size_t>(t) - 1]; }
+    leaguefiles::PlayerRecord& player(int t, int slot) {
         return players[static_cast<std::size_t>((t - 1) * 50 + slot - 1)];
     }
     // Sets a played (periods 4..) or unplayed ('-' when periods is 0) game.

@@ -24,12 +24,12 @@ struct TotalsFixture : FixtureLeague {
     void play(int a, int b, std::initializer_list<std::pair<int, int>> aFigures,
               std::initializer_list<std::pair<int, int>> bFigures) {
         for (auto [k, v] : aFigures) {
-            bool longest = lf::stat::isMaxType(k);
+            bool longest = leaguefiles::stat::isMaxType(k);
             team(a).setOwn(k, longest ? std::max(team(a).own(k), v) : team(a).own(k) + v);
             team(b).setOpp(k, longest ? std::max(team(b).opp(k), v) : team(b).opp(k) + v);
         }
         for (auto [k, v] : bFigures) {
-            bool longest = lf::stat::isMaxType(k);
+            bool longest = leaguefiles::stat::isMaxType(k);
             team(b).setOwn(k, longest ? std::max(team(b).own(k), v) : team(b).own(k) + v);
             team(a).setOpp(k, longest ? std::max(team(a).opp(k), v) : team(a).opp(k) + v);
         }

@@ -29,19 +29,19 @@ TEST(LeagueView, NamesAsStoredAndFolders) {
 TEST(LeagueView, DamagedFilesRaiseFileErrorNamingThePath) {
     FixtureLeague fx;
     fx.write();
-    std::string teams = lf::readFile(fx.file("tms"));
-    lf::replaceFile(fx.file("tms"), teams.substr(0, 628 * 7));
+    std::string teams = leaguefiles::readFile(fx.file("tms"));
+    leaguefiles::replaceFile(fx.file("tms"), teams.substr(0, 628 * 7));
     try {
         openLeague(fx.dir, "MYLG", false);
         FAIL() << "a team file of 7 teams opened for 8";
-    } catch (const lf::FileError& e) {
+    } catch (const leaguefiles::FileError& e) {
         EXPECT_NE(std::string(e.what()).find("MYLG.tms"), std::string::npos) << e.what();
     }
-    lf::replaceFile(fx.file("tms"), teams);
+    leaguefiles::replaceFile(fx.file("tms"), teams);
     std::filesystem::remove(fx.file("pla"));
     LeagueView view = openLeague(fx.dir, "MYLG", false);
-    EXPECT_THROW(readPlayers(view), lf::FileError);
-    EXPECT_THROW(openLeague(fx.dir, "NONE", false), lf::FileError);
+    EXPECT_THROW(readPlayers(view), leaguefiles::FileError);
+    EXPECT_THROW(openLeague(fx.dir, "NONE", false), leaguefiles::FileError);
 }
 
 TEST(LeagueView, ScheduleNamingTeamsOutsideTheLeagueIsRefusedByEveryReport) {
@@ -68,7 +68,7 @@ TEST(LeagueView, ScheduleNamingTeamsOutsideTheLeagueIsRefusedByEveryReport) {
             try {
                 report();
                 ADD_FAILURE() << "a schedule record that " << c.message << " was read";
-            } catch (const lf::FileError& e) {
+            } catch (const leaguefiles::FileError& e) {
                 const std::string what = e.what();
                 EXPECT_NE(what.find(std::string("Damaged schedule: record 12 ") + c.message),
                           std::string::npos)

@@ -83,41 +83,41 @@ TEST_F(PlayedSeason, ReportsAgreeWithEachOtherAndTheFiles) {
         for (const auto& line : season.lines)
             if (line.find("record:") != std::string::npos) record = line;
         EXPECT_EQ(record, std::string(22, ' ') + "record:  " +
-                              tally::intField(team.own(lf::stat::Wins), 4) +
-                              tally::intField(team.opp(lf::stat::Wins), 4) +
-                              tally::intField(team.own(lf::stat::Ties), 4));
+                              tally::intField(team.own(leaguefiles::stat::Wins), 4) +
+                              tally::intField(team.opp(leaguefiles::stat::Wins), 4) +
+                              tally::intField(team.own(leaguefiles::stat::Ties), 4));
         // Points in the team file are the points of its regular-season games.
         int scored = 0;
         for (int week = 1; week <= view.header.weeks; ++week)
             for (int slot = 1; slot <= n / 2; ++slot) {
-                const auto& g = schedule[lf::scheduleRecordNumber(week, slot, n) - 1];
+                const auto& g = schedule[leaguefiles::scheduleRecordNumber(week, slot, n) - 1];
                 if (g.status() == '-') continue;
                 if (g.visitor() == t) scored += g.visitorScore();
                 if (g.home() == t) scored += g.homeScore();
             }
         int points = 0;
-        for (int k = lf::stat::PointsQuarter1; k <= lf::stat::PointsOvertime; ++k) points += team.own(k);
+        for (int k = leaguefiles::stat::PointsQuarter1; k <= leaguefiles::stat::PointsOvertime; ++k) points += team.own(k);
         EXPECT_EQ(points, scored);
         // The players' rushing and receiving add up to the team line.
         long long rushes = 0, rushYards = 0, catches = 0;
         for (int slot = 1; slot <= 50; ++slot) {
             const auto& p = players[static_cast<std::size_t>((t - 1) * 50 + slot - 1)];
-            rushes += p.stat(lf::stat::RushAttempts);
-            rushYards += p.stat(lf::stat::RushYards);
-            catches += p.stat(lf::stat::Receptions);
+            rushes += p.stat(leaguefiles::stat::RushAttempts);
+            rushYards += p.stat(leaguefiles::stat::RushYards);
+            catches += p.stat(leaguefiles::stat::Receptions);
         }
-        EXPECT_EQ(rushes, team.own(lf::stat::RushAttempts));
-        EXPECT_EQ(rushYards, team.own(lf::stat::RushYards));
-        EXPECT_EQ(catches, team.own(lf::stat::Completions));
+        EXPECT_EQ(rushes, team.own(leaguefiles::stat::RushAttempts));
+        EXPECT_EQ(rushYards, team.own(leaguefiles::stat::RushYards));
+        EXPECT_EQ(catches, team.own(leaguefiles::stat::Completions));
     }
 
     // Closing the season: each season record is the best of the season's players.
     tally::saveSeasonRecords(view);
-    const auto records = lf::leagueFilePath(dir, "ACC", "irs");
-    for (int k : {lf::stat::RushYards, lf::stat::PassingYards, lf::stat::Tackles}) {
+    const auto records = leaguefiles::leagueFilePath(dir, "ACC", "irs");
+    for (int k : {leaguefiles::stat::RushYards, leaguefiles::stat::PassingYards, leaguefiles::stat::Tackles}) {
         int best = 0;
         for (const auto& p : players) best = std::max(best, p.stat(k));
-        EXPECT_EQ(lf::readRecord<lf::IndividualRecord>(records, k).value(), best) << k;
+        EXPECT_EQ(leaguefiles::readRecord<leaguefiles::IndividualRecord>(records, k).value(), best) << k;
     }
 }
 

@@ -41,17 +41,17 @@ TEST(ClosingSeason, SeasonRecordsFollowTheRecordRule) {
     fx.team(7).setOwn(69, 800);
     fx.write();
     {
-        auto old = lf::readRecord<lf::TeamBestRecord>(fx.file("trs"), 97);
+        auto old = leaguefiles::readRecord<leaguefiles::TeamBestRecord>(fx.file("trs"), 97);
         old.set("Oldtimers", "----", 400, 2, 14);
-        lf::writeRecord(fx.file("trs"), 97, old);
+        leaguefiles::writeRecord(fx.file("trs"), 97, old);
         old.set("Oldtimers", "----", 800, 2, 14);
-        lf::writeRecord(fx.file("trs"), 69, old);
+        leaguefiles::writeRecord(fx.file("trs"), 69, old);
     }
 
     LeagueView view = openLeague(fx.dir, "MYLG", false);
     saveSeasonRecords(view);
 
-    auto rushing = lf::readRecord<lf::IndividualRecord>(fx.file("irs"), 2);
+    auto rushing = leaguefiles::readRecord<leaguefiles::IndividualRecord>(fx.file("irs"), 2);
     EXPECT_EQ(rushing.playerName(), "Late Equal");
     EXPECT_EQ(rushing.team(), "Pulsars");
     EXPECT_EQ(rushing.opponent(), "----");
@@ -59,24 +59,24 @@ TEST(ClosingSeason, SeasonRecordsFollowTheRecordRule) {
     EXPECT_EQ(rushing.season(), 4);
     EXPECT_EQ(rushing.week(), 14);
 
-    auto sacks = lf::readRecord<lf::IndividualRecord>(fx.file("irs"), 16);
+    auto sacks = leaguefiles::readRecord<leaguefiles::IndividualRecord>(fx.file("irs"), 16);
     EXPECT_EQ(sacks.value(), 60);
     EXPECT_EQ(sacks.team(), "Quasars");
 
     // Nobody achieved a field goal: the record stays empty.
-    auto fieldGoals = lf::readRecord<lf::IndividualRecord>(fx.file("irs"), 40);
+    auto fieldGoals = leaguefiles::readRecord<leaguefiles::IndividualRecord>(fx.file("irs"), 40);
     EXPECT_EQ(fieldGoals.playerName(), "Nobody");
     EXPECT_EQ(fieldGoals.value(), 0);
 
-    EXPECT_EQ(lf::readRecord<lf::TeamBestRecord>(fx.file("trs"), 97).team(), "Oldtimers");
-    auto tackles = lf::readRecord<lf::TeamBestRecord>(fx.file("trs"), 69);
+    EXPECT_EQ(leaguefiles::readRecord<leaguefiles::TeamBestRecord>(fx.file("trs"), 97).team(), "Oldtimers");
+    auto tackles = leaguefiles::readRecord<leaguefiles::TeamBestRecord>(fx.file("trs"), 69);
     EXPECT_EQ(tackles.team(), "Orbiters");
     EXPECT_EQ(tackles.season(), 4);
 
     // Running the step again gives the same books.
-    std::string before = lf::readFile(fx.file("irs")) + lf::readFile(fx.file("trs"));
+    std::string before = leaguefiles::readFile(fx.file("irs")) + leaguefiles::readFile(fx.file("trs"));
     saveSeasonRecords(view);
-    EXPECT_EQ(lf::readFile(fx.file("irs")) + lf::readFile(fx.file("trs")), before);
+    EXPECT_EQ(leaguefiles::readFile(fx.file("irs")) + leaguefiles::readFile(fx.file("trs")), before);
 }
 
 TEST(ClosingSeason, ArchiveCopiesCarryTheSeasonTag) {
@@ -92,7 +92,7 @@ TEST(ClosingSeason, ArchiveCopiesCarryTheSeasonTag) {
     for (const char* ext : {"lge", "pla", "sch", "tms"}) {
         auto copy = fx.dir / "MYLGarchive" / (std::string("MYLG003.") + ext);
         ASSERT_TRUE(std::filesystem::exists(copy)) << copy;
-        EXPECT_EQ(lf::readFile(copy), lf::readFile(fx.file(ext)));
+        EXPECT_EQ(leaguefiles::readFile(copy), leaguefiles::readFile(fx.file(ext)));
     }
     EXPECT_EQ(archivedMessage(view), "All files for MYLG have been archived!");
     // The archived season opens like any league, from its own folder.
@@ -109,17 +109,17 @@ TEST(ClosingSeason, MissingArchiveFolderFailsWithoutCopyingOrRecords) {
     fx.write();
     std::filesystem::remove_all(fx.dir / "MYLGArchive");
     LeagueView view = openLeague(fx.dir, "MYLG", false);
-    const std::string books = lf::readFile(fx.file("irs")) + lf::readFile(fx.file("trs"));
-    EXPECT_THROW(archiveSeason(view), lf::FileError);
-    EXPECT_THROW(closeSeason(view), lf::FileError);
+    const std::string books = leaguefiles::readFile(fx.file("irs")) + leaguefiles::readFile(fx.file("trs"));
+    EXPECT_THROW(archiveSeason(view), leaguefiles::FileError);
+    EXPECT_THROW(closeSeason(view), leaguefiles::FileError);
     EXPECT_FALSE(std::filesystem::exists(fx.dir / "MYLGArchive"));
-    EXPECT_EQ(lf::readFile(fx.file("irs")) + lf::readFile(fx.file("trs")), books);
+    EXPECT_EQ(leaguefiles::readFile(fx.file("irs")) + leaguefiles::readFile(fx.file("trs")), books);
 
     std::filesystem::create_directory(fx.dir / "MYLGArchive");
     const auto copies = closeSeason(view);
     ASSERT_EQ(copies.size(), 4u);
-    EXPECT_EQ(lf::readRecord<lf::IndividualRecord>(fx.file("irs"), 2).value(), 900);
-    EXPECT_EQ(lf::readFile(copies[1]), lf::readFile(fx.file("pla")));
+    EXPECT_EQ(leaguefiles::readRecord<leaguefiles::IndividualRecord>(fx.file("irs"), 2).value(), 900);
+    EXPECT_EQ(leaguefiles::readFile(copies[1]), leaguefiles::readFile(fx.file("pla")));
 }
 
 }  // namespace

@@ -221,9 +221,9 @@ TEST(TallyProgram, NewSeasonSavesRecordsArchivesAndStartsRetire) {
     EXPECT_TRUE(tally.waitForExit(Deadline));
 
     for (const char* ext : {"lge", "pla", "sch", "tms"})
-        EXPECT_EQ(lf::readFile(fx.dir / "MYLGArchive" / (std::string("MYLG004.") + ext)),
-                  lf::readFile(fx.file(ext)));
-    auto best = lf::readRecord<lf::IndividualRecord>(fx.file("irs"), 2);
+        EXPECT_EQ(leaguefiles::readFile(fx.dir / "MYLGArchive" / (std::string("MYLG004.") + ext)),
+                  leaguefiles::readFile(fx.file(ext)));
+    auto best = leaguefiles::readRecord<leaguefiles::IndividualRecord>(fx.file("irs"), 2);
     EXPECT_EQ(best.value(), 1234);
     EXPECT_EQ(best.team(), "Meteors");
 }

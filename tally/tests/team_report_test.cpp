@@ -11,7 +11,7 @@ namespace {
 
 using testing::FixtureLeague;
 
-void setStats(lf::PlayerRecord& p, std::initializer_list<std::pair<int, int>> values) {
+void setStats(leaguefiles::PlayerRecord& p, std::initializer_list<std::pair<int, int>> values) {
     for (auto [k, v] : values) p.setStat(k, v);
 }
 

@@ -40,7 +40,7 @@ double per(const LeagueTotals& t) {
     return ratio(stat(t, Part), stat(t, Whole));
 }
 
-using namespace fb::stat;
+using namespace engine::stat;
 
 // Sack yards are kept as negative numbers.
 const Band bands[] = {
@@ -80,14 +80,14 @@ const Band bands[] = {
 
 }  // namespace
 
-void addGame(LeagueTotals& totals, const fb::GameState& g) {
-    const fb::Side& visitor = g.side[fb::kVisitor];
-    const fb::Side& home = g.side[fb::kHome];
+void addGame(LeagueTotals& totals, const engine::GameState& g) {
+    const engine::Side& visitor = g.side[engine::kVisitor];
+    const engine::Side& home = g.side[engine::kHome];
     ++totals.games;
     if (home.score > visitor.score) ++totals.homeWins;
     if (home.score == visitor.score) ++totals.ties;
     totals.points += visitor.score + home.score;
-    for (int i = 1; i <= fb::kTeamStatCount; ++i)
+    for (int i = 1; i <= engine::kTeamStatCount; ++i)
         totals.stats[static_cast<size_t>(i)] += visitor.stats[i] + home.stats[i];
 }
 

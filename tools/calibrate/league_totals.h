@@ -14,11 +14,11 @@ struct LeagueTotals {
     long long homeWins = 0;
     long long ties = 0;
     long long points = 0;
-    std::array<long long, fb::kTeamStatCount + 1> stats{};  // both sides of every game
+    std::array<long long, engine::kTeamStatCount + 1> stats{};  // both sides of every game
 };
 
 // Adds both sides of a finished game.
-void addGame(LeagueTotals& totals, const fb::GameState& g);
+void addGame(LeagueTotals& totals, const engine::GameState& g);
 
 struct Figure {
     std::string name;

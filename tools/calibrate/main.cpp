@@ -74,15 +74,15 @@ struct TempFolder {
 };
 
 // One season of a new league, played to its champion; returns the games played.
-long long playSeason(const fs::path& data, const fs::path& dir, lf::Random& random,
+long long playSeason(const fs::path& data, const fs::path& dir, leaguefiles::Random& random,
                      calibrate::LeagueTotals& totals) {
     simseason::installData(data, dir);
-    commish::NewLeague request;
+    commissioner::NewLeague request;
     request.league.title = "Calibration League";
     request.league.teams = 32;
     request.name = "CALIB";
-    commish::createLeague(dir, request, random);
-    const fb::Tables tables = fb::loadTables(dir);
+    commissioner::createLeague(dir, request, random);
+    const engine::Tables tables = engine::loadTables(dir);
     long long games = 0;
     std::string stopReason;
     while (const auto game = simseason::playNextGame(dir, tables, random, stopReason)) {
@@ -101,7 +101,7 @@ int main(int argc, char** argv) {
     if (!options) return 2;
     std::cout << "calibrate: " << options->seasons << " seasons of 32 teams, seed "
               << options->seed << "\n";
-    lf::Random random(options->seed);
+    leaguefiles::Random random(options->seed);
     calibrate::LeagueTotals totals;
     for (long long k = 1; k <= options->seasons; ++k) {
         const TempFolder dir{fs::temp_directory_path() / ("calibrate-" + std::to_string(getpid()) +

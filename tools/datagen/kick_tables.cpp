@@ -61,7 +61,7 @@ Summary buildKickTables(const std::filesystem::path& src, const std::filesystem:
     // kicks, 65 and 66 the longest ones.
     std::vector<Slot> punt{{19, 12, 16}, {20, 17, 21}};
     for (int i = 21; i <= 64; ++i) {
-        const int y = lf::round_half_even(1.05 * i);
+        const int y = leaguefiles::round_half_even(1.05 * i);
         punt.push_back({i, y, y});
     }
     punt.push_back({65, 68, 74});

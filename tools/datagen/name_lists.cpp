@@ -29,7 +29,7 @@ Summary buildNameLists(const std::filesystem::path& src, const std::filesystem::
         std::string bytes;
         const std::vector<std::string> names = readNames(src / source);
         for (const std::string& n : names) bytes += n + std::string(NameWidth - n.size(), ' ');
-        lf::replaceFile(out / list, bytes);
+        leaguefiles::replaceFile(out / list, bytes);
         s.push_back(std::string(list) + "    " + std::to_string(names.size()) + " names");
     }
     return s;

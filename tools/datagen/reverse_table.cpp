@@ -22,7 +22,7 @@ Summary buildReverseTable(const std::filesystem::path& src, const std::filesyste
         const double spread = p.get(section, "spread");
         std::vector<int64_t> row;
         for (int sum = 3; sum <= 18; ++sum)
-            row.push_back(lf::round_half_even(mu + spread * (sum - 10.5) / diceSpread));
+            row.push_back(leaguefiles::round_half_even(mu + spread * (sum - 10.5) / diceSpread));
         char buf[120];
         std::snprintf(buf, sizeof buf, "reverse %d    %ld .. %ld yards", c, static_cast<long>(row.front()),
                       static_cast<long>(row.back()));

@@ -104,10 +104,10 @@ RosterModel readRosterModel(const std::filesystem::path& file) {
             else sourceError(file, l.number, "unknown setting " + w[0]);
             settings.insert(w[0]);
         } else if (section == "[starters]" && w.size() == 2) {
-            if (!lf::groupOfPosition(w[0])) sourceError(file, l.number, w[0] + " is no position group");
+            if (!leaguefiles::groupOfPosition(w[0])) sourceError(file, l.number, w[0] + " is no position group");
             m.starters[w[0]] = wholeNumber(file, l.number, w[1]);
         } else if (section == "[ratings]" && w.size() == 17) {
-            if (!lf::groupOfPosition(w[0]) || (w[1] != "starter" && w[1] != "backup"))
+            if (!leaguefiles::groupOfPosition(w[0]) || (w[1] != "starter" && w[1] != "backup"))
                 sourceError(file, l.number, "expected: group starter|backup and 15 ratings");
             std::array<double, 15> r{};
             for (int k = 0; k < 15; ++k) {
@@ -117,12 +117,12 @@ RosterModel readRosterModel(const std::filesystem::path& file) {
             m.ratings[{w[0], w[1] == "starter"}] = r;
         } else if (section == "[returners]" && w.size() == 3) {
             int slot = 0;
-            for (int s = 1; s <= lf::SlotsPerTeam; ++s)
-                if (lf::slotLabel(s) == w[0]) slot = s;
+            for (int s = 1; s <= leaguefiles::SlotsPerTeam; ++s)
+                if (leaguefiles::slotLabel(s) == w[0]) slot = s;
             if (!slot) sourceError(file, l.number, w[0] + " is no depth-chart slot");
             m.returners[slot] = {realNumber(file, l.number, w[1]), realNumber(file, l.number, w[2])};
         } else if (section == "[numbers]" && w.size() >= 2) {
-            if (!lf::groupOfPosition(w[0])) sourceError(file, l.number, w[0] + " is no position group");
+            if (!leaguefiles::groupOfPosition(w[0])) sourceError(file, l.number, w[0] + " is no position group");
             for (size_t k = 1; k < w.size(); ++k) {
                 const NumberRange r = range(file, l.number, w[k]);
                 if (r.lo < 1 || r.hi > 99) sourceError(file, l.number, "jersey numbers are 1..99");
@@ -137,7 +137,7 @@ RosterModel readRosterModel(const std::filesystem::path& file) {
         }
     }
     if (settings.size() != 3) throw std::runtime_error(file.string() + ": [settings] needs seed, strength_step, jitter");
-    for (const lf::SlotGroup& g : lf::slotGroups()) {
+    for (const leaguefiles::SlotGroup& g : leaguefiles::slotGroups()) {
         const std::string code(g.code);
         const int starters = m.starters.count(code) ? m.starters[code] : -1;
         if (starters < 1 || starters > g.count)

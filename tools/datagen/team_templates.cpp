@@ -24,7 +24,7 @@ const std::set<std::string> OffensiveGroups{"QB", "FB", "HB", "WR", "TE", "CE", 
 // A base value such as 3.6 becomes 4 six times in ten and 3 otherwise, and sometimes one
 // more or less; a rating the position relies on (base 1 or more) stays within 1..5, a
 // side skill (base below 1) may come out 0.
-int drawRating(lf::Random& rng, double base, double jitter) {
+int drawRating(leaguefiles::Random& rng, double base, double jitter) {
     if (base <= 0) return 0;
     int v = static_cast<int>(std::floor(base));
     if (rng.unit() < base - v) ++v;
@@ -36,7 +36,7 @@ int drawRating(lf::Random& rng, double base, double jitter) {
     return std::clamp(v, base >= 1 ? 1 : 0, 5);
 }
 
-int drawNumber(lf::Random& rng, const std::vector<NumberRange>& ranges, std::set<int>& taken) {
+int drawNumber(leaguefiles::Random& rng, const std::vector<NumberRange>& ranges, std::set<int>& taken) {
     std::vector<int> free;
     for (const NumberRange& r : ranges)
         for (int n = r.lo; n <= r.hi; ++n)
@@ -50,8 +50,8 @@ int drawNumber(lf::Random& rng, const std::vector<NumberRange>& ranges, std::set
     return n;
 }
 
-lf::TeamRecord teamRecord(const TeamSource& t) {
-    lf::TeamRecord r;
+leaguefiles::TeamRecord teamRecord(const TeamSource& t) {
+    leaguefiles::TeamRecord r;
     r.bytes.fill(' ');
     r.setCity(t.city);
     r.setNickname(t.nickname);
@@ -76,10 +76,10 @@ Summary buildTeamTemplates(const std::filesystem::path& src, const std::filesyst
     const RosterModel model = readRosterModel(src / "players.txt");
     const std::vector<std::string> first = readNames(src / "first_names.txt");
     const std::vector<std::string> last = readNames(src / "last_names.txt");
-    lf::Random rng(model.seed);
+    leaguefiles::Random rng(model.seed);
 
-    std::vector<lf::TeamRecord> teamRecords;
-    std::vector<lf::PlayerRecord> players;
+    std::vector<leaguefiles::TeamRecord> teamRecords;
+    std::vector<leaguefiles::PlayerRecord> players;
     double strongest = -1, weakest = 1e9;
     std::string strongName, weakName;
     for (const TeamSource& t : teams) {
@@ -87,14 +87,14 @@ Summary buildTeamTemplates(const std::filesystem::path& src, const std::filesyst
         std::set<int> numbers;
         std::set<std::string> names;
         double talent = 0;
-        for (int slot = 1; slot <= lf::SlotsPerTeam; ++slot) {
-            const lf::SlotGroup& g = lf::groupOfSlot(slot);
+        for (int slot = 1; slot <= leaguefiles::SlotsPerTeam; ++slot) {
+            const leaguefiles::SlotGroup& g = leaguefiles::groupOfSlot(slot);
             const std::string code(g.code);
             const bool starter = slot - g.first < model.starters.at(code);
             const int strength = OffensiveGroups.count(code) ? t.offenseStrength : t.defenseStrength;
             const std::array<double, 15>& base = model.ratings.at({code, starter});
 
-            lf::PlayerRecord p;
+            leaguefiles::PlayerRecord p;
             p.bytes.fill(' ');
             p.setPosition(code);
             std::string name;
@@ -106,14 +106,14 @@ Summary buildTeamTemplates(const std::filesystem::path& src, const std::filesyst
             p.setNumber(drawNumber(rng, model.numbers.at(code), numbers));
             const NumberRange years = starter ? model.starterYears : model.backupYears;
             p.setYears(years.lo + rng.uniform(years.hi - years.lo + 1) - 1);
-            std::array<int, lf::rating::Count> r{};
-            for (int k = 0; k < lf::rating::Count; ++k) {
+            std::array<int, leaguefiles::rating::Count> r{};
+            for (int k = 0; k < leaguefiles::rating::Count; ++k) {
                 const double b = base[k] > 0 ? base[k] + strength * model.strengthStep : 0;
                 r[k] = drawRating(rng, b, model.jitter);
             }
             if (const auto ret = model.returners.find(slot); ret != model.returners.end()) {
-                r[lf::rating::PRT - 1] = drawRating(rng, ret->second.first, model.jitter);
-                r[lf::rating::KRT - 1] = drawRating(rng, ret->second.second, model.jitter);
+                r[leaguefiles::rating::PRT - 1] = drawRating(rng, ret->second.first, model.jitter);
+                r[leaguefiles::rating::KRT - 1] = drawRating(rng, ret->second.second, model.jitter);
             }
             p.setRatings(r);
             p.setStat(0, 0);
@@ -125,8 +125,8 @@ Summary buildTeamTemplates(const std::filesystem::path& src, const std::filesyst
         if (talent > strongest) strongest = talent, strongName = t.nickname;
         if (talent < weakest) weakest = talent, weakName = t.nickname;
     }
-    lf::writeAll(out / "teams.tmx", teamRecords);
-    lf::writeAll(out / "players.plx", players);
+    leaguefiles::writeAll(out / "teams.tmx", teamRecords);
+    leaguefiles::writeAll(out / "players.plx", players);
     char buf[160];
     std::snprintf(buf, sizeof buf, "templates    %zu teams, %zu players; starters' ratings %s %.0f .. %s %.0f",
                   teamRecords.size(), players.size(), weakName.c_str(), weakest, strongName.c_str(), strongest);

@@ -10,7 +10,7 @@ namespace datagen {
 void writeLines(const std::filesystem::path& file, const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& l : lines) text += l + "\r\n";
-    lf::replaceFile(file, text);
+    leaguefiles::replaceFile(file, text);
 }
 
 void writeNumbers(const std::filesystem::path& file, const std::vector<int64_t>& values,

@@ -41,7 +41,7 @@ constexpr WriterTiming Timings[] = {
     {Writer::Restore, std::chrono::milliseconds(80)},
 };
 
-std::chrono::microseconds delayFor(Writer w, lf::Random& rng) {
+std::chrono::microseconds delayFor(Writer w, leaguefiles::Random& rng) {
     for (const WriterTiming& t : Timings)
         if (t.writer == w) return std::chrono::microseconds(rng.uniform(static_cast<int>(t.longestDelay.count())) - 1);
     return {};
@@ -56,14 +56,14 @@ fs::path makeBaseLeague(const Options& o) {
     fs::remove_all(base);
     fs::create_directories(base);
     simseason::installData(fs::path(KILLTEST_DATA_DIR), base);
-    commish::NewLeague request;
+    commissioner::NewLeague request;
     request.league.teams = o.teams;
     request.league.title = "Kill Test League";
     request.name = LeagueName;
-    lf::Random rng(o.seed);
-    commish::createLeague(base, request, rng);
+    leaguefiles::Random rng(o.seed);
+    commissioner::createLeague(base, request, rng);
     steward::writeLeagueList(base / steward::LeagueListFile, {LeagueName});
-    lf::closeLeague(base);
+    leaguefiles::closeLeague(base);
     fs::remove_all(backupFolder(o));
     fs::create_directories(backupFolder(o));
     if (!steward::runTransfer({base, backupFolder(o), steward::Direction::Backup, steward::ArchiveRule::CopyAll},
@@ -83,8 +83,8 @@ fs::path freshCopy(const fs::path& base, const Options& o, int number) {
 // The writer the league's state asks for next. A finished season is closed by tally (its
 // records and archive copies; closing it again changes nothing) and turned by retire, or
 // the league is restored from its backup instead.
-Writer nextWriter(const fs::path& dir, lf::Random& rng) {
-    const lf::League league = lf::readLeague(lf::leagueFilePath(dir, LeagueName, "lge"));
+Writer nextWriter(const fs::path& dir, leaguefiles::Random& rng) {
+    const leaguefiles::League league = leaguefiles::readLeague(leaguefiles::leagueFilePath(dir, LeagueName, "lge"));
     if (league.state == 2) {
         constexpr Writer AtSeasonEnd[] = {Writer::SeasonClose, Writer::NewSeason, Writer::Restore};
         return AtSeasonEnd[rng.uniform(3) - 1];
@@ -102,12 +102,12 @@ Writer nextWriter(const fs::path& dir, lf::Random& rng) {
 // The new season as retire writes it, with the program's normal end.
 int newSeason(const fs::path& dir, uint64_t seed) {
     try {
-        const lf::League league = lf::readLeague(lf::leagueFilePath(dir, LeagueName, "lge"));
+        const leaguefiles::League league = leaguefiles::readLeague(leaguefiles::leagueFilePath(dir, LeagueName, "lge"));
         retire::Season season = retire::loadSeason(dir, LeagueName, league);
-        lf::Random rng(seed);
+        leaguefiles::Random rng(seed);
         retire::startNextSeason(season, retire::nameLists(dir), rng);
         retire::saveSeason(dir, season);
-        lf::closeLeague(dir);
+        leaguefiles::closeLeague(dir);
         return 0;
     } catch (const std::exception&) {
         return 1;
@@ -117,7 +117,7 @@ int newSeason(const fs::path& dir, uint64_t seed) {
 int closeSeason(const fs::path& dir) {
     try {
         tally::closeSeason(tally::openLeague(dir, LeagueName, false));
-        lf::closeLeague(dir);
+        leaguefiles::closeLeague(dir);
         return 0;
     } catch (const std::exception&) {
         return 1;
@@ -137,17 +137,17 @@ std::map<std::string, std::string> leagueFiles(const fs::path& dir) {
     for (const fs::directory_entry& e : fs::directory_iterator(dir, ec)) {
         const std::string name = e.path().filename().string();
         if (e.is_regular_file(ec) && (name.rfind(std::string(LeagueName) + ".", 0) == 0 || name == "league.id1"))
-            files[name] = lf::readFile(e.path());
+            files[name] = leaguefiles::readFile(e.path());
     }
     return files;
 }
 
 int newSchedule(const fs::path& dir, uint64_t seed) {
     try {
-        lf::Random rng(seed);
-        writesched::writeSchedule(dir, LeagueName,
-                                  lf::readLeague(lf::leagueFilePath(dir, LeagueName, "lge")), rng);
-        lf::closeLeague(dir);
+        leaguefiles::Random rng(seed);
+        fixtures::writeSchedule(dir, LeagueName,
+                                  leaguefiles::readLeague(leaguefiles::leagueFilePath(dir, LeagueName, "lge")), rng);
+        leaguefiles::closeLeague(dir);
         return 0;
     } catch (const std::exception&) {
         return 1;
@@ -158,12 +158,12 @@ int newSchedule(const fs::path& dir, uint64_t seed) {
 
 Tally runKillTest(const Options& o, const std::function<void(const std::string&)>& say) {
     Tally tally;
-    lf::Random rng(o.seed);
+    leaguefiles::Random rng(o.seed);
     const fs::path base = makeBaseLeague(o);
     int leagueNumber = 1;
     fs::path dir = freshCopy(base, o, leagueNumber);
     GameLines printed;  // the games printed in this league's current season
-    lf::League before = lf::readLeague(lf::leagueFilePath(dir, LeagueName, "lge"));
+    leaguefiles::League before = leaguefiles::readLeague(leaguefiles::leagueFilePath(dir, LeagueName, "lge"));
     const auto endSeasonLines = [&] {
         tally.gamesPrinted += comparePrinted(printed, {}).printed;
         printed.clear();
@@ -235,14 +235,14 @@ Tally runKillTest(const Options& o, const std::function<void(const std::string&)
             damaged = !games.lost.empty();
         }
 
-        const lf::League now = lf::readLeague(lf::leagueFilePath(dir, LeagueName, "lge"));
+        const leaguefiles::League now = leaguefiles::readLeague(leaguefiles::leagueFilePath(dir, LeagueName, "lge"));
         if (now.state == 2 && before.state != 2) ++tally.seasons;
         if (now.season != before.season) endSeasonLines();  // a new schedule, new game lines
         before = now;
         if (damaged) {  // not played on: its faults would be counted again
             endSeasonLines();
             dir = freshCopy(base, o, ++leagueNumber);
-            before = lf::readLeague(lf::leagueFilePath(dir, LeagueName, "lge"));
+            before = leaguefiles::readLeague(leaguefiles::leagueFilePath(dir, LeagueName, "lge"));
         }
         if (tally.runs % 50 == 0)
             say("after " + std::to_string(tally.runs) + " runs: " + std::to_string(tally.kills) +

@@ -38,7 +38,7 @@ std::optional<killtest::Options> parse(int argc, char** argv) {
             o.kills = static_cast<int>(*n);
         } else if (arg == "--seed" && n && *n >= 0) {
             o.seed = static_cast<uint64_t>(*n);
-        } else if (arg == "--teams" && n && lf::leagueSize(static_cast<int>(*n))) {
+        } else if (arg == "--teams" && n && leaguefiles::leagueSize(static_cast<int>(*n))) {
             o.teams = static_cast<int>(*n);
         } else {
             std::cerr << "killtest: bad argument " << arg << " " << value << "\n" << Usage;

@@ -17,15 +17,15 @@ void addPrintedGames(const std::string& output, GameLines& printed) {
 GameLines scheduledGames(const std::filesystem::path& dir) {
     const season::SeasonLeague lg = season::openSeasonLeague(dir);
     const season::TeamNames names = season::readTeamNames(lg);
-    const auto schedule = lf::readAll<lf::ScheduleRecord>(lg.file("sch"));
+    const auto schedule = leaguefiles::readAll<leaguefiles::ScheduleRecord>(lg.file("sch"));
     const int slots = lg.league.teams / 2;
     GameLines games;
     for (size_t k = 0; k < schedule.size(); ++k) {
-        const lf::ScheduleRecord& r = schedule[k];
-        if (!lf::isPlayedGame(r)) continue;
+        const leaguefiles::ScheduleRecord& r = schedule[k];
+        if (!leaguefiles::isPlayedGame(r)) continue;
         const int week = static_cast<int>(k) / slots + 1;
         // Overtime began for any count but 4: a count of 10 or more keeps its first digit.
-        const bool overtime = lf::periods(r) != 4;
+        const bool overtime = leaguefiles::periods(r) != 4;
         ++games[simseason::gameLine(names.at(static_cast<size_t>(r.visitor())),
                                     names.at(static_cast<size_t>(r.home())), week,
                                     r.visitorScore(), r.homeScore(), overtime)];

@@ -24,7 +24,7 @@ std::string describe(const LoadedLeague& lg) {
     if (lg.awaitingSchedule()) return text + ", awaiting its schedule";
     int played = 0;
     for (int w = 1; w <= lg.league->weeks; ++w)
-        for (int g = 1; g <= lg.slotsPerWeek(); ++g) played += lf::isPlayedGame(lg.game(w, g));
+        for (int g = 1; g <= lg.slotsPerWeek(); ++g) played += leaguefiles::isPlayedGame(lg.game(w, g));
     return text + ", " + std::to_string(played) + " of " +
            std::to_string(lg.league->weeks * lg.slotsPerWeek()) + " regular-season games played";
 }
@@ -34,16 +34,16 @@ std::string describe(const LoadedLeague& lg) {
 CheckResult checkLeague(const std::filesystem::path& dir) {
     Findings findings;
     std::error_code ec;
-    const bool interrupted = std::filesystem::exists(dir / std::string(lf::JournalFile), ec);
+    const bool interrupted = std::filesystem::exists(dir / std::string(leaguefiles::JournalFile), ec);
     // Finishes or undoes an interrupted change, as opening the league in any program does,
     // and settles the journal; the read lock then keeps a writer from changing files
     // between their reads.
-    std::optional<lf::LeagueReadLock> lock;
+    std::optional<leaguefiles::LeagueReadLock> lock;
     try {
-        lf::closeLeague(dir);
+        leaguefiles::closeLeague(dir);
         lock.emplace(dir);
-    } catch (const lf::FileError& e) {
-        findings.add(lf::JournalFile, std::string("recovery failed: ") + e.what());
+    } catch (const leaguefiles::FileError& e) {
+        findings.add(leaguefiles::JournalFile, std::string("recovery failed: ") + e.what());
     }
     const LoadedLeague lg = loadLeague(dir, findings);
     checkSchedule(lg, findings);

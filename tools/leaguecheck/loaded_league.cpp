@@ -19,18 +19,18 @@ void Findings::add(std::string_view file, const std::string& what) {
 }
 
 std::string LoadedLeague::fileName(std::string_view ext) const {
-    return lf::leagueFilePath(dir, name, ext).filename().string();
+    return leaguefiles::leagueFilePath(dir, name, ext).filename().string();
 }
 
-const lf::ScheduleRecord& LoadedLeague::game(int week, int slot) const {
-    return schedule[static_cast<size_t>(lf::scheduleRecordNumber(week, slot, league->teams))];
+const leaguefiles::ScheduleRecord& LoadedLeague::game(int week, int slot) const {
+    return schedule[static_cast<size_t>(leaguefiles::scheduleRecordNumber(week, slot, league->teams))];
 }
 
 bool LoadedLeague::awaitingSchedule() const {
     if (!league || schedule.empty() || league->state != 0) return false;
     const int week = league->weeks + season::postseasonShape(league->teams).championshipOffset;
     for (int g = 1; g <= slotsPerWeek(); ++g)
-        if (lf::isPlayedGame(game(week, g))) return true;
+        if (leaguefiles::isPlayedGame(game(week, g))) return true;
     return false;
 }
 
@@ -42,7 +42,7 @@ namespace {
 
 // The highest digit of each team setting: surface, temperature, wind, precipitation,
 // offensive style, defensive style.
-constexpr std::array<int, lf::TeamRecord::Settings> SettingMaximum{3, 5, 3, 3, 3, 2};
+constexpr std::array<int, leaguefiles::TeamRecord::Settings> SettingMaximum{3, 5, 3, 3, 3, 2};
 
 // The records of a file of fixed-length records, element 0 empty. `expected` records
 // exactly, or at least `atLeast` when expected is 0; otherwise a finding and nothing.
@@ -52,8 +52,8 @@ std::vector<R> readRecords(const LoadedLeague& lg, std::string_view ext, size_t 
     const std::string file = lg.fileName(ext);
     std::string data;
     try {
-        data = lf::readFile(lf::leagueFilePath(lg.dir, lg.name, ext));
-    } catch (const lf::FileError& e) {
+        data = leaguefiles::readFile(leaguefiles::leagueFilePath(lg.dir, lg.name, ext));
+    } catch (const leaguefiles::FileError& e) {
         findings.add(file, e.what());
         return {};
     }
@@ -85,7 +85,7 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 void checkTeamFormats(const LoadedLeague& lg, Findings& findings) {
     for (size_t t = 1; t < lg.teams.size(); ++t) {
         const std::string settings = lg.teams[t].settings();
-        for (int p = 1; p <= lf::TeamRecord::Settings; ++p) {
+        for (int p = 1; p <= leaguefiles::TeamRecord::Settings; ++p) {
             const char c = settings[p - 1];
             if (!isDigit(c) || c == '0' || c - '0' > SettingMaximum[p - 1])
                 findings.add(lg.fileName("tms"), "team " + std::to_string(t) + " setting " +
@@ -96,39 +96,39 @@ void checkTeamFormats(const LoadedLeague& lg, Findings& findings) {
 }
 
 // What is wrong with one player record, or nothing.
-std::string playerFault(const lf::PlayerRecord& p, int slot) {
-    const lf::SlotGroup& group = lf::groupOfSlot(slot);
+std::string playerFault(const leaguefiles::PlayerRecord& p, int slot) {
+    const leaguefiles::SlotGroup& group = leaguefiles::groupOfSlot(slot);
     if (p.position() != group.code)
         return "position \"" + p.position() + "\" in a " + std::string(group.code) + " slot";
     const std::string_view ratings = p.ratingsText();
-    for (int r = 1; r <= lf::rating::Count; ++r)
+    for (int r = 1; r <= leaguefiles::rating::Count; ++r)
         if (!isDigit(ratings[r - 1]) || ratings[r - 1] > '5')
-            return "rating " + std::string(lf::rating::code(r)) + " is \"" +
+            return "rating " + std::string(leaguefiles::rating::code(r)) + " is \"" +
                    std::string(1, ratings[r - 1]) + "\"";
     if (p.number() < 1 || p.number() > 99) return "number " + std::to_string(p.number());
     if (p.years() < 0) return "years " + std::to_string(p.years());
     // Quarters to sit out as a number, blank-padded on either side, or all blanks.
     const std::string injury = p.injuryText();
     bool numeric = true;
-    for (char c : lf::trim(injury)) numeric = numeric && isDigit(c);
+    for (char c : leaguefiles::trim(injury)) numeric = numeric && isDigit(c);
     if (!numeric) return "injury \"" + injury + "\"";
     return {};
 }
 
 void checkPlayerFormats(const LoadedLeague& lg, Findings& findings) {
     for (size_t r = 1; r < lg.players.size(); ++r) {
-        const lf::TeamSlot ts = lf::teamSlotOfRecord(static_cast<int>(r));
+        const leaguefiles::TeamSlot ts = leaguefiles::teamSlotOfRecord(static_cast<int>(r));
         const std::string fault = playerFault(lg.players[r], ts.slot);
         if (!fault.empty())
             findings.add(lg.fileName("pla"), "team " + std::to_string(ts.team) + " slot " +
-                                                 lf::slotLabel(ts.slot) + ": " + fault);
+                                                 leaguefiles::slotLabel(ts.slot) + ": " + fault);
     }
 }
 
 void checkScheduleFormats(const LoadedLeague& lg, Findings& findings) {
     const int n = lg.league->teams;
     for (size_t k = 1; k < lg.schedule.size(); ++k) {
-        const lf::ScheduleRecord& r = lg.schedule[k];
+        const leaguefiles::ScheduleRecord& r = lg.schedule[k];
         std::string fault;
         if (r.status() != '-' && r.status() != 'P' && !isDigit(r.status()))
             fault = "status \"" + std::string(1, r.status()) + "\"";
@@ -144,12 +144,12 @@ void checkScheduleFormats(const LoadedLeague& lg, Findings& findings) {
 
 // The league file's values, or nothing (after a finding) when it cannot be read; reading
 // refuses a team count, week count and divisions that fix no league shape.
-std::optional<lf::League> readLeagueValues(const LoadedLeague& lg, Findings& findings) {
+std::optional<leaguefiles::League> readLeagueValues(const LoadedLeague& lg, Findings& findings) {
     const std::string file = lg.fileName("lge");
-    lf::League league;
+    leaguefiles::League league;
     try {
-        league = lf::readLeague(lf::leagueFilePath(lg.dir, lg.name, "lge"));
-    } catch (const lf::FileError& e) {
+        league = leaguefiles::readLeague(leaguefiles::leagueFilePath(lg.dir, lg.name, "lge"));
+    } catch (const leaguefiles::FileError& e) {
         findings.add(file, e.what());
         return std::nullopt;
     }
@@ -166,15 +166,15 @@ LoadedLeague loadLeague(const fs::path& dir, Findings& findings) {
     lg.dir = dir;
     std::string name;
     try {
-        name = lf::readLeagueName(dir);
-    } catch (const lf::FileError& e) {
-        findings.add(lf::LeaguePointerFile, e.what());
+        name = leaguefiles::readLeagueName(dir);
+    } catch (const leaguefiles::FileError& e) {
+        findings.add(leaguefiles::LeaguePointerFile, e.what());
         return lg;
     }
     // The name becomes part of every path: only a name the commissioner could have made.
-    const auto usable = commish::leagueNameFrom(name);
+    const auto usable = commissioner::leagueNameFrom(name);
     if (!usable || *usable != name) {
-        findings.add(lf::LeaguePointerFile, "\"" + name + "\" is not a league name");
+        findings.add(leaguefiles::LeaguePointerFile, "\"" + name + "\" is not a league name");
         return lg;
     }
     lg.name = name;
@@ -182,18 +182,18 @@ LoadedLeague loadLeague(const fs::path& dir, Findings& findings) {
     if (!lg.league) return lg;
 
     const size_t n = static_cast<size_t>(lg.league->teams);
-    lg.teams = readRecords<lf::TeamRecord>(lg, "tms", n, 0, findings);
-    lg.players = readRecords<lf::PlayerRecord>(lg, "pla", n * lf::SlotsPerTeam, 0, findings);
-    lg.schedule = readRecords<lf::ScheduleRecord>(
-        lg, "sch", static_cast<size_t>(lf::scheduleRecordCount(lg.league->weeks, lg.league->teams)),
+    lg.teams = readRecords<leaguefiles::TeamRecord>(lg, "tms", n, 0, findings);
+    lg.players = readRecords<leaguefiles::PlayerRecord>(lg, "pla", n * leaguefiles::SlotsPerTeam, 0, findings);
+    lg.schedule = readRecords<leaguefiles::ScheduleRecord>(
+        lg, "sch", static_cast<size_t>(leaguefiles::scheduleRecordCount(lg.league->weeks, lg.league->teams)),
         0, findings);
-    lg.champions = readRecords<lf::ChampionRecord>(lg, lf::ChampionsExt, 0, 1, findings);
+    lg.champions = readRecords<leaguefiles::ChampionRecord>(lg, leaguefiles::ChampionsExt, 0, 1, findings);
     for (int table = 0; table < 4; ++table) {
-        const auto t = static_cast<lf::RecordTable>(table);
-        lg.individual[table] = readRecords<lf::IndividualRecord>(
-            lg, lf::individualRecordsExt(t), 0, lf::stat::PlayerLast, findings);
-        lg.teamBest[table] = readRecords<lf::TeamBestRecord>(lg, lf::teamRecordsExt(t), 0,
-                                                            lf::stat::TeamLast, findings);
+        const auto t = static_cast<leaguefiles::RecordTable>(table);
+        lg.individual[table] = readRecords<leaguefiles::IndividualRecord>(
+            lg, leaguefiles::individualRecordsExt(t), 0, leaguefiles::stat::PlayerLast, findings);
+        lg.teamBest[table] = readRecords<leaguefiles::TeamBestRecord>(lg, leaguefiles::teamRecordsExt(t), 0,
+                                                            leaguefiles::stat::TeamLast, findings);
     }
     checkTeamFormats(lg, findings);
     checkPlayerFormats(lg, findings);

@@ -25,20 +25,20 @@ struct Findings {
 struct LoadedLeague {
     std::filesystem::path dir;
     std::string name;                   // from "league.id1"; empty when unusable
-    std::optional<lf::League> league;   // checked against the five league sizes
+    std::optional<leaguefiles::League> league;   // checked against the five league sizes
     // Element 0 unused in each, so team t is teams[t] and record r is players[r].
-    std::vector<lf::TeamRecord> teams;
-    std::vector<lf::PlayerRecord> players;
-    std::vector<lf::ScheduleRecord> schedule;
-    std::vector<lf::ChampionRecord> champions;
+    std::vector<leaguefiles::TeamRecord> teams;
+    std::vector<leaguefiles::PlayerRecord> players;
+    std::vector<leaguefiles::ScheduleRecord> schedule;
+    std::vector<leaguefiles::ChampionRecord> champions;
     // By table (RecordTable 0..3); element 0 of each unused, empty when unreadable.
-    std::vector<lf::IndividualRecord> individual[4];
-    std::vector<lf::TeamBestRecord> teamBest[4];
+    std::vector<leaguefiles::IndividualRecord> individual[4];
+    std::vector<leaguefiles::TeamBestRecord> teamBest[4];
 
     // "TEST.tms": the file name a finding names.
     std::string fileName(std::string_view ext) const;
     // Schedule record of week w, slot g (the schedule must be loaded).
-    const lf::ScheduleRecord& game(int week, int slot) const;
+    const leaguefiles::ScheduleRecord& game(int week, int slot) const;
     int slotsPerWeek() const { return league->teams / 2; }
     // Between seasons: the new season has begun (state 0) and the schedule writer has not
     // yet replaced the finished season's schedule, whose championship is played.

@@ -21,16 +21,16 @@ struct Citation {
 };
 
 // The weeks a game of this book can lie in.
-std::pair<int, int> weeksOf(const LoadedLeague& lg, lf::RecordTable table) {
+std::pair<int, int> weeksOf(const LoadedLeague& lg, leaguefiles::RecordTable table) {
     const int w = lg.league->weeks;
     switch (table) {
-        case lf::RegularSeasonGame: return {1, w};
-        case lf::PlayoffGame: return {w + 1, w + lf::PostseasonWeeks};
-        case lf::ChampionshipGame: {
+        case leaguefiles::RegularSeasonGame: return {1, w};
+        case leaguefiles::PlayoffGame: return {w + 1, w + leaguefiles::PostseasonWeeks};
+        case leaguefiles::ChampionshipGame: {
             const int c = w + season::postseasonShape(lg.league->teams).championshipOffset;
             return {c, c};
         }
-        case lf::WholeSeason: return {w, w};
+        case leaguefiles::WholeSeason: return {w, w};
     }
     return {0, 0};
 }
@@ -38,8 +38,8 @@ std::pair<int, int> weeksOf(const LoadedLeague& lg, lf::RecordTable table) {
 // True when week `week` of the schedule holds a played game between the two nicknames.
 bool playedBetween(const LoadedLeague& lg, int week, const std::string& a, const std::string& b) {
     for (int g = 1; g <= lg.slotsPerWeek(); ++g) {
-        const lf::ScheduleRecord& r = lg.game(week, g);
-        if (!lf::isPlayedGame(r)) continue;
+        const leaguefiles::ScheduleRecord& r = lg.game(week, g);
+        if (!leaguefiles::isPlayedGame(r)) continue;
         const std::string v = lg.teams[static_cast<size_t>(r.visitor())].nickname();
         const std::string h = lg.teams[static_cast<size_t>(r.home())].nickname();
         if ((v == a && h == b) || (v == b && h == a)) return true;
@@ -48,7 +48,7 @@ bool playedBetween(const LoadedLeague& lg, int week, const std::string& a, const
 }
 
 // What is wrong with one entry, or nothing.
-std::string citationFault(const LoadedLeague& lg, lf::RecordTable table, const Citation& c) {
+std::string citationFault(const LoadedLeague& lg, leaguefiles::RecordTable table, const Citation& c) {
     if (c.value <= 0) {
         // Nothing at or below 0 becomes a record: the entry must still be empty.
         if ((!c.player.empty() && c.player != Nobody) || c.team != NoTeam)
@@ -62,8 +62,8 @@ std::string citationFault(const LoadedLeague& lg, lf::RecordTable table, const C
     if (c.week < first || c.week > last)
         return "cites week " + std::to_string(c.week) + " outside weeks " +
                std::to_string(first) + ".." + std::to_string(last);
-    if (table == lf::WholeSeason) {
-        if (c.opponent != lf::SeasonOpponent) return "a season record against " + c.opponent;
+    if (table == leaguefiles::WholeSeason) {
+        if (c.opponent != leaguefiles::SeasonOpponent) return "a season record against " + c.opponent;
         return {};
     }
     // A game of this season must be in the schedule as played.
@@ -77,23 +77,23 @@ std::string citationFault(const LoadedLeague& lg, lf::RecordTable table, const C
 
 void checkBooks(const LoadedLeague& lg, Findings& findings) {
     for (int t = 0; t < 4; ++t) {
-        const auto table = static_cast<lf::RecordTable>(t);
+        const auto table = static_cast<leaguefiles::RecordTable>(t);
         const auto& individual = lg.individual[t];
-        for (int k = 1; k <= lf::stat::PlayerLast && k < static_cast<int>(individual.size()); ++k) {
-            const lf::IndividualRecord& r = individual[static_cast<size_t>(k)];
+        for (int k = 1; k <= leaguefiles::stat::PlayerLast && k < static_cast<int>(individual.size()); ++k) {
+            const leaguefiles::IndividualRecord& r = individual[static_cast<size_t>(k)];
             const std::string fault = citationFault(
                 lg, table, {r.playerName(), r.team(), r.opponent(), r.value(), r.season(), r.week()});
             if (!fault.empty())
-                findings.add(lg.fileName(lf::individualRecordsExt(table)),
+                findings.add(lg.fileName(leaguefiles::individualRecordsExt(table)),
                              "record " + std::to_string(k) + " (" + r.playerName() + "): " + fault);
         }
         const auto& teamBest = lg.teamBest[t];
-        for (int k = 1; k <= lf::stat::TeamLast && k < static_cast<int>(teamBest.size()); ++k) {
-            const lf::TeamBestRecord& r = teamBest[static_cast<size_t>(k)];
+        for (int k = 1; k <= leaguefiles::stat::TeamLast && k < static_cast<int>(teamBest.size()); ++k) {
+            const leaguefiles::TeamBestRecord& r = teamBest[static_cast<size_t>(k)];
             const std::string fault =
                 citationFault(lg, table, {"", r.team(), r.opponent(), r.value(), r.season(), r.week()});
             if (!fault.empty())
-                findings.add(lg.fileName(lf::teamRecordsExt(table)),
+                findings.add(lg.fileName(leaguefiles::teamRecordsExt(table)),
                              "record " + std::to_string(k) + ": " + fault);
         }
     }
@@ -104,9 +104,9 @@ std::optional<season::ChampionshipResult> championship(const LoadedLeague& lg) {
     const int week =
         lg.league->weeks + season::postseasonShape(lg.league->teams).championshipOffset;
     for (int g = 1; g <= lg.slotsPerWeek(); ++g) {
-        const lf::ScheduleRecord& r = lg.game(week, g);
-        if (!lf::isPlayedGame(r)) continue;
-        const int periods = lf::periods(r);
+        const leaguefiles::ScheduleRecord& r = lg.game(week, g);
+        if (!leaguefiles::isPlayedGame(r)) continue;
+        const int periods = leaguefiles::periods(r);
         return season::ChampionshipResult{r.visitor(), r.home(), r.visitorScore(), r.homeScore(),
                                           periods > 4, periods};
     }
@@ -114,7 +114,7 @@ std::optional<season::ChampionshipResult> championship(const LoadedLeague& lg) {
 }
 
 void checkChampions(const LoadedLeague& lg, Findings& findings) {
-    const std::string file = lg.fileName(lf::ChampionsExt);
+    const std::string file = lg.fileName(leaguefiles::ChampionsExt);
     const int season = lg.league->season;
     const int count = static_cast<int>(lg.champions.size()) - 1;
     if (count > std::max(season, 1)) {
@@ -135,7 +135,7 @@ void checkChampions(const LoadedLeague& lg, Findings& findings) {
     const std::string expected = season::championText(
         season::fullTeamName(lg.teams[static_cast<size_t>(result->visitorTeam)]),
         season::fullTeamName(lg.teams[static_cast<size_t>(result->homeTeam)]), *result);
-    lf::ChampionRecord want;
+    leaguefiles::ChampionRecord want;
     want.setText(expected);
     if (stored != want.text())
         findings.add(file, "season " + std::to_string(season) + " champion \"" + stored +

@@ -18,8 +18,8 @@ std::vector<FromSchedule> resultsOfSchedule(const LoadedLeague& lg) {
     if (lg.awaitingSchedule()) return teams;
     for (int w = 1; w <= lg.league->weeks; ++w)
         for (int g = 1; g <= lg.slotsPerWeek(); ++g) {
-            const lf::ScheduleRecord& r = lg.game(w, g);
-            if (!lf::isPlayedGame(r) || r.visitor() == r.home()) continue;
+            const leaguefiles::ScheduleRecord& r = lg.game(w, g);
+            if (!leaguefiles::isPlayedGame(r) || r.visitor() == r.home()) continue;
             const int side[2] = {r.visitor(), r.home()};
             const int score[2] = {r.visitorScore(), r.homeScore()};
             for (int s = 0; s < 2; ++s) {
@@ -50,7 +50,7 @@ void checkResults(const LoadedLeague& lg, Findings& findings) {
     for (int t = 1; t <= lg.league->teams; ++t) {
         const season::TeamStanding& have = stored.teams[static_cast<size_t>(t)];
         const season::TeamStanding& want = expected[static_cast<size_t>(t)].standing;
-        const lf::TeamRecord& team = lg.teams[static_cast<size_t>(t)];
+        const leaguefiles::TeamRecord& team = lg.teams[static_cast<size_t>(t)];
         const std::string who = "team " + std::to_string(t) + " (" + team.nickname() + ") ";
         const auto compare = [&](const std::string& what, int stored, int fromSchedule) {
             if (stored != fromSchedule)
@@ -58,12 +58,12 @@ void checkResults(const LoadedLeague& lg, Findings& findings) {
                                        ", the schedule gives " + std::to_string(fromSchedule));
         };
         compare("wins", have.wins, want.wins);
-        compare("losses", team.opp(lf::stat::Wins), expected[static_cast<size_t>(t)].losses);
+        compare("losses", team.opp(leaguefiles::stat::Wins), expected[static_cast<size_t>(t)].losses);
         compare("ties", have.ties, want.ties);
-        compare("opponents' ties", team.opp(lf::stat::Ties), want.ties);
+        compare("opponents' ties", team.opp(leaguefiles::stat::Ties), want.ties);
         compare("points", have.points, want.points);
         compare("points against", have.pointsAgainst, want.pointsAgainst);
-        for (int o = 1; o <= lf::TeamRecord::LastOpponent; ++o) {
+        for (int o = 1; o <= leaguefiles::TeamRecord::LastOpponent; ++o) {
             const std::string against = "against team " + std::to_string(o);
             compare("head-to-head " + against, have.headToHead[o], want.headToHead[o]);
             compare("head-to-head points " + against, have.headToHeadPoints[o],

@@ -8,14 +8,14 @@ namespace leaguecheck {
 namespace {
 
 // A record that holds a game, played or not.
-bool holdsGame(const lf::ScheduleRecord& r) { return lf::isUnplayedGame(r) || lf::isPlayedGame(r); }
+bool holdsGame(const leaguefiles::ScheduleRecord& r) { return leaguefiles::isUnplayedGame(r) || leaguefiles::isPlayedGame(r); }
 
 // A round counts as set up once slot 1 of its week is no longer "-".
 bool isSetUp(const LoadedLeague& lg, int week) { return lg.game(week, 1).status() != '-'; }
 
 bool allGamesPlayed(const LoadedLeague& lg, int week) {
     for (int g = 1; g <= lg.slotsPerWeek(); ++g)
-        if (lf::isUnplayedGame(lg.game(week, g))) return false;
+        if (leaguefiles::isUnplayedGame(lg.game(week, g))) return false;
     return true;
 }
 
@@ -23,7 +23,7 @@ void checkRegularWeek(const LoadedLeague& lg, int week, Findings& findings) {
     const std::string file = lg.fileName("sch");
     std::set<int> seen;
     for (int g = 1; g <= lg.slotsPerWeek(); ++g) {
-        const lf::ScheduleRecord& r = lg.game(week, g);
+        const leaguefiles::ScheduleRecord& r = lg.game(week, g);
         const std::string at = LoadedLeague::where(week, g);
         if (!holdsGame(r)) {
             findings.add(file, at + " of the regular season holds no game");
@@ -34,8 +34,8 @@ void checkRegularWeek(const LoadedLeague& lg, int week, Findings& findings) {
         for (int team : {r.visitor(), r.home()})
             if (!seen.insert(team).second)
                 findings.add(file, at + ": team " + std::to_string(team) + " plays twice that week");
-        if (lf::isPlayedGame(r) && lf::periods(r) < 4)
-            findings.add(file, at + ": a game of " + std::to_string(lf::periods(r)) + " periods");
+        if (leaguefiles::isPlayedGame(r) && leaguefiles::periods(r) < 4)
+            findings.add(file, at + ": a game of " + std::to_string(leaguefiles::periods(r)) + " periods");
     }
 }
 
@@ -43,7 +43,7 @@ void checkPostseasonWeek(const LoadedLeague& lg, int week, bool mayBeSetUp, Find
     const std::string file = lg.fileName("sch");
     if (!isSetUp(lg, week)) {
         for (int g = 1; g <= lg.slotsPerWeek(); ++g)
-            if (!lf::isEmptySlot(lg.game(week, g)))
+            if (!leaguefiles::isEmptySlot(lg.game(week, g)))
                 findings.add(file, LoadedLeague::where(week, g) +
                                        " holds a game of a round that is not set up");
         return;
@@ -52,8 +52,8 @@ void checkPostseasonWeek(const LoadedLeague& lg, int week, bool mayBeSetUp, Find
         findings.add(file, "week " + std::to_string(week) +
                                " is set up before the games it is built from were played");
     for (int g = 1; g <= lg.slotsPerWeek(); ++g) {
-        const lf::ScheduleRecord& r = lg.game(week, g);
-        if (lf::isPlayedGame(r) && r.visitorScore() == r.homeScore())
+        const leaguefiles::ScheduleRecord& r = lg.game(week, g);
+        if (leaguefiles::isPlayedGame(r) && r.visitorScore() == r.homeScore())
             findings.add(file, LoadedLeague::where(week, g) + ": a postseason game ended tied");
     }
 }
@@ -72,7 +72,7 @@ void checkSchedule(const LoadedLeague& lg, Findings& findings) {
     }
     // Each round is built from the one before it (the first from the regular season).
     bool previousDone = regularDone;
-    for (int offset = 1; offset <= lf::PostseasonWeeks; ++offset) {
+    for (int offset = 1; offset <= leaguefiles::PostseasonWeeks; ++offset) {
         const int week = weeks + offset;
         const bool round = season::isRound(shape, offset);
         checkPostseasonWeek(lg, week, round && previousDone, findings);
@@ -82,7 +82,7 @@ void checkSchedule(const LoadedLeague& lg, Findings& findings) {
     const int championshipWeek = weeks + shape.championshipOffset;
     bool championshipPlayed = false;
     for (int g = 1; g <= lg.slotsPerWeek(); ++g)
-        championshipPlayed = championshipPlayed || lf::isPlayedGame(lg.game(championshipWeek, g));
+        championshipPlayed = championshipPlayed || leaguefiles::isPlayedGame(lg.game(championshipWeek, g));
     const bool postseasonBegun = isSetUp(lg, weeks + 1);
     const int state = lg.league->state;
     const int implied = championshipPlayed ? 2 : postseasonBegun ? 1 : 0;

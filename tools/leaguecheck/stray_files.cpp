@@ -17,7 +17,7 @@ struct StrayPattern {
 // The copies and backups the league's writers make on their way to a change, and the
 // change journal, which recovery removes once it has finished the change.
 constexpr std::array<StrayPattern, 6> Patterns{{
-    {lf::JournalFile, false},
+    {leaguefiles::JournalFile, false},
     {".saving", false},
     {".before", false},
     {".tmp", true},

@@ -9,7 +9,7 @@
 namespace leaguecheck {
 namespace {
 
-namespace st = lf::stat;
+namespace st = leaguefiles::stat;
 
 // The statistics both a player record and a team record keep (70 and 71 count returns of
 // blocked kicks; 72..80 have no meaning).
@@ -67,7 +67,7 @@ void checkTeamIdentities(const LoadedLeague& lg, Findings& findings) {
         st::PuntReturnTouchdowns,    st::KickoffReturnTouchdowns, st::FumbleReturnTouchdowns,
         st::OtherReturnTouchdowns};
     for (size_t t = 1; t < lg.teams.size(); ++t) {
-        const lf::TeamRecord& team = lg.teams[t];
+        const leaguefiles::TeamRecord& team = lg.teams[t];
         for (bool ownSide : {true, false}) {
             const auto value = [&](int i) { return ownSide ? team.own(i) : team.opp(i); };
             int quarters = 0, touchdowns = 0;

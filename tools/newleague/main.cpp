@@ -62,7 +62,7 @@ std::optional<Options> parse(int argc, char** argv) {
             }
         } else if (hasValue && arg == "--teams") {
             const auto n = number(argv[++i]);
-            if (!n || !lf::leagueSize(static_cast<int>(*n))) {
+            if (!n || !leaguefiles::leagueSize(static_cast<int>(*n))) {
                 std::cerr << "newleague: --teams must be 8, 16, 24, 30 or 32\n";
                 return std::nullopt;
             }
@@ -91,7 +91,7 @@ std::optional<Options> parse(int argc, char** argv) {
 int main(int argc, char** argv) {
     const auto options = parse(argc, argv);
     if (!options) return 2;
-    const auto name = commish::leagueNameFrom(options->name);
+    const auto name = commissioner::leagueNameFrom(options->name);
     if (!name) {
         std::cerr << "newleague: ILLEGAL NAME: " << options->name
                   << " (letters and numerals only, no extension)\n";
@@ -102,28 +102,28 @@ int main(int argc, char** argv) {
         std::cerr << "newleague: no such folder: " << options->dir.string() << "\n";
         return 1;
     }
-    if (commish::leagueExists(options->dir, *name)) {
+    if (commissioner::leagueExists(options->dir, *name)) {
         std::cerr << "newleague: a league called " << *name << " already exists in "
                   << options->dir.string() << "\n";
         return 1;
     }
-    commish::NewLeague request;
+    commissioner::NewLeague request;
     request.league.title = options->title;
     request.league.teams = options->teams;
     // Divisions the league does not have keep "no name", as every league writer leaves them.
-    const size_t divisions = static_cast<size_t>(lf::leagueSize(options->teams)->divisions);
+    const size_t divisions = static_cast<size_t>(leaguefiles::leagueSize(options->teams)->divisions);
     for (size_t d = 0; d < options->divisions.size() && d < divisions; ++d)
         request.league.divisionNames[d] = options->divisions[d];
     request.name = *name;
     request.rename = options->rename;
     request.resetYears = options->resetYears;
-    lf::Random rng = options->seed ? lf::Random(*options->seed) : lf::Random::fromClock();
+    leaguefiles::Random rng = options->seed ? leaguefiles::Random(*options->seed) : leaguefiles::Random::fromClock();
     try {
-        commish::createLeague(options->dir, request, rng);
-    } catch (const lf::FileError& e) {
+        commissioner::createLeague(options->dir, request, rng);
+    } catch (const leaguefiles::FileError& e) {
         std::cerr << "newleague: the league was not created: " << e.what() << "\n";
         return 1;
     }
-    std::cout << commish::createdMessage(*name) << "\n";
+    std::cout << commissioner::createdMessage(*name) << "\n";
     return 0;
 }

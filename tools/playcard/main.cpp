@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
     }
     try {
         const auto help = playcard::readHelpTables(gameday::offenseHelp(), gameday::defenseHelp());
-        std::cout << playcard::playCard(help, fb::loadTables(argv[1]));
+        std::cout << playcard::playCard(help, engine::loadTables(argv[1]));
         return 0;
     } catch (const std::exception& e) {
         std::cerr << "playcard: " << e.what() << "\n";

@@ -65,7 +65,7 @@ void row(std::ostringstream& out, const std::vector<std::string>& cells) {
 
 }  // namespace
 
-std::string playCard(const HelpTables& help, const fb::Tables& tables) {
+std::string playCard(const HelpTables& help, const engine::Tables& tables) {
     const std::vector<Named> defense = defenses(help);
     if (help.plays.size() != OffensivePlays || defense.size() != DefensivePlays)
         throw std::runtime_error("the help lists hold " + std::to_string(help.plays.size()) + " plays and " +

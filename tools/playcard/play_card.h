@@ -10,6 +10,6 @@ namespace playcard {
 
 // Throws std::runtime_error when the help lists do not hold the 27 plays and 25 defenses
 // the matchup table is laid out by.
-std::string playCard(const HelpTables& help, const fb::Tables& tables);
+std::string playCard(const HelpTables& help, const engine::Tables& tables);
 
 }  // namespace playcard

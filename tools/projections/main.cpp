@@ -98,21 +98,21 @@ projections::Progress progressLine(long long runs) {
 // The table as a report file of the archive folder, written as a change of the league.
 void writeArchiveReport(const projections::ProjectionLeague& start, const std::string& title,
                         const std::vector<std::string>& lines) {
-    const std::filesystem::path folder = lf::archiveFolder(start.lg.dir, start.lg.name);
+    const std::filesystem::path folder = leaguefiles::archiveFolder(start.lg.dir, start.lg.name);
     std::error_code ec;
     if (!std::filesystem::is_directory(folder, ec))
-        throw lf::FileError("The league has no archive folder", folder);
-    lf::LeagueChange change;
-    change.replace(folder / projections::reportFileName(start), lf::reportText(title, lines));
-    lf::commitChange(start.lg.dir, change);
-    lf::closeLeague(start.lg.dir);
+        throw leaguefiles::FileError("The league has no archive folder", folder);
+    leaguefiles::LeagueChange change;
+    change.replace(folder / projections::reportFileName(start), leaguefiles::reportText(title, lines));
+    leaguefiles::commitChange(start.lg.dir, change);
+    leaguefiles::closeLeague(start.lg.dir);
 }
 
 void writeCsv(const std::filesystem::path& file, const std::string& text) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out << text;
     out.close();
-    if (!out) throw lf::FileError("The CSV file could not be written", file);
+    if (!out) throw leaguefiles::FileError("The CSV file could not be written", file);
 }
 
 }  // namespace
@@ -135,7 +135,7 @@ int main(int argc, char** argv) {
             std::cout << season::SeasonCompleteText << "\n";
             return 0;
         }
-        const fb::Tables tables = fb::loadTables(options->dir);
+        const engine::Tables tables = engine::loadTables(options->dir);
         const projections::Tally tally = projections::runProjection(
             start, tables, options->runs, seed, threads, progressLine(options->runs));
         const std::string title = projections::tableTitle(start, options->runs, seed);

@@ -13,36 +13,36 @@ namespace {
 
 // Postseason weeks count as set up once slot 1 holds the round's marker or bye.
 bool roundSetUp(const season::SeasonLeague& lg, int week) {
-    return season::readScheduleRecord(lg, lf::scheduleRecordNumber(week, 1, lg.league.teams))
+    return season::readScheduleRecord(lg, leaguefiles::scheduleRecordNumber(week, 1, lg.league.teams))
                .status() != '-';
 }
 
 }  // namespace
 
 ProjectionLeague openProjectionLeague(const std::filesystem::path& dir) {
-    const lf::LeagueReadLock whole(dir);
+    const leaguefiles::LeagueReadLock whole(dir);
     ProjectionLeague start;
     start.lg = season::openSeasonLeague(dir);
     const season::SeasonLeague& lg = start.lg;
     start.shape = season::postseasonShape(lg.league.teams);
-    const int last = lf::scheduleRecordNumber(lg.league.weeks + lf::PostseasonWeeks,
+    const int last = leaguefiles::scheduleRecordNumber(lg.league.weeks + leaguefiles::PostseasonWeeks,
                                               lg.league.teams / 2, lg.league.teams);
     if (static_cast<int>(lg.schedule.size()) < last)
-        throw lf::FileError("The schedule ends before the season does", lg.file("sch"));
+        throw leaguefiles::FileError("The schedule ends before the season does", lg.file("sch"));
     // Every record is read here once, so a run needs no checks of its own.
     for (int k = 1; k <= last; ++k) season::readScheduleRecord(lg, k);
     const std::filesystem::path playerFile = lg.file("pla");
-    start.players = lf::readAll<lf::PlayerRecord>(playerFile);
-    const size_t rosters = static_cast<size_t>(lg.league.teams) * fb::kRosterSize;
+    start.players = leaguefiles::readAll<leaguefiles::PlayerRecord>(playerFile);
+    const size_t rosters = static_cast<size_t>(lg.league.teams) * engine::kRosterSize;
     if (start.players.size() < rosters)
-        throw lf::FileError("The player file holds no full roster for every team", playerFile);
+        throw leaguefiles::FileError("The player file holds no full roster for every team", playerFile);
     start.players.resize(rosters);
 
     const int firstRound = lg.league.weeks + 1;
     if (lg.league.state != 0 && roundSetUp(lg, firstRound)) {
         // The set-up's seeds follow from the final standings; only a tie that nothing but a
         // draw breaks can come out otherwise than it did then.
-        lf::Random fixed(0);
+        leaguefiles::Random fixed(0);
         start.seeds = season::conferenceSeeds(season::standingsOf(lg, lg.teams), fixed);
     }
     return start;
@@ -55,14 +55,14 @@ int currentWeek(const ProjectionLeague& start) {
     const int weeks = lg.league.weeks;
     for (int w = 1; w <= weeks + start.shape.rounds; ++w) {
         if (w > weeks && !roundSetUp(lg, w)) return w;
-        for (const lf::ScheduleRecord& r : season::readWeek(lg, w))
-            if (lf::isUnplayedGame(r)) return w;
+        for (const leaguefiles::ScheduleRecord& r : season::readWeek(lg, w))
+            if (leaguefiles::isUnplayedGame(r)) return w;
     }
     return weeks + start.shape.rounds;
 }
 
-Record recordOf(const lf::TeamRecord& team) {
-    return {team.own(lf::stat::Wins), team.opp(lf::stat::Wins), team.own(lf::stat::Ties)};
+Record recordOf(const leaguefiles::TeamRecord& team) {
+    return {team.own(leaguefiles::stat::Wins), team.opp(leaguefiles::stat::Wins), team.own(leaguefiles::stat::Ties)};
 }
 
 }  // namespace projections

@@ -15,13 +15,13 @@ namespace projections {
 struct ProjectionLeague {
     season::SeasonLeague lg;
     season::PostseasonShape shape;
-    std::vector<lf::PlayerRecord> players;  // team t's slot k at (t - 1) * 50 + k - 1
+    std::vector<leaguefiles::PlayerRecord> players;  // team t's slot k at (t - 1) * 50 + k - 1
     // Each conference's seeds when the league is past its first postseason set-up; the
     // runs then keep these division winners.
     std::array<season::Group, 3> seeds;
 };
 
-// Reads the league in `dir` with no change landing in between. lf::FileError when a file
+// Reads the league in `dir` with no change landing in between. leaguefiles::FileError when a file
 // is missing or damaged: a schedule shorter than the season, a player file without a full
 // roster for every team.
 ProjectionLeague openProjectionLeague(const std::filesystem::path& dir);
@@ -38,6 +38,6 @@ struct Record {
     int losses = 0;
     int ties = 0;
 };
-Record recordOf(const lf::TeamRecord& team);
+Record recordOf(const leaguefiles::TeamRecord& team);
 
 }  // namespace projections

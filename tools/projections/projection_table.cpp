@@ -53,10 +53,10 @@ std::string format(const char* pattern, auto... values) {
 }  // namespace
 
 std::vector<int> standingsOrder(const ProjectionLeague& start) {
-    const lf::League& league = start.lg.league;
+    const leaguefiles::League& league = start.lg.league;
     std::vector<int> order;
     for (int d = 1; d <= league.divisions; ++d) {
-        std::vector<int> teams = lf::teamsOfDivision(league, d);
+        std::vector<int> teams = leaguefiles::teamsOfDivision(league, d);
         std::stable_sort(teams.begin(), teams.end(), [&](int a, int b) {
             const Record ra = recordOf(start.lg.teams[static_cast<size_t>(a)]);
             const Record rb = recordOf(start.lg.teams[static_cast<size_t>(b)]);
@@ -75,7 +75,7 @@ std::string percent(long long count, long long runs) {
 }
 
 std::string tableTitle(const ProjectionLeague& start, long long runs, uint64_t seed) {
-    return lf::reportTitle("Projections", start.lg.league.season, currentWeek(start)) + "  (" +
+    return leaguefiles::reportTitle("Projections", start.lg.league.season, currentWeek(start)) + "  (" +
            std::to_string(runs) + (runs == 1 ? " run" : " runs") + ", seed " +
            std::to_string(seed) + ")";
 }

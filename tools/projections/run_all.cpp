@@ -26,7 +26,7 @@ uint64_t runSeed(uint64_t seed, long long run) {
     return splitMix(splitMix(seed) + static_cast<uint64_t>(run));
 }
 
-Tally runProjection(const ProjectionLeague& start, const fb::Tables& tables, long long runs,
+Tally runProjection(const ProjectionLeague& start, const engine::Tables& tables, long long runs,
                     uint64_t seed, int threads, const Progress& progress) {
     const int workers = static_cast<int>(std::clamp<long long>(threads, 1, std::max(runs, 1LL)));
     std::atomic<long long> next{0};

@@ -18,7 +18,7 @@ uint64_t runSeed(uint64_t seed, long long run);
 using Progress = std::function<void(long long done)>;
 
 // The first error of any run stops the others and is thrown here.
-Tally runProjection(const ProjectionLeague& start, const fb::Tables& tables, long long runs,
+Tally runProjection(const ProjectionLeague& start, const engine::Tables& tables, long long runs,
                     uint64_t seed, int threads, const Progress& progress = {});
 
 }  // namespace projections

@@ -13,39 +13,39 @@ namespace projections {
 namespace {
 
 struct Run {
-    const fb::Tables& tables;
+    const engine::Tables& tables;
     RunScratch& s;
-    lf::Random random;
-    fb::AutoSeam seam;
+    leaguefiles::Random random;
+    engine::AutoSeam seam;
     int games = 0;
 
-    std::span<lf::PlayerRecord> roster(int team) {
-        return std::span(s.players).subspan(static_cast<size_t>(team - 1) * fb::kRosterSize,
-                                            fb::kRosterSize);
+    std::span<leaguefiles::PlayerRecord> roster(int team) {
+        return std::span(s.players).subspan(static_cast<size_t>(team - 1) * engine::kRosterSize,
+                                            engine::kRosterSize);
     }
 
     // The game the record holds, played and applied to the league as its save would.
-    void play(lf::ScheduleRecord& r, int week, int gameType) {
+    void play(leaguefiles::ScheduleRecord& r, int week, int gameType) {
         const int team[3] = {0, r.visitor(), r.home()};
-        fb::GameSetup& setup = s.setup;
-        for (int side = fb::kVisitor; side <= fb::kHome; ++side) {
+        engine::GameSetup& setup = s.setup;
+        for (int side = engine::kVisitor; side <= engine::kHome; ++side) {
             setup.teamNumber[side] = team[side];
             setup.team[side] = s.lg.teams[static_cast<size_t>(team[side])];
-            const std::span<lf::PlayerRecord> players = roster(team[side]);
+            const std::span<leaguefiles::PlayerRecord> players = roster(team[side]);
             std::copy(players.begin(), players.end(), setup.players[side].begin());
         }
         setup.gameType = gameType;
         setup.keepEvents = false;  // nobody reads a run's play-by-play
         setup.week = week;
-        fb::GameState& g = s.game;
-        fb::playGame(g, setup, tables, random, seam);
+        engine::GameState& g = s.game;
+        engine::playGame(g, setup, tables, random, seam);
         ++games;
         season::setResultFlags(g);
         if (gameType == season::RegularSeasonGame)
-            season::addToSeasonTotals(g, s.lg.teams[static_cast<size_t>(team[fb::kVisitor])],
-                                      s.lg.teams[static_cast<size_t>(team[fb::kHome])]);
+            season::addToSeasonTotals(g, s.lg.teams[static_cast<size_t>(team[engine::kVisitor])],
+                                      s.lg.teams[static_cast<size_t>(team[engine::kHome])]);
         season::setScheduleResult(r, g);
-        for (int side = fb::kVisitor; side <= fb::kHome; ++side)
+        for (int side = engine::kVisitor; side <= engine::kHome; ++side)
             season::setInjuries(roster(team[side]), g.side[side]);
     }
 
@@ -53,28 +53,28 @@ struct Run {
     void playWeek(int week, int gameType) {
         const int teams = s.lg.league.teams;
         for (int slot = 1; slot <= teams / 2; ++slot) {
-            lf::ScheduleRecord& r =
-                s.lg.schedule[static_cast<size_t>(lf::scheduleRecordNumber(week, slot, teams)) - 1];
-            if (lf::isUnplayedGame(r)) play(r, week, gameType);
+            leaguefiles::ScheduleRecord& r =
+                s.lg.schedule[static_cast<size_t>(leaguefiles::scheduleRecordNumber(week, slot, teams)) - 1];
+            if (leaguefiles::isUnplayedGame(r)) play(r, week, gameType);
         }
     }
 
-    std::span<const lf::ScheduleRecord> week(int w) const {
+    std::span<const leaguefiles::ScheduleRecord> week(int w) const {
         const int teams = s.lg.league.teams;
         return std::span(s.lg.schedule)
-            .subspan(static_cast<size_t>(lf::scheduleRecordNumber(w, 1, teams)) - 1,
+            .subspan(static_cast<size_t>(leaguefiles::scheduleRecordNumber(w, 1, teams)) - 1,
                      static_cast<size_t>(teams / 2));
     }
 };
 
 }  // namespace
 
-int playRun(const ProjectionLeague& start, const fb::Tables& tables, uint64_t seed,
+int playRun(const ProjectionLeague& start, const engine::Tables& tables, uint64_t seed,
              RunScratch& scratch, RunOutcome& outcome) {
     scratch.lg = start.lg;
     scratch.players = start.players;
     scratch.setup.leagueTitle = start.lg.league.title;
-    Run run{tables, scratch, lf::Random(seed), {}};
+    Run run{tables, scratch, leaguefiles::Random(seed), {}};
     season::SeasonLeague& lg = scratch.lg;
     const int weeks = lg.league.weeks;
     const season::PostseasonShape& shape = start.shape;
@@ -84,10 +84,10 @@ int playRun(const ProjectionLeague& start, const fb::Tables& tables, uint64_t se
     for (int w = weeks + 1; w <= weeks + shape.rounds; ++w) {
         if (const auto plan = season::pendingRound(lg, w, run.random)) {
             if (!plan->ready)
-                throw lf::FileError("Postseason week " + std::to_string(w) +
+                throw leaguefiles::FileError("Postseason week " + std::to_string(w) +
                                     " cannot be set up: a game of the week before has no result");
             for (const auto& [slot, record] : plan->slots)
-                lg.schedule[static_cast<size_t>(lf::scheduleRecordNumber(w, slot, lg.league.teams)) -
+                lg.schedule[static_cast<size_t>(leaguefiles::scheduleRecordNumber(w, slot, lg.league.teams)) -
                             1] = record;
             if (w == weeks + 1) seeds = plan->seeds;
         }
@@ -99,15 +99,15 @@ int playRun(const ProjectionLeague& start, const fb::Tables& tables, uint64_t se
     for (int c = 1; c <= 2; ++c)
         for (int i = 0; i < shape.divisionsPerConference && i < static_cast<int>(seeds[c].size()); ++i)
             outcome[static_cast<size_t>(seeds[c][static_cast<size_t>(i)])].reached |= DivisionTitle;
-    for (const lf::ScheduleRecord& r : run.week(weeks + 1)) {
-        if (lf::isBye(r)) outcome[static_cast<size_t>(r.home())].reached |= Postseason | Bye;
-        if (lf::isPlayedGame(r)) {
+    for (const leaguefiles::ScheduleRecord& r : run.week(weeks + 1)) {
+        if (leaguefiles::isBye(r)) outcome[static_cast<size_t>(r.home())].reached |= Postseason | Bye;
+        if (leaguefiles::isPlayedGame(r)) {
             outcome[static_cast<size_t>(r.visitor())].reached |= Postseason;
             outcome[static_cast<size_t>(r.home())].reached |= Postseason;
         }
     }
-    for (const lf::ScheduleRecord& r : run.week(weeks + shape.championshipOffset)) {
-        if (!lf::isPlayedGame(r)) continue;
+    for (const leaguefiles::ScheduleRecord& r : run.week(weeks + shape.championshipOffset)) {
+        if (!leaguefiles::isPlayedGame(r)) continue;
         outcome[static_cast<size_t>(r.visitor())].reached |= Championship;
         outcome[static_cast<size_t>(r.home())].reached |= Championship;
         outcome[static_cast<size_t>(season::winnerOf(r))].reached |= Champion;

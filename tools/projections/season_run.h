@@ -31,14 +31,14 @@ using RunOutcome = std::vector<TeamFinish>;
 // What one thread reuses from run to run, so a run allocates next to nothing.
 struct RunScratch {
     season::SeasonLeague lg;
-    std::vector<lf::PlayerRecord> players;
-    fb::GameSetup setup;
-    fb::GameState game;
+    std::vector<leaguefiles::PlayerRecord> players;
+    engine::GameSetup setup;
+    engine::GameState game;
 };
 
 // Plays the rest of the season once with its own generator seeded by `seed`; returns the
 // number of games played.
-int playRun(const ProjectionLeague& start, const fb::Tables& tables, uint64_t seed,
+int playRun(const ProjectionLeague& start, const engine::Tables& tables, uint64_t seed,
              RunScratch& scratch, RunOutcome& outcome);
 
 }  // namespace projections

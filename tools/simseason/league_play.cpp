@@ -9,8 +9,8 @@
 
 namespace simseason {
 
-std::optional<PlayedGame> playNextGame(const std::filesystem::path& dir, const fb::Tables& tables,
-                                       lf::Random& random, std::string& stopReason) {
+std::optional<PlayedGame> playNextGame(const std::filesystem::path& dir, const engine::Tables& tables,
+                                       leaguefiles::Random& random, std::string& stopReason) {
     stopReason.clear();
     season::SeasonLeague lg = season::openSeasonLeague(dir);
     if (lg.league.state == 2) {
@@ -32,10 +32,10 @@ std::optional<PlayedGame> playNextGame(const std::filesystem::path& dir, const f
                                              " can be played.";
         return std::nullopt;
     }
-    const fb::GameSetup setup = season::loadGameSetup(lg, *choice);
+    const engine::GameSetup setup = season::loadGameSetup(lg, *choice);
     PlayedGame played{*choice, {}};
-    fb::AutoSeam seam;
-    fb::playGame(played.game, setup, tables, random, seam);
+    engine::AutoSeam seam;
+    engine::playGame(played.game, setup, tables, random, seam);
     season::setResultFlags(played.game);
     season::saveGameResults(played.game, dir, choice->record);
     return played;

@@ -69,19 +69,19 @@ int main(int argc, char** argv) {
         std::cerr << "simseason: no such folder: " << options->dir.string() << "\n";
         return 1;
     }
-    lf::Random random = options->seed ? lf::Random(*options->seed) : lf::Random::fromClock();
+    leaguefiles::Random random = options->seed ? leaguefiles::Random(*options->seed) : leaguefiles::Random::fromClock();
     try {
-        const fb::Tables tables = fb::loadTables(options->dir);
+        const engine::Tables tables = engine::loadTables(options->dir);
         long long played = 0;
         std::string stopReason;
         while (!options->games || played < *options->games) {
             const auto game = simseason::playNextGame(options->dir, tables, random, stopReason);
             if (!game) break;
             ++played;
-            const fb::GameState& g = game->game;
+            const engine::GameState& g = game->game;
             std::cout << simseason::gameLine(game->choice.visitorName, game->choice.homeName,
-                                             game->choice.week, g.side[fb::kVisitor].score,
-                                             g.side[fb::kHome].score, g.overtime)
+                                             game->choice.week, g.side[engine::kVisitor].score,
+                                             g.side[engine::kHome].score, g.overtime)
                       << std::endl;  // a line that reached the reader is a game saved
         }
         if (!stopReason.empty()) std::cout << stopReason << "\n";

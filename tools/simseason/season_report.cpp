@@ -13,8 +13,8 @@ namespace {
 std::vector<int> gamesPlayed(const season::SeasonLeague& lg) {
     std::vector<int> games(static_cast<size_t>(lg.league.teams) + 1, 0);
     for (int w = 1; w <= lg.league.weeks; ++w)
-        for (const lf::ScheduleRecord& r : season::readWeek(lg, w))
-            if (lf::isPlayedGame(r)) {
+        for (const leaguefiles::ScheduleRecord& r : season::readWeek(lg, w))
+            if (leaguefiles::isPlayedGame(r)) {
                 ++games[static_cast<size_t>(r.visitor())];
                 ++games[static_cast<size_t>(r.home())];
             }
@@ -24,7 +24,7 @@ std::vector<int> gamesPlayed(const season::SeasonLeague& lg) {
 }  // namespace
 
 std::vector<std::string> standingsLines(const season::SeasonLeague& lg) {
-    const std::vector<lf::TeamRecord> teams = season::readTeams(lg);
+    const std::vector<leaguefiles::TeamRecord> teams = season::readTeams(lg);
     const season::Standings st = season::standingsOf(lg, teams);
     const season::TeamNames names = season::readTeamNames(lg);
     const std::vector<int> games = gamesPlayed(lg);
@@ -32,7 +32,7 @@ std::vector<std::string> standingsLines(const season::SeasonLeague& lg) {
     char buf[128];
     for (int d = 1; d <= lg.league.divisions; ++d) {
         lines.push_back(lg.league.divisionNames[static_cast<size_t>(d - 1)]);
-        for (int t : lf::teamsOfDivision(lg.league, d)) {
+        for (int t : leaguefiles::teamsOfDivision(lg.league, d)) {
             const season::TeamStanding& s = st.teams[static_cast<size_t>(t)];
             const int lost = games[static_cast<size_t>(t)] - s.wins - s.ties;
             std::snprintf(buf, sizeof buf, "  %-16s %2d-%2d-%d  %4d %4d", names[t].c_str(),
@@ -45,7 +45,7 @@ std::vector<std::string> standingsLines(const season::SeasonLeague& lg) {
 
 std::string championLine(const season::SeasonLeague& lg) {
     if (lg.league.state != 2) return {};
-    const auto champions = lf::readChampions(lg.file(lf::ChampionsExt));
+    const auto champions = leaguefiles::readChampions(lg.file(leaguefiles::ChampionsExt));
     const size_t at = static_cast<size_t>(lg.league.season) - 1;
     if (lg.league.season < 1 || at >= champions.size()) return {};
     return "Champion: " + champions[at].text();

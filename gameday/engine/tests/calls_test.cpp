@@ -4,7 +4,7 @@
 
 namespace {
 
-using fbtest::EngineTest;
+using enginetest::EngineTest;
 
 struct OffenceCase {
   const char* entry;
@@ -32,10 +32,10 @@ TEST_F(EngineTest, OffensiveCallsAreValidatedAndFindTheirCarrier) {
   };
   for (const OffenceCase& c : cases) {
     SCOPED_TRACE(c.entry);
-    fb::resetPlay(s);
+    engine::resetPlay(s);
     s.ballOn = c.ballOn;
     bool valid = false;
-    run({}, [&](fb::Game& g) { valid = fb::applyOffensiveCall(g, c.entry); });
+    run({}, [&](engine::Game& g) { valid = engine::applyOffensiveCall(g, c.entry); });
     EXPECT_EQ(valid, c.valid);
     if (valid) {
       EXPECT_EQ(s.play.ballCarrier, c.carrier);
@@ -53,7 +53,7 @@ TEST_F(EngineTest, OffensiveLineupFollowsTheFormationAndDepthChart) {
 TEST_F(EngineTest, DefensiveEntriesAreParsed) {
   for (const char* bad : {"005", "805", "905", "600", "626", "60", "6x5", ""}) {
     bool valid = true;
-    run({}, [&](fb::Game& g) { valid = fb::applyDefensiveCall(g, bad); });
+    run({}, [&](engine::Game& g) { valid = engine::applyDefensiveCall(g, bad); });
     EXPECT_FALSE(valid) << bad;
   }
   EXPECT_EQ(seam.clears, 0);   // only a valid call clears the play text
@@ -68,8 +68,8 @@ TEST_F(EngineTest, FreeSafetyBlitzFromThe32SwapsPlaceElevenWithADrawnBack) {
   // 3-2: place 4 LB2, 6 SA3, 7 CB3; the blitz swaps place 7 + 1..4 with place 11.
   struct Case { int draw; int place11; int moved; };
   for (const Case c : {Case{1, 41, 8}, Case{2, 42, 9}, Case{3, 46, 10}, Case{4, 45, 11}}) {
-    fb::resetPlay(s);
-    run({{4, double(c.draw)}}, [&](fb::Game& g) { ASSERT_TRUE(fb::applyDefensiveCall(g, "111")); });
+    engine::resetPlay(s);
+    run({{4, double(c.draw)}}, [&](engine::Game& g) { ASSERT_TRUE(engine::applyDefensiveCall(g, "111")); });
     const auto& l = s.side[2].lineup;
     EXPECT_EQ(l[4], 35);
     EXPECT_EQ(l[6], 47);
@@ -87,21 +87,21 @@ TEST_F(EngineTest, PuntAndFieldGoalCommandsHaveLimits) {
     s.ballOn = c.ballOn;
     s.coachControl = 0;
     // A typed entry that is refused is asked again; END then leaves the game.
-    struct Typist : fbtest::RecordingSeam {
+    struct Typist : enginetest::RecordingSeam {
       std::vector<std::string> entries;
-      std::string offensiveEntry(const fb::GameState&) override {
+      std::string offensiveEntry(const engine::GameState&) override {
         std::string e = entries.front();
         entries.erase(entries.begin());
         return e;
       }
     } typist;
     typist.entries = {c.entry, "END"};
-    lf::Random rnd = lf::Random::scripted({});
-    fb::Game g{s, fbtest::tables(), rnd, typist};
+    leaguefiles::Random rnd = leaguefiles::Random::scripted({});
+    engine::Game g{s, enginetest::tables(), rnd, typist};
     bool ended = false;
     try {
-      fb::offensiveCall(g);
-    } catch (const fb::GameAbandoned&) {
+      engine::offensiveCall(g);
+    } catch (const engine::GameAbandoned&) {
       ended = true;
     }
     EXPECT_EQ(s.play.group, c.group);
@@ -123,7 +123,7 @@ TEST_F(EngineTest, DeadBallFoulsOnlyOnScrimmageCallsBetweenTheTens) {
     s.ballOn = c.ballOn;
     s.quarter = c.quarter;
     s.secondsLeft = c.seconds;
-    EXPECT_EQ(fb::deadBallFoulPossible(s), c.possible)
+    EXPECT_EQ(engine::deadBallFoulPossible(s), c.possible)
         << c.group << " " << c.ballOn << " " << c.quarter << " " << c.seconds;
   }
 }
@@ -131,15 +131,15 @@ TEST_F(EngineTest, DeadBallFoulsOnlyOnScrimmageCallsBetweenTheTens) {
 TEST_F(EngineTest, StrategyValueAbove99SplitsBySecondQuarter) {
   // Everything runs through code 5 (field goal or punt) at a far field position when
   // the strategy value is 12 * 100 + 5 outside the second quarter.
-  fb::Tables t = fbtest::tables();
+  engine::Tables t = enginetest::tables();
   for (auto& a : t.strategy) for (auto& b : a) for (auto& c : b) for (auto& d : c) d.fill(1205);
   s.ballOn = 30;
   s.down = 2;
   for (int quarter : {1, 2}) {
     s.quarter = quarter;
-    lf::Random rnd(3);
-    fb::Game g{s, t, rnd, seam};
-    const std::string e = fb::computerOffensiveEntry(g);
+    leaguefiles::Random rnd(3);
+    engine::Game g{s, t, rnd, seam};
+    const std::string e = engine::computerOffensiveEntry(g);
     if (quarter == 2)
       EXPECT_NE(e, "PU");   // code 12: a run or pass
     else
@@ -149,8 +149,8 @@ TEST_F(EngineTest, StrategyValueAbove99SplitsBySecondQuarter) {
 
 TEST_F(EngineTest, ComputerOffenceCallsNoTrickPlaysOutsideTheFirstTimeBandNorAfterFour) {
   // Thousands of computer calls on first down from midfield.
-  lf::Random rnd(11);
-  fb::Game g{s, fbtest::tables(), rnd, seam};
+  leaguefiles::Random rnd(11);
+  engine::Game g{s, enginetest::tables(), rnd, seam};
   s.ballOn = 50;
   int tricks = 0;
   for (int n = 0; n < 3000; ++n) {
@@ -160,7 +160,7 @@ TEST_F(EngineTest, ComputerOffenceCallsNoTrickPlaysOutsideTheFirstTimeBandNorAft
       s.quarter = 1;       // time band 1, but every trick play used up
       s.side[1].reversesUsed = s.side[1].optionPassesUsed = 4;
     }
-    const std::string e = fb::computerOffensiveEntry(g);
+    const std::string e = engine::computerOffensiveEntry(g);
     if (e.size() == 4 && e[0] == '1' && (e[1] == '7' || e[1] == '8' || e[1] == '9')) ++tricks;
   }
   EXPECT_EQ(tricks, 0);
@@ -169,7 +169,7 @@ TEST_F(EngineTest, ComputerOffenceCallsNoTrickPlaysOutsideTheFirstTimeBandNorAft
 TEST_F(EngineTest, FirstDownStyleSwapsOnlyInTheFirstTimeBandBetweenTheElevens) {
   // Strategy code 52 everywhere, offensive style 2: swapped to code 2 the calls are
   // mostly runs (75 of 125), kept as code 52 mostly passes (150 of 200).
-  fb::Tables t = fbtest::tables();
+  engine::Tables t = enginetest::tables();
   for (auto& a : t.strategy) for (auto& b : a) for (auto& c : b) for (auto& d : c) d.fill(52);
   s.side[1].offensiveStyle = 2;
   s.down = 1;
@@ -180,10 +180,10 @@ TEST_F(EngineTest, FirstDownStyleSwapsOnlyInTheFirstTimeBandBetweenTheElevens) {
     s.quarter = c.quarter;
     s.secondsLeft = 200;   // time band 2 in the second quarter
     s.ballOn = c.ballOn;
-    lf::Random rnd(17);
-    fb::Game g{s, t, rnd, seam};
+    leaguefiles::Random rnd(17);
+    engine::Game g{s, t, rnd, seam};
     int runs = 0;
-    for (int n = 0; n < 2000; ++n) runs += fb::computerOffensiveEntry(g)[0] == '1';
+    for (int n = 0; n < 2000; ++n) runs += engine::computerOffensiveEntry(g)[0] == '1';
     if (c.swapped)
       EXPECT_GT(runs, 1100);
     else
@@ -192,11 +192,11 @@ TEST_F(EngineTest, FirstDownStyleSwapsOnlyInTheFirstTimeBandBetweenTheElevens) {
 }
 
 TEST_F(EngineTest, ComputerDefenceWithOneYardToGoUsesOnlyHeavyFronts) {
-  lf::Random rnd(5);
-  fb::Game g{s, fbtest::tables(), rnd, seam};
+  leaguefiles::Random rnd(5);
+  engine::Game g{s, enginetest::tables(), rnd, seam};
   s.yardsToGo = 1;
   for (int n = 0; n < 2000; ++n) {
-    const std::string e = fb::computerDefensiveEntry(g);
+    const std::string e = engine::computerDefensiveEntry(g);
     EXPECT_TRUE(e[0] == '3' || e[0] == '6' || e[0] == '7') << e;
   }
 }

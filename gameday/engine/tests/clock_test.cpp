@@ -4,8 +4,8 @@
 
 namespace {
 
-using fbtest::EngineTest;
-using Draws = std::vector<lf::PlannedDraw>;
+using enginetest::EngineTest;
+using Draws = std::vector<leaguefiles::PlannedDraw>;
 
 TEST_F(EngineTest, TwoMinuteWarningStopsTheClockAtTwoMinutes) {
   struct Case { int left, seconds, huddle, after; };
@@ -18,7 +18,7 @@ TEST_F(EngineTest, TwoMinuteWarningStopsTheClockAtTwoMinutes) {
     seam.messages.clear();
     s.play.seconds = c.seconds;
     s.play.huddleSeconds = c.huddle;
-    run({}, [](fb::Game& g) { fb::runClock(g); });
+    run({}, [](engine::Game& g) { engine::runClock(g); });
     EXPECT_EQ(s.secondsLeft, c.after);
     EXPECT_EQ(seam.messages, std::vector<std::string>{"TWO MINUTE WARNING"});
   }
@@ -30,7 +30,7 @@ TEST_F(EngineTest, TimeoutSavesTheHuddleButNotThePlay) {
   s.side[2].score = 3;   // the computer offence trails
   s.play.seconds = 6;
   s.play.huddleSeconds = 31;
-  run({}, [](fb::Game& g) { fb::runClock(g); });
+  run({}, [](engine::Game& g) { engine::runClock(g); });
   EXPECT_EQ(s.secondsLeft, 94);
   EXPECT_EQ(s.side[1].timeoutsUsed, 1);
   EXPECT_NE(s.events.back().find("Comets call TIMEOUT # 1"), std::string::npos);
@@ -43,9 +43,9 @@ TEST_F(EngineTest, FourthDownShortOfTheLineTurnsTheBallOver) {
     s.down = 4;
     s.ballOn = c.ballOn;
     s.yardsToGo = c.toGo;
-    s.play = fb::Play{};
+    s.play = engine::Play{};
     s.play.yards = c.yards;
-    run({}, [](fb::Game& g) { fb::downAndDistance(g); });
+    run({}, [](engine::Game& g) { engine::downAndDistance(g); });
     EXPECT_EQ(s.offense, 2);
     EXPECT_EQ(s.ballOn, c.newBallOn);
     EXPECT_EQ(s.down, 1);
@@ -76,7 +76,7 @@ TEST_F(EngineTest, EndOfRegulationAndOvertimePeriods) {
     s.weather.surface = 3;   // indoors: the temperature holds
     s.play.seconds = 9;
     s.play.huddleSeconds = 0;
-    run({}, [](fb::Game& g) { fb::runClock(g); });
+    run({}, [](engine::Game& g) { engine::runClock(g); });
     EXPECT_EQ(s.quarter, c.quarterAfter);
     EXPECT_EQ(s.gameOver, c.over);
     EXPECT_EQ(s.kickoffPending, c.kickoffPending);
@@ -88,7 +88,7 @@ TEST_F(EngineTest, AnOvertimeScoreEndsTheGameAtTheNextClockRun) {
   s.gameType = 1;
   s.side[1].score = 10, s.side[2].score = 7;
   s.play.seconds = 4;
-  run({}, [](fb::Game& g) { fb::runClock(g); });
+  run({}, [](engine::Game& g) { engine::runClock(g); });
   EXPECT_TRUE(s.gameOver);
 }
 
@@ -99,11 +99,11 @@ TEST_F(EngineTest, InjuryLengthAndMoveToTheBottomOfTheGroup) {
     SCOPED_TRACE(k.quarters);
     s.side[1].roster[1].ratings[0] = static_cast<char>('0' + k.dur);
     s.side[1].roster[1].injury = "    ";
-    fb::resetDepthCharts(s);
+    engine::resetDepthCharts(s);
     call("1525");
     run({{260, 3}, {2, 1}, {11, 1}, {257, double(k.b)}, {202, double(k.c)}},
-        [](fb::Game& g) { fb::injuryCheck(g); });
-    EXPECT_EQ(fb::injuryQuarters(s.side[1].roster[1]), k.quarters);
+        [](engine::Game& g) { engine::injuryCheck(g); });
+    EXPECT_EQ(engine::injuryQuarters(s.side[1].roster[1]), k.quarters);
     EXPECT_EQ(s.side[1].depth[1], 2);
     EXPECT_EQ(s.side[1].depth[2], 3);
     EXPECT_EQ(s.side[1].depth[3], 1);
@@ -113,34 +113,34 @@ TEST_F(EngineTest, InjuryLengthAndMoveToTheBottomOfTheGroup) {
 TEST_F(EngineTest, InjuredKickerKeepsHisSlot) {
   call("1525");
   s.side[1].lineup[5] = 49;
-  run({{260, 1}, {2, 1}, {11, 5}, {257, 1}, {202, 1}}, [](fb::Game& g) { fb::injuryCheck(g); });
-  EXPECT_GT(fb::injuryQuarters(s.side[1].roster[49]), 0);
+  run({{260, 1}, {2, 1}, {11, 5}, {257, 1}, {202, 1}}, [](engine::Game& g) { engine::injuryCheck(g); });
+  EXPECT_GT(engine::injuryQuarters(s.side[1].roster[49]), 0);
   EXPECT_EQ(s.side[1].depth[49], 49);
 }
 
 TEST_F(EngineTest, InjuriesCountDownByQuarterAndTheDepthChartResets) {
   s.side[2].roster[6].injury = "1";
   s.side[2].roster[1].injury = "3";
-  fb::resetDepthCharts(s);
-  fb::moveInjuredDown(s);
+  engine::resetDepthCharts(s);
+  engine::moveInjuredDown(s);
   EXPECT_EQ(s.side[2].depth[9], 6);   // HB1 sits at the bottom of the halfbacks
   EXPECT_EQ(s.side[2].depth[3], 1);
-  fb::injuryCountdown(s);
+  engine::injuryCountdown(s);
   EXPECT_EQ(s.side[2].roster[6].injury, "   0");
   EXPECT_EQ(s.side[2].roster[1].injury, "   2");
-  fb::resetDepthCharts(s);
-  fb::moveInjuredDown(s);
+  engine::resetDepthCharts(s);
+  engine::moveInjuredDown(s);
   EXPECT_EQ(s.side[2].depth[6], 6);   // back in file order
   EXPECT_EQ(s.side[2].depth[3], 1);
 }
 
 TEST_F(EngineTest, SubstitutionOnlyWithinAGroupAndBetweenEquallyFitPlayers) {
-  EXPECT_TRUE(fb::substitute(s, 1, 1, 2));
+  EXPECT_TRUE(engine::substitute(s, 1, 1, 2));
   EXPECT_EQ(s.side[1].depth[1], 2);
-  EXPECT_FALSE(fb::substitute(s, 1, 3, 4));    // QB3 and FB1
-  EXPECT_FALSE(fb::substitute(s, 1, 49, 50));  // kicker and punter
+  EXPECT_FALSE(engine::substitute(s, 1, 3, 4));    // QB3 and FB1
+  EXPECT_FALSE(engine::substitute(s, 1, 49, 50));  // kicker and punter
   s.side[1].roster[3].injury = "2";
-  EXPECT_FALSE(fb::substitute(s, 1, 1, 3));    // a healthy and an injured quarterback
+  EXPECT_FALSE(engine::substitute(s, 1, 1, 3));    // a healthy and an injured quarterback
 }
 
 }  // namespace

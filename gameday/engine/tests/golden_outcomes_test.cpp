@@ -30,23 +30,23 @@ struct Fingerprint {
 };
 
 // Everything a game decides: scores, clock, statistics, injuries.
-void addResults(Fingerprint& f, const fb::GameState& g) {
+void addResults(Fingerprint& f, const engine::GameState& g) {
   f.add(g.quarter);
   f.add(g.secondsLeft);
   f.add(g.overtime);
-  for (int s = fb::kVisitor; s <= fb::kHome; ++s) {
-    const fb::Side& side = g.side[s];
+  for (int s = engine::kVisitor; s <= engine::kHome; ++s) {
+    const engine::Side& side = g.side[s];
     f.add(side.score);
     f.add(side.timeoutsUsed);
     for (int v : side.stats) f.add(v);
-    for (int p = 1; p <= fb::kRosterSize; ++p) {
+    for (int p = 1; p <= engine::kRosterSize; ++p) {
       for (int v : side.roster[p].stats) f.add(v);
       f.add(side.roster[p].injury);
     }
   }
 }
 
-void addTexts(Fingerprint& f, const fb::GameState& g) {
+void addTexts(Fingerprint& f, const engine::GameState& g) {
   for (const std::string& line : g.events) f.add(line);
   for (const std::string& line : g.scoring) f.add(line);
 }
@@ -60,31 +60,31 @@ struct Series {
 // A fixed series of seeded games between the shipped template teams.
 Series playSeries(bool keepEvents) {
   const std::string data = std::string(VELTRAN_SOURCE_DIR) + "/data";
-  const fb::Tables tables = fb::loadTables(data);
-  const auto teams = lf::readAll<lf::TeamRecord>(data + "/teams.tmx");
-  const auto players = lf::readAll<lf::PlayerRecord>(data + "/players.plx");
+  const engine::Tables tables = engine::loadTables(data);
+  const auto teams = leaguefiles::readAll<leaguefiles::TeamRecord>(data + "/teams.tmx");
+  const auto players = leaguefiles::readAll<leaguefiles::PlayerRecord>(data + "/players.plx");
   const int count = static_cast<int>(teams.size());
   EXPECT_GE(count, 8);
-  EXPECT_GE(players.size(), teams.size() * fb::kRosterSize);
+  EXPECT_GE(players.size(), teams.size() * engine::kRosterSize);
 
   Series series;
-  fb::AutoSeam seam;
-  fb::GameState g;
+  engine::AutoSeam seam;
+  engine::GameState g;
   for (int k = 0; k < 300 && count >= 8; ++k) {
-    fb::GameSetup setup;
+    engine::GameSetup setup;
     const int team[3] = {0, (7 * k) % count, (7 * k + 1 + k % (count - 1)) % count};
-    for (int s = fb::kVisitor; s <= fb::kHome; ++s) {
+    for (int s = engine::kVisitor; s <= engine::kHome; ++s) {
       setup.teamNumber[s] = team[s] + 1;
       setup.team[s] = teams[static_cast<size_t>(team[s])];
-      for (int p = 0; p < fb::kRosterSize; ++p)
+      for (int p = 0; p < engine::kRosterSize; ++p)
         setup.players[s][static_cast<size_t>(p)] =
-            players[static_cast<size_t>(team[s] * fb::kRosterSize + p)];
+            players[static_cast<size_t>(team[s] * engine::kRosterSize + p)];
     }
     setup.gameType = k % 3;
     setup.week = 1 + k % 17;
     setup.keepEvents = keepEvents;
-    lf::Random rnd(static_cast<uint64_t>(k) + 1);
-    fb::playGame(g, setup, tables, rnd, seam);
+    leaguefiles::Random rnd(static_cast<uint64_t>(k) + 1);
+    engine::playGame(g, setup, tables, rnd, seam);
     EXPECT_TRUE(g.gameOver) << "game " << k;
     addResults(series.results, g);
     series.results.add(rnd.uniform(1 << 30));  // the draws a game took

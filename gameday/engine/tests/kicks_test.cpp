@@ -4,9 +4,9 @@
 
 namespace {
 
-using fbtest::EngineTest;
-using Draws = std::vector<lf::PlannedDraw>;
-namespace st = fb::stat;
+using enginetest::EngineTest;
+using Draws = std::vector<leaguefiles::PlannedDraw>;
+namespace st = engine::stat;
 
 Draws operator+(Draws a, const Draws& b) {
   a.insert(a.end(), b.begin(), b.end());
@@ -26,7 +26,7 @@ TEST_F(EngineTest, DeepKickoffsLandAndAreReturnedOrDowned) {
     s.offense = 1, s.defense = 2;
     Draws d = {{3456, double(c.base)}, {10, double(c.extra)}, {35, double(c.outDraw)}};
     if (c.returnDraw) d.push_back({20, double(c.returnDraw)});
-    run(d, [&](fb::Game& g) { fb::kickoff(g, c.spot); });
+    run(d, [&](engine::Game& g) { engine::kickoff(g, c.spot); });
     EXPECT_EQ(s.offense, 2);
     EXPECT_EQ(s.ballOn, c.ballAfter);
     EXPECT_EQ(s.down, 1);
@@ -36,11 +36,11 @@ TEST_F(EngineTest, DeepKickoffsLandAndAreReturnedOrDowned) {
 TEST_F(EngineTest, KickReturnedFromDeepInTheEndZoneThatStaysThereIsATouchback) {
   s.offense = 1, s.defense = 2;
   int total = 0;
-  for (int p = 1; p <= 50; ++p) total += 1 << fb::rating(s, 2, p, 15);
+  for (int p = 1; p <= 50; ++p) total += 1 << engine::rating(s, 2, p, 15);
   // 75 yards: five deep; returned (1 of 20 at most 5); returner player 1; 3 yards.
   run({{3456, 3456}, {10, 7}, {35, 2}, {20, 5}, {total, 1}, {2, 1}, {408, 31},
-       {5, double(fb::rating(s, 2, 1, 15))}},
-      [](fb::Game& g) { fb::kickoff(g, 30); });
+       {5, double(engine::rating(s, 2, 1, 15))}},
+      [](engine::Game& g) { engine::kickoff(g, 30); });
   EXPECT_EQ(s.ballOn, 20);
   EXPECT_EQ(s.side[2].stats[st::KickoffReturns], 0);
 }
@@ -62,9 +62,9 @@ TEST_F(EngineTest, ComputerKicksOnsideOrSquibLateInTheGame) {
     s.quarter = c.quarter;
     s.secondsLeft = c.left;
     s.side[1].score = c.kicking, s.side[2].score = c.receiving;
-    lf::Random rnd(9);
-    fb::Game g{s, fbtest::tables(), rnd, seam};
-    fb::kickoff(g, 30);
+    leaguefiles::Random rnd(9);
+    engine::Game g{s, enginetest::tables(), rnd, seam};
+    engine::kickoff(g, 30);
     EXPECT_EQ(s.kickType, c.type) << c.quarter << " " << c.left << " " << c.kicking;
   }
 }
@@ -76,8 +76,8 @@ Draws puntTo25(int fate) {
 
 TEST_F(EngineTest, ShortPuntsGoOutOfBoundsWhateverTheFateDraw) {
   s.ballOn = 40;
-  ASSERT_EQ(fb::rating(s, 1, 50, 12), 2);
-  run(puntTo25(500) + Draws{{3, 1}}, [](fb::Game& g) { fb::punt(g); });
+  ASSERT_EQ(engine::rating(s, 1, 50, 12), 2);
+  run(puntTo25(500) + Draws{{3, 1}}, [](engine::Game& g) { engine::punt(g); });
   EXPECT_EQ(s.offense, 2);
   EXPECT_EQ(s.ballOn, 35);
   EXPECT_NE(s.events.back().find("Out of Bounds"), std::string::npos);
@@ -89,7 +89,7 @@ TEST_F(EngineTest, PuntReachingTheGoalLineIsCutAndATouchback) {
   s.ballOn = 80;
   // puntin40 index 25, no fate, a bounce that loses a yard, touchback seconds.
   run({{10, 2}, {6, 6}, {25, 2}, {337, 187}, {1000, 1000}, {0, 0.0}, {6, 1}, {6, 1}, {3, 1}},
-      [](fb::Game& g) { fb::punt(g); });
+      [](engine::Game& g) { engine::punt(g); });
   EXPECT_EQ(s.ballOn, 20);
   EXPECT_EQ(s.side[1].stats[st::PuntYards], 20);
   EXPECT_EQ(s.side[1].stats[st::PuntTouchbacks], 1);
@@ -100,7 +100,7 @@ TEST_F(EngineTest, PuntBlockedBeyondTheEndLineIsASafetyForTheBlocker) {
   s.ballOn = 5;
   // punting entry 12 is a block; the ball is driven back 16 yards.
   run({{10, 2}, {6, 6}, {25, 2}, {487, 1}, {6, 6}, {6, 6}, {6, 4}, {11, 3}},
-      [](fb::Game& g) { fb::punt(g); });
+      [](engine::Game& g) { engine::punt(g); });
   EXPECT_EQ(s.ballOn, -11);
   EXPECT_EQ(s.play.tackler, s.side[2].lineup[3]);
   EXPECT_EQ(s.side[1].stats[st::PuntsBlocked], 1);
@@ -118,9 +118,9 @@ class FieldGoalTest : public EngineTest {
     s.weather.surface = 3;
     s.weather.precipitation = 2;
     s.lastWeatherFactor = 0;
-    const int even = fb::rating(s, 1, 49, 13);
+    const int even = engine::rating(s, 1, 49, 13);
     run({{2, 1}, {50, 50}, {2, 2}, {1000, 1000}, {5, double(even)}, {2, 1}, {950, double(draw)}},
-        [](fb::Game& g) { fb::fieldGoal(g); });
+        [](engine::Game& g) { engine::fieldGoal(g); });
   }
 };
 
@@ -151,7 +151,7 @@ TEST_F(EngineTest, ComputerGoesForTwoByTheMargin) {
     s.side[1].score = 20 + c.margin;
     s.side[2].score = 20;
     char choice = 0;
-    run({}, [&](fb::Game& g) { choice = fb::conversionForm(g, "TD", st::RushTd); });
+    run({}, [&](engine::Game& g) { choice = engine::conversionForm(g, "TD", st::RushTd); });
     EXPECT_EQ(choice, c.choice) << c.margin;
   }
 }
@@ -167,7 +167,7 @@ TEST_F(EngineTest, TwoPointTryCreditsTheScorer) {
   s.play.seconds = 5;
   // Good on 47 of 100; depth slot 3 (r = 3) names line-up place 3; then the kickoff
   // to the other side: deep, out of bounds.
-  run({{100, 47}, {6, 3}, {3456, 2000}, {10, 2}, {35, 1}}, [](fb::Game& g) { fb::touchdown(g); });
+  run({{100, 47}, {6, 3}, {3456, 2000}, {10, 2}, {35, 1}}, [](engine::Game& g) { engine::touchdown(g); });
   EXPECT_EQ(s.side[1].score, 8);
   // Place 3 of the two-point line-up is HB2.
   EXPECT_EQ(s.side[1].roster[7].stats[st::TwoPointConversions], 1);
@@ -185,7 +185,7 @@ TEST_F(EngineTest, OvertimeTouchdownEndsTheGameWithoutAConversion) {
   s.play.passer = 1;
   s.play.text = "First10 Comets10 12 yard pass from First1 Comets1";
   s.play.seconds = 6;
-  run({}, [](fb::Game& g) { fb::touchdown(g); });
+  run({}, [](engine::Game& g) { engine::touchdown(g); });
   EXPECT_TRUE(s.gameOver);
   EXPECT_EQ(s.side[1].score, 23);
   EXPECT_EQ(s.side[1].roster[1].stats[st::PassingTd], 1);

@@ -3,9 +3,9 @@
 
 namespace {
 
-using fbtest::EngineTest;
-namespace st = fb::stat;
-using Draws = std::vector<lf::PlannedDraw>;
+using enginetest::EngineTest;
+namespace st = engine::stat;
+using Draws = std::vector<leaguefiles::PlannedDraw>;
 
 Draws operator+(Draws a, const Draws& b) {
   a.insert(a.end(), b.begin(), b.end());
@@ -22,12 +22,12 @@ TEST_F(EngineTest, ShortPassAtTheNinetyOneCompletesOn559NotOn560) {
     s.ballOn = 91;
     s.side[1].stats.fill(0);
     call("2120");   // Screen Right to HB 1: depth 1
-    const int luckDraw = fb::rating(s, 1, 6, 2);   // the receiver's PWR: luck 0
+    const int luckDraw = engine::rating(s, 1, 6, 2);   // the receiver's PWR: luck 0
     const Draws completed = Draws{{1000, double(x)}, {50, 50}, {800, 2}, {2, 1}, {969, 1},
                                   {900, 1}, {5, double(luckDraw)}, {5, 1}, {7, 1}} +
                             kSafeBall + kNoFoul;
     const Draws incomplete = {{1000, double(x)}, {3, 1}, {15, 2}, {30, 2}};
-    run(x == 559 ? completed : incomplete, [](fb::Game& g) { fb::passPlay(g); });
+    run(x == 559 ? completed : incomplete, [](engine::Game& g) { engine::passPlay(g); });
     EXPECT_EQ(s.side[1].stats[st::Completions], x == 559 ? 1 : 0);
     EXPECT_EQ(s.side[1].stats[st::PassAttempts], 1);
   }
@@ -49,9 +49,9 @@ TEST_F(EngineTest, CatchesCarryTheFumbleChanceOfTheirDepthAndReceiver) {
     s.side[1].roster[receiver].stats.fill(0);
     // A fumble range of 1 draws 1 every time: any chance above 1 is a fumble.
     s.fumbleRange = 1;
-    lf::Random rnd(c.depth);
-    fb::Game g{s, fbtest::tables(), rnd, seam};
-    fb::completion(g);
+    leaguefiles::Random rnd(c.depth);
+    engine::Game g{s, enginetest::tables(), rnd, seam};
+    engine::completion(g);
     ASSERT_FALSE(s.play.touchdown);
     EXPECT_EQ(s.play.fumbleChance, c.chance);
     EXPECT_EQ(s.side[1].roster[receiver].stats[st::Fumbles], c.chance > 1 ? 1 : 0);
@@ -59,7 +59,7 @@ TEST_F(EngineTest, CatchesCarryTheFumbleChanceOfTheirDepthAndReceiver) {
 }
 
 TEST_F(EngineTest, OptionKeepersAndFumbledSnapsTakeTheSecondsOfARun) {
-  const fb::Tables& t = fbtest::tables();
+  const engine::Tables& t = enginetest::tables();
   struct Case { const char* call; Draws draws; int yards, seconds; };
   const Case cases[] = {
       // The option runner keeps the ball (entry 23): 2 + 2 yards, 4 + 4 + 4 / 12 seconds.
@@ -72,7 +72,7 @@ TEST_F(EngineTest, OptionKeepersAndFumbledSnapsTakeTheSecondsOfARun) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.call);
     call(c.call);
-    run(c.draws, [](fb::Game& g) { fb::passPlay(g); });
+    run(c.draws, [](engine::Game& g) { engine::passPlay(g); });
     EXPECT_EQ(s.play.yards, c.yards);
     EXPECT_EQ(s.play.seconds, c.seconds);
     EXPECT_EQ(s.play.huddleSeconds, 29);
@@ -88,16 +88,16 @@ TEST_F(EngineTest, SackLossesStopAt23YardsAndAtTheOwnGoalLine) {
     // qbshort entry 22 is a sack; sacknorm's last entry j = 20; pass rush even;
     // the rusher in place 1; the loss 19 + extra.
     int P = 0;
-    for (int place = 7; place <= 11; ++place) P += fb::rating(s, 1, s.side[1].lineup[place], 8) + 1;
-    P += fb::rating(s, 1, 1, 4) + fb::rating(s, 1, 1, 8);
+    for (int place = 7; place <= 11; ++place) P += engine::rating(s, 1, s.side[1].lineup[place], 8) + 1;
+    P += engine::rating(s, 1, 1, 4) + engine::rating(s, 1, 1, 8);
     int R = 0, total = 0;
-    for (int place = 1; place <= 4; ++place) R += 2 + fb::rating(s, 2, s.side[2].lineup[place], 11);
+    for (int place = 1; place <= 4; ++place) R += 2 + engine::rating(s, 2, s.side[2].lineup[place], 11);
     total = R;
-    for (int place = 5; place <= 7; ++place) total += fb::rating(s, 2, s.side[2].lineup[place], 11);
+    for (int place = 5; place <= 7; ++place) total += engine::rating(s, 2, s.side[2].lineup[place], 11);
     const Draws script = Draws{{426, 424}, {115, 115}, {2, 1}, {P, 1}, {R, 1}, {total, 1},
                                {4, double(c.extra)}, {5, 1}} +
                          kSafeBall + Draws{{30, 2}};
-    run(script, [](fb::Game& g) { fb::passPlay(g); });
+    run(script, [](engine::Game& g) { engine::passPlay(g); });
     EXPECT_EQ(s.play.yards, c.yards);
     EXPECT_EQ(s.ballOn, c.ballAfter);
     EXPECT_EQ(s.side[1].stats[st::TimesSacked], 1);
@@ -112,16 +112,16 @@ TEST_F(EngineTest, SackWipedOutByAnAcceptedFoulLeavesTheBallAtTheFoulSpot) {
   s.ballOn = 35;
   call("3150");
   int P = 0;
-  for (int place = 7; place <= 11; ++place) P += fb::rating(s, 1, s.side[1].lineup[place], 8) + 1;
-  P += fb::rating(s, 1, 1, 4) + fb::rating(s, 1, 1, 8);
+  for (int place = 7; place <= 11; ++place) P += engine::rating(s, 1, s.side[1].lineup[place], 8) + 1;
+  P += engine::rating(s, 1, 1, 4) + engine::rating(s, 1, 1, 8);
   int R = 0, total = 0;
-  for (int place = 1; place <= 4; ++place) R += 2 + fb::rating(s, 2, s.side[2].lineup[place], 11);
+  for (int place = 1; place <= 4; ++place) R += 2 + engine::rating(s, 2, s.side[2].lineup[place], 11);
   total = R;
-  for (int place = 5; place <= 7; ++place) total += fb::rating(s, 2, s.side[2].lineup[place], 11);
+  for (int place = 5; place <= 7; ++place) total += engine::rating(s, 2, s.side[2].lineup[place], 11);
   // The general foul, entry 6: defence offside, which the computer offence accepts.
   run(Draws{{426, 424}, {115, 115}, {2, 1}, {P, 1}, {R, 1}, {total, 1}, {4, 4}, {5, 1}} + kSafeBall +
           Draws{{30, 1}, {9, 6}},
-      [](fb::Game& g) { fb::passPlay(g); });
+      [](engine::Game& g) { engine::passPlay(g); });
   EXPECT_EQ(s.ballOn, 40);
   EXPECT_EQ(s.side[1].stats[st::TimesSacked], 0);
   EXPECT_EQ(s.side[2].stats[st::Penalties], 1);
@@ -133,7 +133,7 @@ TEST_F(EngineTest, IllegalContactOnALongIncompletionIsFiveYardsAndAFirstDown) {
   s.play.depth = 4;
   s.play.passer = 1;
   s.play.ballCarrier = 11;
-  run({{3, 1}, {15, 1}, {11, 11}}, [](fb::Game& g) { fb::incompletePass(g); });
+  run({{3, 1}, {15, 1}, {11, 11}}, [](engine::Game& g) { engine::incompletePass(g); });
   EXPECT_EQ(s.ballOn, 65);
   EXPECT_EQ(s.down, 1);
   EXPECT_NE(s.events.back().find("Penalty Accepted: DEFENSE ILLEGAL CONTACT"), std::string::npos);
@@ -151,7 +151,7 @@ TEST_F(EngineTest, FumblesAreRecoveredByTheDefenceAtPlacesSetByKindAndGain) {
     s.play.yards = c.yards;
     s.play.seconds = 5;
     run({{1000, 1000}, {c.range, double(c.range)}, {5984, 5984}, {3, 1}},
-        [&](fb::Game& g) { fb::fumble(g, c.kind); });
+        [&](engine::Game& g) { engine::fumble(g, c.kind); });
     EXPECT_EQ(s.offense, 2);
     EXPECT_EQ(s.ballOn, 50);
     EXPECT_EQ(s.play.ballCarrier, s.side[2].lineup[c.range + c.plus]);
@@ -162,18 +162,18 @@ TEST_F(EngineTest, FumblesAreRecoveredByTheDefenceAtPlacesSetByKindAndGain) {
 
 TEST_F(EngineTest, ReversesLoseLuckAfterTheThird) {
   // WR 1's speed is 1; a luck draw of 1 is even, unless four reverses lower it.
-  ASSERT_EQ(fb::rating(s, 1, 10, 3), 1);
+  ASSERT_EQ(engine::rating(s, 1, 10, 3), 1);
   for (int before : {0, 3}) {
     call("1742");
     s.side[1].reversesUsed = before;
-    run({{5, 1}, {135, 50}, {6, 1}, {6, 1}, {6, 1}, {4, 1}}, [](fb::Game& g) { fb::runYardage(g); });
-    EXPECT_EQ(s.play.yards, fbtest::tables().reverse[3][before == 3 ? 4 : 3]);
+    run({{5, 1}, {135, 50}, {6, 1}, {6, 1}, {6, 1}, {4, 1}}, [](engine::Game& g) { engine::runYardage(g); });
+    EXPECT_EQ(s.play.yards, enginetest::tables().reverse[3][before == 3 ? 4 : 3]);
     EXPECT_EQ(s.side[1].reversesUsed, before + 1);
   }
 }
 
 TEST_F(EngineTest, VisitorsEarlyDownRunsAreCutByATenthRoundedToEven) {
-  fb::Tables t = fbtest::tables();
+  engine::Tables t = enginetest::tables();
   for (auto& row : t.matchup) row.fill(0);
   struct Case { int table, side, down, yards; };
   for (const Case c : {Case{5, 1, 1, 4}, Case{7, 1, 2, 6}, Case{7, 1, 3, 7}, Case{7, 2, 1, 7}}) {
@@ -181,10 +181,10 @@ TEST_F(EngineTest, VisitorsEarlyDownRunsAreCutByATenthRoundedToEven) {
     s.offense = c.side, s.defense = 3 - c.side;
     s.down = c.down;
     s.play.ballCarrier = 6;
-    const int run = fb::rating(s, c.side, 6, 4);
-    lf::Random rnd = lf::Random::scripted({{2, 1}, {1120, 1}, {1050, 1}, {5, double(run)}});
-    fb::Game g{s, t, rnd, seam};
-    EXPECT_EQ(fb::runGain(g, t.hbPlunge, 1, 0), c.yards) << c.table << " " << c.side << " " << c.down;
+    const int run = engine::rating(s, c.side, 6, 4);
+    leaguefiles::Random rnd = leaguefiles::Random::scripted({{2, 1}, {1120, 1}, {1050, 1}, {5, double(run)}});
+    engine::Game g{s, t, rnd, seam};
+    EXPECT_EQ(engine::runGain(g, t.hbPlunge, 1, 0), c.yards) << c.table << " " << c.side << " " << c.down;
   }
 }
 
@@ -194,8 +194,8 @@ TEST_F(EngineTest, LongRunLuckIsDrawnFromSixForTheVisitorAndFiveAtHome) {
     s.down = 3;
     s.play.ballCarrier = 6;
     // A long run (beyond the short total of 1050), index 10 of the long table.
-    run({{2, 1}, {1120, 1120}, {70, 26}, {7 - side, 1}}, [](fb::Game& g) {
-      EXPECT_EQ(fb::runGain(g, g.t.hbEndRun, 3, 0), 10 + fb::sign(fb::rating(g.s, g.s.offense, 6, 3) - 1));
+    run({{2, 1}, {1120, 1120}, {70, 26}, {7 - side, 1}}, [](engine::Game& g) {
+      EXPECT_EQ(engine::runGain(g, g.t.hbEndRun, 3, 0), 10 + engine::sign(engine::rating(g.s, g.s.offense, 6, 3) - 1));
     });
   }
 }
@@ -204,7 +204,7 @@ TEST_F(EngineTest, RunReachingTheGoalLinePrintsNoTacklerAndCreditsNoTackle) {
   call("1525");
   s.ballOn = 96;
   s.play.yards = 4;
-  run({{30, 2}}, [](fb::Game& g) { fb::runOutcome(g); });
+  run({{30, 2}}, [](engine::Game& g) { engine::runOutcome(g); });
   EXPECT_TRUE(s.play.touchdown);
   EXPECT_EQ(s.events.back().find("Tackle by"), std::string::npos);
   int tackles = 0;
@@ -227,8 +227,8 @@ TEST_F(EngineTest, FoulYardsAreLimitedNearTheGoalLines) {
     s.ballOn = c.ballOn;
     s.down = 1, s.yardsToGo = 10;
     s.play.yards = 3;
-    run(c.draws, [&](fb::Game& g) {
-      fb::penalty(g, c.list);
+    run(c.draws, [&](engine::Game& g) {
+      engine::penalty(g, c.list);
       g.s.ballOn += g.s.play.yards + g.s.play.penaltyYards;
     });
     EXPECT_EQ(s.play.penaltyYards == 0 ? s.ballOn - c.ballOn - 3 : s.play.penaltyYards, c.yards);
@@ -265,7 +265,7 @@ TEST_F(EngineTest, PenaltyOutcomesAreWrittenInWords) {
     seam.penalties.clear();
     s.ballOn = c.ballOn, s.down = c.down, s.yardsToGo = c.toGo;
     s.play.yards = c.yards;
-    run({{1, 1}}, [&](fb::Game& g) { fb::penalty(g, c.list); });
+    run({{1, 1}}, [&](engine::Game& g) { engine::penalty(g, c.list); });
     ASSERT_EQ(seam.penalties.size(), 1u);
     EXPECT_EQ(seam.penalties[0].description, c.description);
     EXPECT_EQ(seam.penalties[0].acceptText, c.accept);
@@ -291,7 +291,7 @@ TEST_F(EngineTest, ComputerDecidesPenaltiesByItsRules) {
   for (const Case& c : cases) {
     s.ballOn = c.ballOn, s.down = c.down, s.yardsToGo = c.toGo;
     s.play.yards = c.yards;
-    EXPECT_EQ(fb::computerAcceptsPenalty(s, c.defenceDecides, c.y), c.accept)
+    EXPECT_EQ(engine::computerAcceptsPenalty(s, c.defenceDecides, c.y), c.accept)
         << c.defenceDecides << " " << c.ballOn << " " << c.down << " " << c.yards;
   }
 }
@@ -303,7 +303,7 @@ TEST_F(EngineTest, DefensiveFoulOnIncompletePassMovesTheBallAndGivesAFirstDown) 
   s.play.passer = 1;
   s.play.ballCarrier = 11;
   // One in fifteen draws a foul from the long list; entry 5 is defensive holding.
-  run({{3, 1}, {15, 1}, {11, 5}}, [](fb::Game& g) { fb::incompletePass(g); });
+  run({{3, 1}, {15, 1}, {11, 5}}, [](engine::Game& g) { engine::incompletePass(g); });
   EXPECT_EQ(s.ballOn, 45);
   EXPECT_EQ(s.down, 1);
   EXPECT_EQ(s.yardsToGo, 10);

@@ -12,18 +12,18 @@ namespace {
 
 std::string loadError(const std::filesystem::path& dir) {
   try {
-    fb::loadTables(dir);
-  } catch (const lf::FileError& e) {
+    engine::loadTables(dir);
+  } catch (const leaguefiles::FileError& e) {
     return e.what();
   }
   return "";
 }
 
 TEST(Tables, LoadFromFilesFoundWithoutRegardToCase) {
-  const auto dir = fbtest::tempDir("case");
-  fbtest::writeTables(dir);
+  const auto dir = enginetest::tempDir("case");
+  enginetest::writeTables(dir);
   std::filesystem::rename(dir / "rushing.dat", dir / "RUSHING.DAT");
-  const fb::Tables t = fb::loadTables(dir);
+  const engine::Tables t = engine::loadTables(dir);
   EXPECT_EQ(t.rushing[1][4], -1);
   EXPECT_EQ(t.punting.first, 12);
   EXPECT_EQ(t.punting.last(), 66);
@@ -35,12 +35,12 @@ TEST(Tables, LoadFromFilesFoundWithoutRegardToCase) {
 }
 
 TEST(Tables, ErrorsNameTheFileAndTheValue) {
-  const auto dir = fbtest::tempDir("errors");
-  fbtest::writeTables(dir);
+  const auto dir = enginetest::tempDir("errors");
+  enginetest::writeTables(dir);
   std::filesystem::remove(dir / "koret.dat");
   EXPECT_NE(loadError(dir).find("koret.dat"), std::string::npos) << loadError(dir);
 
-  fbtest::writeTables(dir);
+  enginetest::writeTables(dir);
   {
     std::ofstream f(dir / "dex.dat", std::ios::binary);
     f << "1,2,3,x4,5\r\n";
@@ -56,7 +56,7 @@ TEST(Tables, ErrorsNameTheFileAndTheValue) {
   const std::string shortFile = loadError(dir);
   EXPECT_NE(shortFile.find("Value 4 is missing"), std::string::npos) << shortFile;
 
-  fbtest::writeTables(dir);
+  enginetest::writeTables(dir);
   {
     std::ofstream f(dir / "koret.dat", std::ios::binary);
     for (int i = 0; i < 48; ++i) f << (i == 7 ? "40000" : "1") << "\r\n";   // 16 bits only
@@ -66,7 +66,7 @@ TEST(Tables, ErrorsNameTheFileAndTheValue) {
 }
 
 TEST(Tables, TablePairsWhoseTotalsCannotBeDrawnTogetherAreRefused) {
-  const auto dir = fbtest::tempDir("totals");
+  const auto dir = enginetest::tempDir("totals");
   // A cumulative table of `count` values, every one the total.
   const auto write = [&](const char* name, int count, long long total) {
     std::ofstream f(dir / name, std::ios::binary);
@@ -87,7 +87,7 @@ TEST(Tables, TablePairsWhoseTotalsCannotBeDrawnTogetherAreRefused) {
       {"qbot.dat", "qbotyds.dat", 35, 50, -2147483647, -2, false},
   };
   for (const Case& c : cases) {
-    fbtest::writeTables(dir);
+    enginetest::writeTables(dir);
     write(c.shortFile, c.shortCount, c.shortTotal);
     write(c.longFile, c.longCount, c.longTotal);
     const std::string error = loadError(dir);
@@ -104,23 +104,23 @@ TEST(Tables, TablePairsWhoseTotalsCannotBeDrawnTogetherAreRefused) {
 }
 
 TEST(Tables, CumulativeDrawEdges) {
-  fb::Cumulative t;
+  engine::Cumulative t;
   t.first = -1;
   t.values = {9, 9, 9, 9};   // the first value is already the total
   for (int r : {1, 9}) {
-    lf::Random rnd = lf::Random::scripted({{9, double(r)}});
-    EXPECT_EQ(fb::drawCumulative(rnd, t, -1, 2), -1);
+    leaguefiles::Random rnd = leaguefiles::Random::scripted({{9, double(r)}});
+    EXPECT_EQ(engine::drawCumulative(rnd, t, -1, 2), -1);
   }
   t.values = {1, 2, 3, 10};  // a draw of the total reaches no value before the last
-  lf::Random rnd = lf::Random::scripted({{10, 10}, {10, 3}});
-  EXPECT_EQ(fb::drawCumulative(rnd, t, -1, 2), 2);
-  EXPECT_EQ(fb::drawCumulative(rnd, t, -1, 2), 1);
+  leaguefiles::Random rnd = leaguefiles::Random::scripted({{10, 10}, {10, 3}});
+  EXPECT_EQ(engine::drawCumulative(rnd, t, -1, 2), 2);
+  EXPECT_EQ(engine::drawCumulative(rnd, t, -1, 2), 1);
 }
 
 TEST(Tables, WeightedDrawWithNoWeightTakesTheLastWithoutADraw) {
-  lf::Random rnd = lf::Random::scripted({{6, 3}});
-  EXPECT_EQ(fb::weighted(rnd, {0, 0, 0}), 3);
-  EXPECT_EQ(fb::weighted(rnd, {1, 0, 2, 3}), 3);
+  leaguefiles::Random rnd = leaguefiles::Random::scripted({{6, 3}});
+  EXPECT_EQ(engine::weighted(rnd, {0, 0, 0}), 3);
+  EXPECT_EQ(engine::weighted(rnd, {1, 0, 2, 3}), 3);
   EXPECT_EQ(rnd.remaining(), 0u);
 }
 

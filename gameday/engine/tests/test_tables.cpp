@@ -5,7 +5,7 @@
 #include <string>
 #include <unistd.h>
 
-namespace fbtest {
+namespace enginetest {
 namespace {
 
 void writeValues(const std::filesystem::path& dir, const char* name, int count,
@@ -84,28 +84,28 @@ void writeTables(const std::filesystem::path& dir) {
   writeValues(dir, "reverse.dat", 96, [](int i) { return i % 16 - 3 + i / 16; });
 }
 
-const fb::Tables& tables() {
-  static const fb::Tables t = [] {
+const engine::Tables& tables() {
+  static const engine::Tables t = [] {
     const auto dir = tempDir("tables");
     writeTables(dir);
-    fb::Tables loaded = fb::loadTables(dir);
+    engine::Tables loaded = engine::loadTables(dir);
     std::filesystem::remove_all(dir);
     return loaded;
   }();
   return t;
 }
 
-fb::GameSetup setup() {
+engine::GameSetup setup() {
   static const char* const kPositions[50] = {
       "QB", "QB", "QB", "FB", "FB", "HB", "HB", "HB", "HB", "WR", "WR", "WR", "WR",
       "WR", "WR", "TE", "TE", "TE", "CE", "CE", "OG", "OG", "OG", "OT", "OT", "OT",
       "DE", "DE", "DE", "DE", "DT", "DT", "DT", "LB", "LB", "LB", "LB", "LB", "LB",
       "LB", "CB", "CB", "CB", "CB", "SA", "SA", "SA", "SA", "KI", "PU"};
-  fb::GameSetup s;
+  engine::GameSetup s;
   const char* names[3] = {"", "Comets", "Rangers"};
   for (int side = 1; side <= 2; ++side) {
     s.teamNumber[side] = side;
-    lf::TeamRecord& t = s.team[side];
+    leaguefiles::TeamRecord& t = s.team[side];
     t.setCity(side == 1 ? "Easton" : "Weston");
     t.setNickname(names[side]);
     t.setCode(side == 1 ? "EAS" : "WES");
@@ -113,7 +113,7 @@ fb::GameSetup setup() {
     t.setCoach(side == 1 ? "Ann Coach" : "Bob Coach");
     t.setSettings("222222");
     for (int i = 0; i < 50; ++i) {
-      lf::PlayerRecord& p = s.players[side][i];
+      leaguefiles::PlayerRecord& p = s.players[side][i];
       p.setPosition(kPositions[i]);
       p.setFirstName("First" + std::to_string(i + 1));
       p.setLastName(std::string(names[side]) + std::to_string(i + 1));
@@ -129,4 +129,4 @@ fb::GameSetup setup() {
   return s;
 }
 
-}  // namespace fbtest
+}  // namespace enginetest

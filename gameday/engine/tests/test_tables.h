@@ -6,18 +6,18 @@
 #include "gameday/engine/game.h"
 #include "gameday/engine/tables.h"
 
-namespace fbtest {
+namespace enginetest {
 
 // Writes a complete set of table files into dir.
 void writeTables(const std::filesystem::path& dir);
 
 // The tables written by writeTables, loaded once.
-const fb::Tables& tables();
+const engine::Tables& tables();
 
 // Two teams of 50 players with middling ratings; settings "222222".
-fb::GameSetup setup();
+engine::GameSetup setup();
 
 // A fresh temporary directory for one test.
 std::filesystem::path tempDir(const char* name);
 
-}  // namespace fbtest
+}  // namespace enginetest

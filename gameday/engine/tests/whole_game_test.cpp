@@ -13,12 +13,12 @@
 
 namespace {
 
-using fb::GameState;
-namespace st = fb::stat;
+using engine::GameState;
+namespace st = engine::stat;
 
 // Watches the state between snaps: a refresh with no event line open is the
 // one at the start of a snap.
-class WatchingSeam : public fb::AutoSeam {
+class WatchingSeam : public engine::AutoSeam {
  public:
   void refreshScoreboard(const GameState& g) override {
     minClock = std::min(minClock, g.secondsLeft);
@@ -67,8 +67,8 @@ void checkGame(const GameState& g, const WatchingSeam& seam, uint64_t seed) {
     for (int q = 84; q <= 88; ++q) byQuarter += t[q];
     EXPECT_EQ(g.side[s].score, byQuarter);
     for (int i = 1; i <= 71; ++i) {
-      int sum = 0, longest = fb::kNotYet;
-      for (int p = 1; p <= fb::kRosterSize; ++p) {
+      int sum = 0, longest = engine::kNotYet;
+      for (int p = 1; p <= engine::kRosterSize; ++p) {
         sum += g.side[s].roster[p].stats[i];
         longest = std::max(longest, g.side[s].roster[p].stats[i]);
       }
@@ -84,27 +84,27 @@ void checkGame(const GameState& g, const WatchingSeam& seam, uint64_t seed) {
   EXPECT_EQ(possession, elapsed(g));
 }
 
-void playMany(const fb::Tables& tables, int games) {
-  const fb::GameSetup setup = fbtest::setup();
+void playMany(const engine::Tables& tables, int games) {
+  const engine::GameSetup setup = enginetest::setup();
   for (int n = 0; n < games; ++n) {
     const uint64_t seed = 1000 + n;
     WatchingSeam seam;
     GameState g;
-    lf::Random rnd(seed);
-    fb::GameSetup s = setup;
+    leaguefiles::Random rnd(seed);
+    engine::GameSetup s = setup;
     s.gameType = n % 3;   // regular season, playoff and championship overtime rules
-    ASSERT_EQ(fb::playGame(g, s, tables, rnd, seam), fb::GameEnd::Finished);
+    ASSERT_EQ(engine::playGame(g, s, tables, rnd, seam), engine::GameEnd::Finished);
     checkGame(g, seam, seed);
     if (testing::Test::HasFailure()) return;
   }
 }
 
 TEST(WholeGame, IdentitiesHoldOverManySeededGames) {
-  playMany(fbtest::tables(), 400);
+  playMany(enginetest::tables(), 400);
 }
 
 TEST(WholeGame, IdentitiesHoldWithTheShippedTables) {
-  playMany(fb::loadTables(std::string(VELTRAN_SOURCE_DIR) + "/data"), 300);
+  playMany(engine::loadTables(std::string(VELTRAN_SOURCE_DIR) + "/data"), 300);
 }
 
 // Humans coach both sides and let the computer make every call ("0"); every
@@ -114,7 +114,7 @@ class HumanSeam : public WatchingSeam {
   int selectCoaches(const GameState&) override { return 0; }
   std::string offensiveEntry(const GameState&) override { return ++entries % 7 ? "0" : "STAT"; }
   std::string defensiveEntry(const GameState&) override { return "0"; }
-  bool penaltyChoice(const GameState&, const fb::PenaltyView& v) override {
+  bool penaltyChoice(const GameState&, const engine::PenaltyView& v) override {
     ++penalties;
     return !v.acceptText.empty();
   }
@@ -124,9 +124,9 @@ class HumanSeam : public WatchingSeam {
   bool coinTossReceive(const GameState&, const std::string&, const std::string&) override {
     return ++tosses % 2;
   }
-  char kickoffForm(const GameState&, const fb::KickoffView&) override { return "DSO"[++kicks % 3]; }
-  int kickDefenceForm(const GameState&, const fb::KickDefenceView&) override { return ++kickDefences % 2; }
-  fb::ConversionAnswer conversionForm(const GameState&, const fb::ConversionView&) override {
+  char kickoffForm(const GameState&, const engine::KickoffView&) override { return "DSO"[++kicks % 3]; }
+  int kickDefenceForm(const GameState&, const engine::KickDefenceView&) override { return ++kickDefences % 2; }
+  engine::ConversionAnswer conversionForm(const GameState&, const engine::ConversionView&) override {
     ++conversions;
     return {conversions % 2 ? 'S' : 'D', false};
   }
@@ -143,8 +143,8 @@ TEST(WholeGame, HumanCoachesGoThroughEveryWindow) {
   HumanSeam seam;
   for (int n = 0; n < 40; ++n) {
     GameState g;
-    lf::Random rnd(500 + n);
-    ASSERT_EQ(fb::playGame(g, fbtest::setup(), fbtest::tables(), rnd, seam), fb::GameEnd::Finished);
+    leaguefiles::Random rnd(500 + n);
+    ASSERT_EQ(engine::playGame(g, enginetest::setup(), enginetest::tables(), rnd, seam), engine::GameEnd::Finished);
     checkGame(g, seam, 500 + n);
   }
   EXPECT_GT(seam.penalties, 0);
@@ -166,8 +166,8 @@ TEST(WholeGame, PlayTextIsClearedAfterTheWelcomeAndAtEverySnapsDefensiveCall) {
     std::string steps;
   } seam;
   GameState g;
-  lf::Random rnd(7);
-  ASSERT_EQ(fb::playGame(g, fbtest::setup(), fbtest::tables(), rnd, seam), fb::GameEnd::Finished);
+  leaguefiles::Random rnd(7);
+  ASSERT_EQ(engine::playGame(g, enginetest::setup(), enginetest::tables(), rnd, seam), engine::GameEnd::Finished);
   EXPECT_EQ(seam.steps.substr(0, 3), "WCS");
   const auto& t = g.side[1].stats;
   const auto& o = g.side[2].stats;
@@ -184,8 +184,8 @@ TEST(WholeGame, EndTypedInTheBoxAbandonsTheGame) {
     std::string messages;
   } seam;
   GameState g;
-  lf::Random rnd(3);
-  EXPECT_EQ(fb::playGame(g, fbtest::setup(), fbtest::tables(), rnd, seam), fb::GameEnd::Abandoned);
+  leaguefiles::Random rnd(3);
+  EXPECT_EQ(engine::playGame(g, enginetest::setup(), enginetest::tables(), rnd, seam), engine::GameEnd::Abandoned);
   EXPECT_TRUE(g.abandoned);
   EXPECT_EQ(seam.messages.find("END OF GAME"), std::string::npos);
 }
@@ -200,8 +200,8 @@ TEST(WholeGame, AnErrorEndsTheLoopAndTheGameGoesOnToTheFinalMessage) {
     std::vector<std::string> messages;
   } seam;
   GameState g;
-  lf::Random rnd(3);
-  EXPECT_EQ(fb::playGame(g, fbtest::setup(), fbtest::tables(), rnd, seam), fb::GameEnd::Finished);
+  leaguefiles::Random rnd(3);
+  EXPECT_EQ(engine::playGame(g, enginetest::setup(), enginetest::tables(), rnd, seam), engine::GameEnd::Finished);
   ASSERT_EQ(seam.messages.size(), 2u);
   EXPECT_EQ(seam.messages[0], "Disk full");
   EXPECT_EQ(seam.messages[1].rfind("END OF GAME   \r\n", 0), 0u);
@@ -217,7 +217,7 @@ TEST(WholeGame, FinalMessageListsTheWinnerFirstAndTheHomeSideOnATie) {
                        Case{20, 20, "END OF GAME   \r\nRangers   20\r\nComets   20"}}) {
     g.side[1].score = c.visitor;
     g.side[2].score = c.home;
-    EXPECT_EQ(fb::finalMessage(g), c.text);
+    EXPECT_EQ(engine::finalMessage(g), c.text);
   }
 }
 

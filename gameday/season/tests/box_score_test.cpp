@@ -7,11 +7,11 @@ namespace {
 
 std::string sp(int n) { return std::string(static_cast<size_t>(n), ' '); }
 
-void clearStats(fb::GameState& g) {
+void clearStats(engine::GameState& g) {
     for (int s = 1; s <= 2; ++s) {
-        for (int k : {4, 8, 14, 35, 39, 53, 62}) g.side[s].stats[k] = fb::kNotYet;
-        for (int p = 1; p <= fb::kRosterSize; ++p)
-            for (int k : {4, 8, 14, 35, 39, 53, 62}) g.side[s].roster[p].stats[k] = fb::kNotYet;
+        for (int k : {4, 8, 14, 35, 39, 53, 62}) g.side[s].stats[k] = engine::kNotYet;
+        for (int p = 1; p <= engine::kRosterSize; ++p)
+            for (int k : {4, 8, 14, 35, 39, 53, 62}) g.side[s].roster[p].stats[k] = engine::kNotYet;
     }
 }
 
@@ -23,11 +23,11 @@ void setStats(std::array<int, 81>& to, std::initializer_list<std::pair<int, int>
 }
 
 // The visitor runs for over 1000 yards; the home side never faced a third down.
-fb::GameState scriptedGame() {
-    fb::GameState g;
+engine::GameState scriptedGame() {
+    engine::GameState g;
     clearStats(g);
-    fb::Side& v = g.side[1];
-    fb::Side& h = g.side[2];
+    engine::Side& v = g.side[1];
+    engine::Side& h = g.side[2];
     v.name = "Comets";
     h.name = "Stars";
     v.score = 24;
@@ -131,7 +131,7 @@ TEST(BoxScore, FormattingHelpersAtTheirLimits) {
 TEST(BoxScore, ResultFlagsFollowTheFinalScoreOnly) {
     struct Case { int visitor, home, visitorWon, homeWon, tie; };
     for (const Case c : {Case{24, 17, 1, 0, 0}, Case{17, 24, 0, 1, 0}, Case{21, 21, 0, 0, 1}}) {
-        fb::GameState g = scriptedGame();
+        engine::GameState g = scriptedGame();
         // A box score looked at earlier in the game must not leave its flags behind.
         g.side[1].score = 7;
         g.side[2].score = 0;
@@ -153,7 +153,7 @@ TEST(BoxScore, PrintedViewTurnsThePageWhereTheCountReaches55) {
 }
 
 TEST(BoxScore, EventLinesSplitAtEveryFullStop) {
-    fb::GameState g;
+    engine::GameState g;
     const std::string prefix = " 2  08:15 STAR  40  ";
     ASSERT_EQ(prefix.size(), 20u);
     g.events = {prefix + " Pass to Cy for 12.  Tackled by Moe. ", prefix + " No gain", "short"};

@@ -8,7 +8,7 @@ namespace {
 TEST(ExhibitionChoice, ListsTeamsByPaddedNameInExchangeOrder) {
     // "Comet" pads with blanks and sorts before "Comets"; " Zebras" with its leading blank
     // comes first; the exchanges leave the two "Stars" as team 1 before team 5.
-    std::vector<lf::TeamRecord> teams(8);
+    std::vector<leaguefiles::TeamRecord> teams(8);
     const char* names[] = {"", "Stars", "Comets", "Rockets", "Comet", "Stars", "Astros", " Zebras"};
     for (size_t t = 1; t < teams.size(); ++t) teams[t].setNickname(names[t]);
     EXPECT_EQ(exhibitionOrder(teams), (std::vector<int>{7, 6, 4, 2, 3, 1, 5}));
@@ -16,7 +16,7 @@ TEST(ExhibitionChoice, ListsTeamsByPaddedNameInExchangeOrder) {
 
 TEST(ExhibitionChoice, NeedsBothTeamsAndDrawsARegularSeasonWeek) {
     const TeamNames names{"", "Stars", "Comets", "Rockets"};
-    lf::Random random = lf::Random::scripted({{14, 9}});
+    leaguefiles::Random random = leaguefiles::Random::scripted({{14, 9}});
     EXPECT_FALSE(exhibitionGame(2, 0, names, 14, random));
     EXPECT_FALSE(exhibitionGame(0, 0, names, 14, random));
 

@@ -33,9 +33,9 @@ std::string twoDigits(int n) {
     return out.size() < 2 ? out.insert(0, 1, '0') : out;
 }
 
-lf::League fixtureLeagueValues(int teams, int season) {
-    const lf::LeagueSize size = *lf::leagueSize(teams);
-    lf::League league;
+leaguefiles::League fixtureLeagueValues(int teams, int season) {
+    const leaguefiles::LeagueSize size = *leaguefiles::leagueSize(teams);
+    leaguefiles::League league;
     league.state = 0;
     league.season = season;
     league.title = "Test League";
@@ -66,52 +66,52 @@ std::string fixtureNickname(int team) { return "Team" + twoDigits(team); }
 std::string fixtureCity(int team) { return "City" + twoDigits(team); }
 
 std::filesystem::path fixtureFile(const std::filesystem::path& dir, const std::string& ext) {
-    return lf::leagueFilePath(dir, "TEST", ext);
+    return leaguefiles::leagueFilePath(dir, "TEST", ext);
 }
 
 void writeFixtureLeague(const std::filesystem::path& dir, int teams, int season) {
-    const lf::League league = fixtureLeagueValues(teams, season);
-    lf::writeLeagueName(dir, "TEST");
-    lf::writeLeagueLineForm(fixtureFile(dir, "lge"), league);
+    const leaguefiles::League league = fixtureLeagueValues(teams, season);
+    leaguefiles::writeLeagueName(dir, "TEST");
+    leaguefiles::writeLeagueLineForm(fixtureFile(dir, "lge"), league);
 
-    std::vector<lf::TeamRecord> records(teams);
+    std::vector<leaguefiles::TeamRecord> records(teams);
     for (int t = 1; t <= teams; ++t) {
-        lf::TeamRecord& r = records[t - 1];
+        leaguefiles::TeamRecord& r = records[t - 1];
         r.setCity(fixtureCity(t));
         r.setNickname(fixtureNickname(t));
         r.setCode(std::string("T").append(twoDigits(t)));
         r.setSettings("332222");
         r.resetForNewLeague();
     }
-    lf::writeAll(fixtureFile(dir, "tms"), records);
+    leaguefiles::writeAll(fixtureFile(dir, "tms"), records);
 
-    std::vector<lf::ScheduleRecord> schedule;
+    std::vector<leaguefiles::ScheduleRecord> schedule;
     for (int w = 1; w <= league.weeks; ++w)
         for (const auto& [v, h] : roundRobinWeek(teams, w))
-            schedule.push_back(lf::ScheduleRecord::make('-', v, h, 0, 0));
-    schedule.resize(lf::scheduleRecordCount(league.weeks, teams),
-                    lf::ScheduleRecord::make('-', 0, 0, 0, 0));
-    lf::writeAll(fixtureFile(dir, "sch"), schedule);
-    lf::writeAll(fixtureFile(dir, "chm"), lf::initialChampions());
+            schedule.push_back(leaguefiles::ScheduleRecord::make('-', v, h, 0, 0));
+    schedule.resize(leaguefiles::scheduleRecordCount(league.weeks, teams),
+                    leaguefiles::ScheduleRecord::make('-', 0, 0, 0, 0));
+    leaguefiles::writeAll(fixtureFile(dir, "sch"), schedule);
+    leaguefiles::writeAll(fixtureFile(dir, "chm"), leaguefiles::initialChampions());
 }
 
-std::vector<lf::ScheduleRecord> readSchedule(const std::filesystem::path& dir) {
-    return lf::readAll<lf::ScheduleRecord>(fixtureFile(dir, "sch"));
+std::vector<leaguefiles::ScheduleRecord> readSchedule(const std::filesystem::path& dir) {
+    return leaguefiles::readAll<leaguefiles::ScheduleRecord>(fixtureFile(dir, "sch"));
 }
 
-void writeSchedule(const std::filesystem::path& dir, const std::vector<lf::ScheduleRecord>& s) {
-    lf::writeAll(fixtureFile(dir, "sch"), s);
+void writeSchedule(const std::filesystem::path& dir, const std::vector<leaguefiles::ScheduleRecord>& s) {
+    leaguefiles::writeAll(fixtureFile(dir, "sch"), s);
 }
 
 void enterResult(const std::filesystem::path& dir, int record, int visitorScore,
                  int homeScore, int periods) {
-    const lf::League league = lf::readLeague(fixtureFile(dir, "lge"));
+    const leaguefiles::League league = leaguefiles::readLeague(fixtureFile(dir, "lge"));
     const std::filesystem::path sch = fixtureFile(dir, "sch");
-    lf::ScheduleRecord game = lf::readRecord<lf::ScheduleRecord>(sch, record);
-    game.setStatus(lf::periodsStatus(periods));
+    leaguefiles::ScheduleRecord game = leaguefiles::readRecord<leaguefiles::ScheduleRecord>(sch, record);
+    game.setStatus(leaguefiles::periodsStatus(periods));
     game.setVisitorScore(visitorScore);
     game.setHomeScore(homeScore);
-    lf::writeRecord(sch, record, game);
+    leaguefiles::writeRecord(sch, record, game);
     if (record > league.weeks * league.teams / 2) return;
 
     const std::filesystem::path tms = fixtureFile(dir, "tms");
@@ -119,28 +119,28 @@ void enterResult(const std::filesystem::path& dir, int record, int visitorScore,
     const int scores[2] = {visitorScore, homeScore};
     for (int s = 0; s < 2; ++s) {
         const int own = scores[s], other = scores[1 - s];
-        lf::TeamRecord team = lf::readRecord<lf::TeamRecord>(tms, sides[s]);
+        leaguefiles::TeamRecord team = leaguefiles::readRecord<leaguefiles::TeamRecord>(tms, sides[s]);
         const auto add = [&](bool ownSide, int index, int value) {
             if (ownSide) team.setOwn(index, team.own(index) + value);
             else team.setOpp(index, team.opp(index) + value);
         };
-        add(true, lf::stat::Wins, own > other);
-        add(false, lf::stat::Wins, own < other);
-        add(true, lf::stat::Ties, own == other);
-        add(false, lf::stat::Ties, own == other);
-        add(true, lf::stat::Points, own);
-        add(false, lf::stat::Points, other);
-        add(true, lf::stat::Touchdowns, own / 7);
-        add(false, lf::stat::Touchdowns, other / 7);
+        add(true, leaguefiles::stat::Wins, own > other);
+        add(false, leaguefiles::stat::Wins, own < other);
+        add(true, leaguefiles::stat::Ties, own == other);
+        add(false, leaguefiles::stat::Ties, own == other);
+        add(true, leaguefiles::stat::Points, own);
+        add(false, leaguefiles::stat::Points, other);
+        add(true, leaguefiles::stat::Touchdowns, own / 7);
+        add(false, leaguefiles::stat::Touchdowns, other / 7);
         const int t = sides[1 - s];
         team.setH2hRecord(t, team.h2hRecord(t) + (own > other ? 200 : own < other ? 2 : 101));
         team.setH2hPoints(t, team.h2hPoints(t) + own - other);
-        lf::writeRecord(tms, sides[s], team);
+        leaguefiles::writeRecord(tms, sides[s], team);
     }
 }
 
-void playRegularSeason(const std::filesystem::path& dir, lf::Random& random) {
-    const lf::League league = lf::readLeague(fixtureFile(dir, "lge"));
+void playRegularSeason(const std::filesystem::path& dir, leaguefiles::Random& random) {
+    const leaguefiles::League league = leaguefiles::readLeague(fixtureFile(dir, "lge"));
     const int games = league.weeks * league.teams / 2;
     for (int k = 1; k <= games; ++k) {
         const int visitor = 7 * (random.uniform(5) - 1) + 3 * (random.uniform(3) - 1);

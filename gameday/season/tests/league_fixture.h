@@ -35,8 +35,8 @@ void writeFixtureLeague(const std::filesystem::path& dir, int teams, int season 
 
 std::filesystem::path fixtureFile(const std::filesystem::path& dir, const std::string& ext);
 
-std::vector<lf::ScheduleRecord> readSchedule(const std::filesystem::path& dir);
-void writeSchedule(const std::filesystem::path& dir, const std::vector<lf::ScheduleRecord>& s);
+std::vector<leaguefiles::ScheduleRecord> readSchedule(const std::filesystem::path& dir);
+void writeSchedule(const std::filesystem::path& dir, const std::vector<leaguefiles::ScheduleRecord>& s);
 
 // Enters a result for schedule record `record` (teams kept) and, for a regular-season
 // week, adds it to both team records the way saving does: wins, ties, points,
@@ -45,7 +45,7 @@ void enterResult(const std::filesystem::path& dir, int record, int visitorScore,
                  int homeScore, int periods = 4);
 
 // Plays every regular-season game with scores drawn from `random`, some of them ties.
-void playRegularSeason(const std::filesystem::path& dir, lf::Random& random);
+void playRegularSeason(const std::filesystem::path& dir, leaguefiles::Random& random);
 
 // Standings of an N-team league in which team t has wins[t - 1] wins and nothing else.
 Standings standingsWithWins(int teams, const std::vector<int>& wins);

@@ -27,14 +27,14 @@ TEST_P(PostseasonAcceptance, RegularSeasonLeadsToAChampion) {
     const SizeCase c = GetParam();
     TempDir dir;
     writeFixtureLeague(dir.path(), c.teams);
-    lf::Random results{static_cast<uint64_t>(c.teams)};
+    leaguefiles::Random results{static_cast<uint64_t>(c.teams)};
     playRegularSeason(dir.path(), results);
 
     std::vector<std::string> messages;
     const ShowMessage show = [&](const std::string& text, const std::string&) {
         messages.push_back(text);
     };
-    lf::Random random{99};
+    leaguefiles::Random random{99};
     int playoffGames = 0;
     std::optional<GameChoice> final;
     for (int run = 0; run < 20 && !final; ++run) {
@@ -56,17 +56,17 @@ TEST_P(PostseasonAcceptance, RegularSeasonLeadsToAChampion) {
     EXPECT_EQ(std::count(messages.begin(), messages.end(), "Setting Up Postseason"), 1);
 
     SeasonLeague lg = openSeasonLeague(dir.path());
-    const lf::ScheduleRecord played =
-        lf::readRecord<lf::ScheduleRecord>(lg.file("sch"), final->record);
+    const leaguefiles::ScheduleRecord played =
+        leaguefiles::readRecord<leaguefiles::ScheduleRecord>(lg.file("sch"), final->record);
     ChampionshipResult result{final->visitorTeam, final->homeTeam, played.visitorScore(),
                               played.homeScore(), played.status() == '5', played.status() - '0'};
     closeSeason(lg, result);
 
-    EXPECT_EQ(lf::readLeague(lg.file("lge")).state, 2);
-    EXPECT_EQ(lf::readLines(lg.file("lge")).at(0).substr(0, 2), "2,");
+    EXPECT_EQ(leaguefiles::readLeague(lg.file("lge")).state, 2);
+    EXPECT_EQ(leaguefiles::readLines(lg.file("lge")).at(0).substr(0, 2), "2,");
     const int winner = played.visitorScore() > played.homeScore() ? final->visitorTeam
                                                                   : final->homeTeam;
-    const auto champions = lf::readAll<lf::ChampionRecord>(lg.file("chm"));
+    const auto champions = leaguefiles::readAll<leaguefiles::ChampionRecord>(lg.file("chm"));
     ASSERT_EQ(champions.size(), 1u);
     EXPECT_EQ(champions[0].text().rfind(fixtureCity(winner) + " " + fixtureNickname(winner), 0),
               0u)

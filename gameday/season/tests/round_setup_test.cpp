@@ -85,8 +85,8 @@ class RoundSetUp : public ::testing::TestWithParam<SizeCase> {};
 TEST_P(RoundSetUp, EveryRoundPutsTheRightRecordInEachSlot) {
     const SizeCase& c = GetParam();
     const Standings st = standingsWithWins(c.teams, c.wins);
-    lf::Random random = lf::Random::scripted({});
-    std::vector<lf::ScheduleRecord> previous;
+    leaguefiles::Random random = leaguefiles::Random::scripted({});
+    std::vector<leaguefiles::ScheduleRecord> previous;
     for (size_t r = 0; r < c.rounds.size(); ++r) {
         SCOPED_TRACE("round " + std::to_string(r + 1));
         const RoundPlan plan = planRound(st, static_cast<int>(r) + 1, previous, random);
@@ -109,10 +109,10 @@ TEST_P(RoundSetUp, EveryRoundPutsTheRightRecordInEachSlot) {
         }
 
         // The week as written, then played.
-        previous.assign(c.teams / 2, lf::ScheduleRecord::make('-', 0, 0, 0, 0));
+        previous.assign(c.teams / 2, leaguefiles::ScheduleRecord::make('-', 0, 0, 0, 0));
         for (const auto& [slot, rec] : plan.slots) previous[slot - 1] = rec;
         for (const Result& res : c.rounds[r].results) {
-            lf::ScheduleRecord& g = previous[res.slot - 1];
+            leaguefiles::ScheduleRecord& g = previous[res.slot - 1];
             g.setStatus('4');
             g.setVisitorScore(res.won == Won::Visitor ? 24 : 17);
             g.setHomeScore(res.won == Won::Home ? 24 : 17);
@@ -125,11 +125,11 @@ INSTANTIATE_TEST_SUITE_P(LeagueSizes, RoundSetUp, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::to_string(info.param.teams); });
 
 TEST(RoundSetUp, RoundBuiltFromAnUnplayedGameIsNotReady) {
-    lf::Random random = lf::Random::scripted({});
+    leaguefiles::Random random = leaguefiles::Random::scripted({});
     const Standings sixteen = standingsWithWins(16, std::vector<int>(16, 0));
-    std::vector<lf::ScheduleRecord> week(8, lf::ScheduleRecord::make('-', 0, 0, 0, 0));
+    std::vector<leaguefiles::ScheduleRecord> week(8, leaguefiles::ScheduleRecord::make('-', 0, 0, 0, 0));
     week[0] = markerRecord();
-    week[1] = lf::ScheduleRecord::make('4', 2, 5, 10, 20);
+    week[1] = leaguefiles::ScheduleRecord::make('4', 2, 5, 10, 20);
     week[5] = gameRecord(11, 15);  // not played yet
     const RoundPlan plan = planRound(sixteen, 2, week, random);
     EXPECT_FALSE(plan.ready);
@@ -137,17 +137,17 @@ TEST(RoundSetUp, RoundBuiltFromAnUnplayedGameIsNotReady) {
 
     // A slot that should hold a game holds nothing at all.
     const Standings thirty = standingsWithWins(30, std::vector<int>(30, 0));
-    std::vector<lf::ScheduleRecord> wildCard(15, lf::ScheduleRecord::make('-', 0, 0, 0, 0));
+    std::vector<leaguefiles::ScheduleRecord> wildCard(15, leaguefiles::ScheduleRecord::make('-', 0, 0, 0, 0));
     wildCard[0] = byeRecord(9);
     wildCard[1] = byeRecord(15);
-    wildCard[2] = lf::ScheduleRecord::make('4', 13, 2, 3, 10);
+    wildCard[2] = leaguefiles::ScheduleRecord::make('4', 13, 2, 3, 10);
     EXPECT_FALSE(planRound(thirty, 2, wildCard, random).ready);
 }
 
 TEST(RoundSetUp, WinnerIsHomeUnlessItScoredLess) {
-    EXPECT_EQ(winnerOf(lf::ScheduleRecord::make('4', 3, 8, 20, 21)), 8);
-    EXPECT_EQ(winnerOf(lf::ScheduleRecord::make('5', 3, 8, 21, 20)), 3);
-    EXPECT_EQ(winnerOf(lf::ScheduleRecord::make('5', 3, 8, 20, 20)), 8);
+    EXPECT_EQ(winnerOf(leaguefiles::ScheduleRecord::make('4', 3, 8, 20, 21)), 8);
+    EXPECT_EQ(winnerOf(leaguefiles::ScheduleRecord::make('5', 3, 8, 21, 20)), 3);
+    EXPECT_EQ(winnerOf(leaguefiles::ScheduleRecord::make('5', 3, 8, 20, 20)), 8);
     EXPECT_EQ(winnerOf(byeRecord(6)), 6);
 }
 

@@ -26,18 +26,18 @@ TEST(ChampionText, WinnerFirstWithOvertimeMarks) {
 }
 
 TEST(ChampionsFile, ChampionLandsAtItsSeason) {
-    std::vector<lf::ChampionRecord> first = championsWith(lf::initialChampions(), 1, "A 1   B 0");
+    std::vector<leaguefiles::ChampionRecord> first = championsWith(leaguefiles::initialChampions(), 1, "A 1   B 0");
     ASSERT_EQ(first.size(), 1u);
     EXPECT_EQ(first[0].text(), "A 1   B 0");
 
-    std::vector<lf::ChampionRecord> later = championsWith(first, 4, "C 7   D 3");
+    std::vector<leaguefiles::ChampionRecord> later = championsWith(first, 4, "C 7   D 3");
     ASSERT_EQ(later.size(), 4u);
     EXPECT_EQ(later[0].text(), "A 1   B 0");
     EXPECT_EQ(later[1].text(), "NO CHAMPION");
     EXPECT_EQ(later[3].text(), "C 7   D 3");
 
     const std::string longText(100, 'x');
-    const lf::ChampionRecord cut = championsWith({}, 1, longText)[0];
+    const leaguefiles::ChampionRecord cut = championsWith({}, 1, longText)[0];
     EXPECT_EQ(cut.text(), std::string(80, 'x'));
 }
 
@@ -48,11 +48,11 @@ TEST(SeasonClose, WritesChampionAndStateTwoInCommaForm) {
     lg.league.state = 1;
     closeSeason(lg, {3, 6, 14, 21, false, 4});
 
-    EXPECT_EQ(lf::readLines(testing::fixtureFile(dir.path(), "lge")).at(0),
+    EXPECT_EQ(leaguefiles::readLines(testing::fixtureFile(dir.path(), "lge")).at(0),
               "2,2,\"Test League\",8,14,2,4");
     EXPECT_EQ(lg.league.state, 2);
     const auto champions =
-        lf::readAll<lf::ChampionRecord>(testing::fixtureFile(dir.path(), "chm"));
+        leaguefiles::readAll<leaguefiles::ChampionRecord>(testing::fixtureFile(dir.path(), "chm"));
     ASSERT_EQ(champions.size(), 2u);
     EXPECT_EQ(champions[0].text(), "NO CHAMPION");
     EXPECT_EQ(champions[1].text(), "City06 Team06 21   City03 Team03 14");

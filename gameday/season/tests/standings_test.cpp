@@ -76,7 +76,7 @@ TEST(PostseasonShape, DivisionsConferencesAndRounds) {
     EXPECT_FALSE(isRound(postseasonShape(8), 2));
     EXPECT_FALSE(isRound(postseasonShape(16), 3));
     EXPECT_TRUE(isRound(thirty, 4));
-    EXPECT_THROW(postseasonShape(12), lf::FileError);
+    EXPECT_THROW(postseasonShape(12), leaguefiles::FileError);
 }
 
 }  // namespace

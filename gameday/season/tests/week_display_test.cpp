@@ -26,7 +26,7 @@ protected:
         league = openSeasonLeague(dir.path());
         return openWeekDisplay(league, recorder(), random);
     }
-    int record(int week, int slot) const { return lf::scheduleRecordNumber(week, slot, teams); }
+    int record(int week, int slot) const { return leaguefiles::scheduleRecordNumber(week, slot, teams); }
     void playWeek(int week) {
         for (int g = 1; g <= teams / 2; ++g) enterResult(dir.path(), record(week, g), 10, 13);
     }
@@ -34,7 +34,7 @@ protected:
     int teams = 8;
     TempDir dir;
     SeasonLeague league;
-    lf::Random random{7};
+    leaguefiles::Random random{7};
     std::vector<Message> messages;
 };
 
@@ -57,7 +57,7 @@ TEST_F(WeekDisplayTest, ShowsFirstWeekWithAGameAndStepsBackAndForth) {
     std::optional<GameChoice> next = chooseNextGame(league, *d);
     ASSERT_TRUE(next);
     EXPECT_EQ(next->record, record(4, 2));
-    const lf::ScheduleRecord picked = readSchedule(dir.path())[record(4, 2) - 1];
+    const leaguefiles::ScheduleRecord picked = readSchedule(dir.path())[record(4, 2) - 1];
     EXPECT_EQ(next->visitorTeam, picked.visitor());
     EXPECT_EQ(next->homeTeam, picked.home());
     EXPECT_EQ(next->visitorName, fixtureNickname(picked.visitor()));
@@ -86,7 +86,7 @@ TEST_F(WeekDisplayTest, ShowsFirstWeekWithAGameAndStepsBackAndForth) {
 
 TEST_F(WeekDisplayTest, PastTheRegularSeasonSetsUpTheFirstRoundOnce) {
     writeFixtureLeague(dir.path(), teams);
-    lf::Random results{11};
+    leaguefiles::Random results{11};
     playRegularSeason(dir.path(), results);
 
     std::optional<WeekDisplay> d = open();
@@ -97,35 +97,35 @@ TEST_F(WeekDisplayTest, PastTheRegularSeasonSetsUpTheFirstRoundOnce) {
     EXPECT_EQ(d->gameType, ChampionshipGame);
     EXPECT_FALSE(weekButtonsShown(league, *d));
     EXPECT_EQ(nextGameSlot(d->view), 2);
-    EXPECT_EQ(lf::readLines(fixtureFile(dir.path(), "lge")).at(0),
+    EXPECT_EQ(leaguefiles::readLines(fixtureFile(dir.path(), "lge")).at(0),
               "1,1,\"Test League\",8,14,2,4");
     EXPECT_EQ(league.league.state, 1);
 
     // A later run finds the round set up and the season under way from week W.
-    const std::string schedule = lf::readFile(fixtureFile(dir.path(), "sch"));
+    const std::string schedule = leaguefiles::readFile(fixtureFile(dir.path(), "sch"));
     messages.clear();
     std::optional<WeekDisplay> again = open();
     ASSERT_TRUE(again);
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(again->week, 15);
     EXPECT_EQ(again->view.lines[1].text, d->view.lines[1].text);
-    EXPECT_EQ(lf::readFile(fixtureFile(dir.path(), "sch")), schedule);
+    EXPECT_EQ(leaguefiles::readFile(fixtureFile(dir.path(), "sch")), schedule);
 }
 
 // Entering the postseason and setting up its first round are one change: a schedule
 // that cannot be written leaves the league file at the regular season too.
 TEST_F(WeekDisplayTest, FirstRoundThatCannotBeWrittenLeavesTheRegularSeason) {
     writeFixtureLeague(dir.path(), teams);
-    lf::Random results{11};
+    leaguefiles::Random results{11};
     playRegularSeason(dir.path(), results);
     const std::filesystem::path sch = fixtureFile(dir.path(), "sch");
     const auto perms = std::filesystem::status(sch).permissions();
     std::filesystem::permissions(sch, std::filesystem::perms::owner_read);
-    const std::string leagueFile = lf::readFile(fixtureFile(dir.path(), "lge"));
-    const std::string schedule = lf::readFile(sch);
-    EXPECT_THROW(open(), lf::FileError);
-    EXPECT_EQ(lf::readFile(fixtureFile(dir.path(), "lge")), leagueFile);
-    EXPECT_EQ(lf::readFile(sch), schedule);
+    const std::string leagueFile = leaguefiles::readFile(fixtureFile(dir.path(), "lge"));
+    const std::string schedule = leaguefiles::readFile(sch);
+    EXPECT_THROW(open(), leaguefiles::FileError);
+    EXPECT_EQ(leaguefiles::readFile(fixtureFile(dir.path(), "lge")), leagueFile);
+    EXPECT_EQ(leaguefiles::readFile(sch), schedule);
 
     std::filesystem::permissions(sch, perms);
     std::optional<WeekDisplay> d = open();
@@ -137,13 +137,13 @@ TEST_F(WeekDisplayTest, FirstRoundThatCannotBeWrittenLeavesTheRegularSeason) {
 TEST_F(WeekDisplayTest, RoundBuiltOnAnUnplayedGameIsNotSetUp) {
     teams = 16;
     writeFixtureLeague(dir.path(), teams);
-    lf::Random results{5};
+    leaguefiles::Random results{5};
     playRegularSeason(dir.path(), results);
     ASSERT_TRUE(open());
     // Conference 1's game is played; conference 2's slot has lost its game.
     enterResult(dir.path(), record(17, 2), 20, 27);
-    std::vector<lf::ScheduleRecord> s = readSchedule(dir.path());
-    s[record(17, 6) - 1] = lf::ScheduleRecord::make('-', 0, 0, 0, 0);
+    std::vector<leaguefiles::ScheduleRecord> s = readSchedule(dir.path());
+    s[record(17, 6) - 1] = leaguefiles::ScheduleRecord::make('-', 0, 0, 0, 0);
     writeSchedule(dir.path(), s);
 
     messages.clear();
@@ -156,11 +156,11 @@ TEST_F(WeekDisplayTest, RoundBuiltOnAnUnplayedGameIsNotSetUp) {
 
 TEST_F(WeekDisplayTest, EightTeamsPastTheChampionshipWriteNothingMoreAndEnd) {
     writeFixtureLeague(dir.path(), teams);
-    lf::Random results{3};
+    leaguefiles::Random results{3};
     playRegularSeason(dir.path(), results);
     ASSERT_TRUE(open());
     enterResult(dir.path(), record(15, 2), 17, 20);
-    const std::string schedule = lf::readFile(fixtureFile(dir.path(), "sch"));
+    const std::string schedule = leaguefiles::readFile(fixtureFile(dir.path(), "sch"));
 
     messages.clear();
     std::optional<WeekDisplay> d = open();
@@ -169,24 +169,24 @@ TEST_F(WeekDisplayTest, EightTeamsPastTheChampionshipWriteNothingMoreAndEnd) {
     EXPECT_EQ(d->week, 19);
     EXPECT_EQ(d->gameType, PlayoffGame);
     EXPECT_EQ(nextGameSlot(d->view), 0);
-    EXPECT_EQ(lf::readFile(fixtureFile(dir.path(), "sch")), schedule);
+    EXPECT_EQ(leaguefiles::readFile(fixtureFile(dir.path(), "sch")), schedule);
 }
 
 TEST_F(WeekDisplayTest, CompleteSeasonOffersNoGame) {
     writeFixtureLeague(dir.path(), teams);
-    lf::League l = lf::readLeague(fixtureFile(dir.path(), "lge"));
+    leaguefiles::League l = leaguefiles::readLeague(fixtureFile(dir.path(), "lge"));
     l.state = 2;
-    lf::writeLeagueCommaForm(fixtureFile(dir.path(), "lge"), l);
+    leaguefiles::writeLeagueCommaForm(fixtureFile(dir.path(), "lge"), l);
     EXPECT_FALSE(open());
     EXPECT_EQ(messages, (std::vector<Message>{{"The season is complete!", "Test League"}}));
 }
 
 TEST_F(WeekDisplayTest, ScheduleNamingAnUnknownTeamIsReported) {
     writeFixtureLeague(dir.path(), teams);
-    std::vector<lf::ScheduleRecord> s = readSchedule(dir.path());
-    s[2] = lf::ScheduleRecord::make('-', 3, 40, 0, 0);
+    std::vector<leaguefiles::ScheduleRecord> s = readSchedule(dir.path());
+    s[2] = leaguefiles::ScheduleRecord::make('-', 3, 40, 0, 0);
     writeSchedule(dir.path(), s);
-    EXPECT_THROW(open(), lf::FileError);
+    EXPECT_THROW(open(), leaguefiles::FileError);
 }
 
 }  // namespace

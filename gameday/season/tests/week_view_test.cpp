@@ -9,11 +9,11 @@ const TeamNames kNames{"", "Comets", "Stars", "Rockets", "Novas"};
 
 TEST(WeekView, LineOfEachRecordState) {
     struct Case {
-        lf::ScheduleRecord record;
+        leaguefiles::ScheduleRecord record;
         std::string text;
         bool selectable;
     };
-    using R = lf::ScheduleRecord;
+    using R = leaguefiles::ScheduleRecord;
     const Case cases[] = {
         {R::make('-', 3, 2, 0, 0), "Rockets at Stars", true},
         {R::make('-', 0, 2, 0, 0), "", false},             // empty slot
@@ -59,7 +59,7 @@ TEST(WeekView, CaptionHeadingAndNextGame) {
     for (const Heading& h : headings)
         EXPECT_EQ(weekHeading(h.week, h.weeks, h.teams), h.text) << h.week << "/" << h.teams;
 
-    using R = lf::ScheduleRecord;
+    using R = leaguefiles::ScheduleRecord;
     const std::vector<R> week{R::make('4', 1, 2, 3, 0), R::make('-', 0, 0, 0, 0),
                               R::make('-', 4, 3, 0, 0), R::make('-', 2, 1, 0, 0)};
     const WeekView view = weekView("Test League", 1, 6, 14, 8, week, kNames);

@@ -8,7 +8,7 @@
 namespace calibrate {
 namespace {
 
-using namespace fb::stat;
+using namespace engine::stat;
 
 const Figure& named(const std::vector<Figure>& figures, const std::string& name) {
     for (const Figure& f : figures)
@@ -16,16 +16,16 @@ const Figure& named(const std::vector<Figure>& figures, const std::string& name)
     throw std::runtime_error("no figure " + name);
 }
 
-fb::GameState game(int visitorScore, int homeScore) {
-    fb::GameState g;
-    g.side[fb::kVisitor].score = visitorScore;
-    g.side[fb::kHome].score = homeScore;
+engine::GameState game(int visitorScore, int homeScore) {
+    engine::GameState g;
+    g.side[engine::kVisitor].score = visitorScore;
+    g.side[engine::kHome].score = homeScore;
     return g;
 }
 
 TEST(LeagueTotals, FiguresAreRatiosOfSumsOverEverySideAndGame) {
     LeagueTotals t;
-    fb::GameState a = game(10, 24);
+    engine::GameState a = game(10, 24);
     a.side[1].stats[RushAttempts] = 20;  // 5.0 a carry
     a.side[1].stats[RushYards] = 100;
     a.side[2].stats[RushAttempts] = 30;  // 3.0 a carry

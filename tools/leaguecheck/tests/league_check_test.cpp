@@ -44,35 +44,35 @@ fs::path freshDir(const std::string& tag) {
 fs::path playedLeague(int games) {
     const fs::path dir = freshDir("league");
     simseason::installData(fs::path(VELTRAN_SOURCE_DIR) / "data", dir);
-    commish::NewLeague request;
+    commissioner::NewLeague request;
     request.league.teams = 8;
     request.name = "TEST";
-    lf::Random rng(11);
-    commish::createLeague(dir, request, rng);
-    const fb::Tables tables = fb::loadTables(dir);
+    leaguefiles::Random rng(11);
+    commissioner::createLeague(dir, request, rng);
+    const engine::Tables tables = engine::loadTables(dir);
     std::string stop;
     for (int g = 0; g < games && simseason::playNextGame(dir, tables, rng, stop); ++g) {
     }
-    lf::closeLeague(dir);  // as a program leaves the league when it ends
+    leaguefiles::closeLeague(dir);  // as a program leaves the league when it ends
     return dir;
 }
 
 fs::path file(const fs::path& dir, const std::string& ext) {
-    return lf::leagueFilePath(dir, "TEST", ext);
+    return leaguefiles::leagueFilePath(dir, "TEST", ext);
 }
 
 template <class R>
 void change(const fs::path& dir, const std::string& ext, int k, const std::function<void(R&)>& edit) {
-    R r = lf::readRecord<R>(file(dir, ext), k);
+    R r = leaguefiles::readRecord<R>(file(dir, ext), k);
     edit(r);
-    lf::writeRecord(file(dir, ext), k, r);
+    leaguefiles::writeRecord(file(dir, ext), k, r);
 }
 
 // The first played regular-season game.
 int firstPlayedGame(const fs::path& dir) {
-    const auto schedule = lf::readAll<lf::ScheduleRecord>(file(dir, "sch"));
+    const auto schedule = leaguefiles::readAll<leaguefiles::ScheduleRecord>(file(dir, "sch"));
     for (size_t k = 0; k < schedule.size(); ++k)
-        if (lf::isPlayedGame(schedule[k])) return static_cast<int>(k) + 1;
+        if (leaguefiles::isPlayedGame(schedule[k])) return static_cast<int>(k) + 1;
     return 0;
 }
 
@@ -108,7 +108,7 @@ TEST_F(LeagueCheck, LeaguesAsTheProgramsLeaveThemAreConsistent) {
         EXPECT_NE(result.summary.find("consistent, league TEST: 8 teams"), std::string::npos)
             << result.summary;
     }
-    const lf::League league = lf::readLeague(file(finished, "lge"));
+    const leaguefiles::League league = leaguefiles::readLeague(file(finished, "lge"));
     EXPECT_EQ(league.state, 2);  // the finished league did reach its champion
 }
 
@@ -119,8 +119,8 @@ TEST_F(LeagueCheck, TheTurnOfASeasonIsConsistentAtEachStep) {
     leaguecheck::CheckResult closed = leaguecheck::checkLeague(dir);
     EXPECT_TRUE(closed.findings.empty()) << joined(closed.findings);
 
-    retire::Season season = retire::loadSeason(dir, "TEST", lf::readLeague(file(dir, "lge")));
-    lf::Random rng(3);
+    retire::Season season = retire::loadSeason(dir, "TEST", leaguefiles::readLeague(file(dir, "lge")));
+    leaguefiles::Random rng(3);
     retire::startNextSeason(season, retire::nameLists(dir), rng);
     retire::saveSeason(dir, season);
     leaguecheck::CheckResult result = leaguecheck::checkLeague(dir);
@@ -128,7 +128,7 @@ TEST_F(LeagueCheck, TheTurnOfASeasonIsConsistentAtEachStep) {
     EXPECT_NE(result.summary.find("season 2, state 0, awaiting its schedule"), std::string::npos)
         << result.summary;
 
-    writesched::writeSchedule(dir, "TEST", lf::readLeague(file(dir, "lge")), rng);
+    fixtures::writeSchedule(dir, "TEST", leaguefiles::readLeague(file(dir, "lge")), rng);
     result = leaguecheck::checkLeague(dir);
     EXPECT_TRUE(result.findings.empty()) << joined(result.findings);
     EXPECT_NE(result.summary.find("season 2, state 0, 0 of 56"), std::string::npos) << result.summary;
@@ -145,84 +145,84 @@ TEST_F(LeagueCheck, EachDamageIsFound) {
     };
     const Case cases[] = {
         {"a win too many", &midSeason,
-         [](const fs::path& d) { change<lf::TeamRecord>(d, "tms", 1, [](auto& t) { t.setOwn(99, t.own(99) + 1); }); },
+         [](const fs::path& d) { change<leaguefiles::TeamRecord>(d, "tms", 1, [](auto& t) { t.setOwn(99, t.own(99) + 1); }); },
          "TEST.tms: team 1 ("},
         {"a played game shown unplayed (counted, then offered again)", &midSeason,
          [](const fs::path& d) {
-             change<lf::ScheduleRecord>(d, "sch", firstPlayedGame(d), [](auto& r) { r.setStatus('-'); });
+             change<leaguefiles::ScheduleRecord>(d, "sch", firstPlayedGame(d), [](auto& r) { r.setStatus('-'); });
          },
          ", the schedule gives "},
         {"head-to-head points", &midSeason,
-         [](const fs::path& d) { change<lf::TeamRecord>(d, "tms", 2, [](auto& t) { t.setH2hPoints(3, t.h2hPoints(3) + 7); }); },
+         [](const fs::path& d) { change<leaguefiles::TeamRecord>(d, "tms", 2, [](auto& t) { t.setH2hPoints(3, t.h2hPoints(3) + 7); }); },
          "head-to-head points against team 3"},
         {"a player's yards not in the team's totals", &midSeason,
-         [](const fs::path& d) { change<lf::PlayerRecord>(d, "pla", 6, [](auto& p) { p.setStat(2, p.stat(2) + 5); }); },
+         [](const fs::path& d) { change<leaguefiles::PlayerRecord>(d, "pla", 6, [](auto& p) { p.setStat(2, p.stat(2) + 5); }); },
          "statistic 2 of the players sums to"},
         {"an opponents' total", &midSeason,
-         [](const fs::path& d) { change<lf::TeamRecord>(d, "tms", 4, [](auto& t) { t.setOpp(12, t.opp(12) + 1); }); },
+         [](const fs::path& d) { change<leaguefiles::TeamRecord>(d, "tms", 4, [](auto& t) { t.setOpp(12, t.opp(12) + 1); }); },
          "statistic 12 of the opponents' totals"},
         {"touchdowns that their kinds do not make", &midSeason,
-         [](const fs::path& d) { change<lf::TeamRecord>(d, "tms", 5, [](auto& t) { t.setOwn(98, t.own(98) + 1); }); },
+         [](const fs::path& d) { change<leaguefiles::TeamRecord>(d, "tms", 5, [](auto& t) { t.setOwn(98, t.own(98) + 1); }); },
          "their kinds sum to"},
         {"season state behind the schedule", &finished,
          [](const fs::path& d) {
-             lf::League l = lf::readLeague(file(d, "lge"));
+             leaguefiles::League l = leaguefiles::readLeague(file(d, "lge"));
              l.state = 1;
-             lf::writeLeagueCommaForm(file(d, "lge"), l);
+             leaguefiles::writeLeagueCommaForm(file(d, "lge"), l);
          },
          "TEST.lge: season state 1, the schedule gives 2"},
         {"a team count that fixes no league", &midSeason,
          [](const fs::path& d) {
-             lf::League l = lf::readLeague(file(d, "lge"));
+             leaguefiles::League l = leaguefiles::readLeague(file(d, "lge"));
              l.teams = 10;
-             lf::writeLeagueCommaForm(file(d, "lge"), l);
+             leaguefiles::writeLeagueCommaForm(file(d, "lge"), l);
          },
          "TEST.lge: Damaged league file (no league of 10 teams"},
         {"a team file one team short", &midSeason,
-         [](const fs::path& d) { fs::resize_file(file(d, "tms"), 7 * lf::TeamRecord::Size); },
+         [](const fs::path& d) { fs::resize_file(file(d, "tms"), 7 * leaguefiles::TeamRecord::Size); },
          "TEST.tms: holds 7 records; the league needs 8"},
         {"a player file with a torn record", &midSeason,
-         [](const fs::path& d) { fs::resize_file(file(d, "pla"), 400 * lf::PlayerRecord::Size - 3); },
+         [](const fs::path& d) { fs::resize_file(file(d, "pla"), 400 * leaguefiles::PlayerRecord::Size - 3); },
          "is not a whole number of 220-byte records"},
         {"a missing champions file", &midSeason, [](const fs::path& d) { fs::remove(file(d, "chm")); },
          "File not found"},
         {"a team that plays twice in a week", &midSeason,
          [](const fs::path& d) {
-             const int a = lf::readRecord<lf::ScheduleRecord>(file(d, "sch"), 1).visitor();
-             change<lf::ScheduleRecord>(d, "sch", 2, [&](auto& r) { r.setVisitor(a); });
+             const int a = leaguefiles::readRecord<leaguefiles::ScheduleRecord>(file(d, "sch"), 1).visitor();
+             change<leaguefiles::ScheduleRecord>(d, "sch", 2, [&](auto& r) { r.setVisitor(a); });
          },
          "plays twice that week"},
         {"a postseason game in a round not set up", &midSeason,
          [](const fs::path& d) {
-             change<lf::ScheduleRecord>(d, "sch", lf::scheduleRecordNumber(15, 2, 8),
-                                        [](auto& r) { r = lf::ScheduleRecord::make('-', 1, 2, 0, 0); });
+             change<leaguefiles::ScheduleRecord>(d, "sch", leaguefiles::scheduleRecordNumber(15, 2, 8),
+                                        [](auto& r) { r = leaguefiles::ScheduleRecord::make('-', 1, 2, 0, 0); });
          },
          "holds a game of a round that is not set up"},
         {"a champion the championship game did not make", &finished,
-         [](const fs::path& d) { change<lf::ChampionRecord>(d, "chm", 1, [](auto& c) { c.setText("Somebody Else 3   Nobody 0"); }); },
+         [](const fs::path& d) { change<leaguefiles::ChampionRecord>(d, "chm", 1, [](auto& c) { c.setText("Somebody Else 3   Nobody 0"); }); },
          "season 1 champion \"Somebody Else 3   Nobody 0\""},
         {"a record from a season not yet played", &finished,
          [](const fs::path& d) {
-             change<lf::IndividualRecord>(d, "irg", 2, [](auto& r) {
+             change<leaguefiles::IndividualRecord>(d, "irg", 2, [](auto& r) {
                  r.set(r.playerName(), r.team(), r.opponent(), r.value(), 4, r.week());
              });
          },
          "TEST.irg: record 2 ("},
         {"a record from a game not played", &midSeason,
          [](const fs::path& d) {
-             change<lf::TeamBestRecord>(d, "trg", 2, [](auto& r) {
+             change<leaguefiles::TeamBestRecord>(d, "trg", 2, [](auto& r) {
                  r.set(r.team(), r.opponent(), r.value(), r.season(), 14);
              });
          },
          "a game the schedule does not show played"},
         {"a player in a slot of another position", &midSeason,
-         [](const fs::path& d) { change<lf::PlayerRecord>(d, "pla", 1, [](auto& p) { p.setPosition("KI"); }); },
+         [](const fs::path& d) { change<leaguefiles::PlayerRecord>(d, "pla", 1, [](auto& p) { p.setPosition("KI"); }); },
          "team 1 slot QB1: position \"KI\""},
         {"a rating beyond 5", &midSeason,
-         [](const fs::path& d) { change<lf::PlayerRecord>(d, "pla", 56, [](auto& p) { p.setRating(3, 7); }); },
+         [](const fs::path& d) { change<leaguefiles::PlayerRecord>(d, "pla", 56, [](auto& p) { p.setRating(3, 7); }); },
          "team 2 slot HB1: rating SPD is \"7\""},
         {"a team setting beyond its range", &midSeason,
-         [](const fs::path& d) { change<lf::TeamRecord>(d, "tms", 8, [](auto& t) { t.setSetting(6, 4); }); },
+         [](const fs::path& d) { change<leaguefiles::TeamRecord>(d, "tms", 8, [](auto& t) { t.setSetting(6, 4); }); },
          "team 8 setting 6 is \"4\""},
         {"a league pointer that leaves the folder", &midSeason,
          [](const fs::path& d) { std::ofstream(d / "league.id1", std::ios::trunc) << "../TEST\r\n"; },
@@ -248,14 +248,14 @@ TEST_F(LeagueCheck, EachDamageIsFound) {
 
 TEST_F(LeagueCheck, FinishesAChangeACrashInterruptedAndSaysSo) {
     const fs::path dir = copyOf(midSeason);
-    lf::League retitled = lf::readLeague(file(dir, "lge"));
+    leaguefiles::League retitled = leaguefiles::readLeague(file(dir, "lge"));
     retitled.title = "Renamed League";
     // A writer that dies once its change is in the journal, before any file has it.
     const pid_t child = fork();
     if (child == 0) {
-        lf::LeagueChange change;
-        change.replace(file(dir, "lge"), lf::leagueLineForm(retitled));
-        lf::commitChange(dir, change, [](const std::string& step) {
+        leaguefiles::LeagueChange change;
+        change.replace(file(dir, "lge"), leaguefiles::leagueLineForm(retitled));
+        leaguefiles::commitChange(dir, change, [](const std::string& step) {
             if (step.rfind("write ", 0) == 0) _exit(0);
         });
         _exit(1);
@@ -263,14 +263,14 @@ TEST_F(LeagueCheck, FinishesAChangeACrashInterruptedAndSaysSo) {
     int status = 0;
     waitpid(child, &status, 0);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    ASSERT_TRUE(fs::exists(dir / std::string(lf::JournalFile)));
+    ASSERT_TRUE(fs::exists(dir / std::string(leaguefiles::JournalFile)));
 
     const leaguecheck::CheckResult result = leaguecheck::checkLeague(dir);
     EXPECT_TRUE(result.findings.empty()) << joined(result.findings);
     EXPECT_NE(result.summary.find("(an interrupted change was recovered first)"), std::string::npos)
         << result.summary;
-    EXPECT_EQ(lf::readLeague(file(dir, "lge")).title, "Renamed League");
-    EXPECT_FALSE(fs::exists(dir / std::string(lf::JournalFile)));
+    EXPECT_EQ(leaguefiles::readLeague(file(dir, "lge")).title, "Renamed League");
+    EXPECT_FALSE(fs::exists(dir / std::string(leaguefiles::JournalFile)));
     fs::remove_all(dir);
 }
 
@@ -291,7 +291,7 @@ TEST_F(LeagueCheck, TheToolSaysWhatItFoundInItsExitCode) {
     EXPECT_EQ(out.rfind("leaguecheck: consistent, league TEST", 0), 0u) << out;
 
     const fs::path dir = copyOf(midSeason);
-    change<lf::TeamRecord>(dir, "tms", 1, [](auto& t) { t.setOwn(99, t.own(99) + 1); });
+    change<leaguefiles::TeamRecord>(dir, "tms", 1, [](auto& t) { t.setOwn(99, t.own(99) + 1); });
     EXPECT_EQ(runLeaguecheck("'" + dir.string() + "'", out), 1) << out;
     EXPECT_NE(out.find("\nleaguecheck: 2 findings, league TEST"), std::string::npos) << out;
     fs::remove_all(dir);

@@ -42,35 +42,35 @@ protected:
 // week plays each team once, divisions hold their own teams, records files are empty.
 void expectValidLeague(const fs::path& dir, const std::string& name, int teams) {
     SCOPED_TRACE(name);
-    ASSERT_EQ(lf::readLeagueName(dir), name);
-    const lf::League league = lf::readLeague(lf::leagueFilePath(dir, name, "lge"));
-    const auto size = *lf::leagueSize(teams);
+    ASSERT_EQ(leaguefiles::readLeagueName(dir), name);
+    const leaguefiles::League league = leaguefiles::readLeague(leaguefiles::leagueFilePath(dir, name, "lge"));
+    const auto size = *leaguefiles::leagueSize(teams);
     EXPECT_EQ(league.state, 0);
     EXPECT_EQ(league.season, 1);
     EXPECT_EQ(league.teams, teams);
     EXPECT_EQ(league.weeks, size.weeks);
     EXPECT_EQ(league.divisions, size.divisions);
     EXPECT_EQ(league.teamsPerDivision, size.teamsPerDivision);
-    EXPECT_EQ(lf::readAll<lf::TeamRecord>(lf::leagueFilePath(dir, name, "tms")).size(),
+    EXPECT_EQ(leaguefiles::readAll<leaguefiles::TeamRecord>(leaguefiles::leagueFilePath(dir, name, "tms")).size(),
               static_cast<size_t>(teams));
-    EXPECT_EQ(lf::readAll<lf::PlayerRecord>(lf::leagueFilePath(dir, name, "pla")).size(),
+    EXPECT_EQ(leaguefiles::readAll<leaguefiles::PlayerRecord>(leaguefiles::leagueFilePath(dir, name, "pla")).size(),
               static_cast<size_t>(teams) * 50);
-    for (auto t : {lf::RegularSeasonGame, lf::PlayoffGame, lf::ChampionshipGame, lf::WholeSeason}) {
-        EXPECT_EQ(lf::recordCount(lf::leagueFilePath(dir, name, lf::individualRecordsExt(t)), 60), 100);
-        EXPECT_EQ(lf::recordCount(lf::leagueFilePath(dir, name, lf::teamRecordsExt(t)), 40), 120);
+    for (auto t : {leaguefiles::RegularSeasonGame, leaguefiles::PlayoffGame, leaguefiles::ChampionshipGame, leaguefiles::WholeSeason}) {
+        EXPECT_EQ(leaguefiles::recordCount(leaguefiles::leagueFilePath(dir, name, leaguefiles::individualRecordsExt(t)), 60), 100);
+        EXPECT_EQ(leaguefiles::recordCount(leaguefiles::leagueFilePath(dir, name, leaguefiles::teamRecordsExt(t)), 40), 120);
     }
-    EXPECT_EQ(lf::recordCount(lf::leagueFilePath(dir, name, "chm"), 80), 1);
-    EXPECT_TRUE(fs::is_directory(lf::archiveFolder(dir, name)));
+    EXPECT_EQ(leaguefiles::recordCount(leaguefiles::leagueFilePath(dir, name, "chm"), 80), 1);
+    EXPECT_TRUE(fs::is_directory(leaguefiles::archiveFolder(dir, name)));
 
-    const auto schedule = lf::readAll<lf::ScheduleRecord>(lf::leagueFilePath(dir, name, "sch"));
+    const auto schedule = leaguefiles::readAll<leaguefiles::ScheduleRecord>(leaguefiles::leagueFilePath(dir, name, "sch"));
     ASSERT_EQ(schedule.size(), static_cast<size_t>((size.weeks + 4) * teams / 2));
     for (int w = 1; w <= size.weeks + 4; ++w) {
         std::set<int> seen;
         for (int g = 1; g <= teams / 2; ++g) {
-            const auto& r = schedule[lf::scheduleRecordNumber(w, g, teams) - 1];
+            const auto& r = schedule[leaguefiles::scheduleRecordNumber(w, g, teams) - 1];
             ASSERT_EQ(r.status(), '-');
             if (w > size.weeks) {
-                ASSERT_TRUE(lf::isEmptySlot(r)) << "week " << w;
+                ASSERT_TRUE(leaguefiles::isEmptySlot(r)) << "week " << w;
                 continue;
             }
             seen.insert(r.visitor());
@@ -103,10 +103,10 @@ TEST(NewLeagueShipped, MakesValidLeaguesOfAllFiveSizesFromTheShippedData) {
             << fixture::readText(league / "out.txt");
         expectValidLeague(league, name, teams);
         // Every slot holds a player of its group, numbered 1..99, renamed from the lists.
-        const auto players = lf::readAll<lf::PlayerRecord>(league / (name + ".pla"));
+        const auto players = leaguefiles::readAll<leaguefiles::PlayerRecord>(league / (name + ".pla"));
         for (size_t r = 0; r < players.size(); ++r) {
             const int slot = static_cast<int>(r % 50) + 1;
-            ASSERT_EQ(players[r].position(), lf::groupOfSlot(slot).code) << name << " record " << r + 1;
+            ASSERT_EQ(players[r].position(), leaguefiles::groupOfSlot(slot).code) << name << " record " << r + 1;
             ASSERT_GE(players[r].number(), 1);
             ASSERT_LE(players[r].number(), 99);
             ASSERT_FALSE(players[r].lastName().empty());
@@ -130,7 +130,7 @@ TEST_F(NewLeagueTool, SameSeedSameLeague) {
         EXPECT_EQ(fixture::readText(dir / "a" / (std::string("KRO.") + ext)),
                   fixture::readText(dir / "b" / (std::string("KRO.") + ext)))
             << ext;
-    EXPECT_EQ(lf::readLeague(dir / "a" / "KRO.lge").title, "Big Ten");
+    EXPECT_EQ(leaguefiles::readLeague(dir / "a" / "KRO.lge").title, "Big Ten");
 }
 
 TEST_F(NewLeagueTool, NamesTheDivisionsGivenAndKeepsTheRest) {
@@ -138,7 +138,7 @@ TEST_F(NewLeagueTool, NamesTheDivisionsGivenAndKeepsTheRest) {
                                  "' --name kro --teams 16 --divisions 'North Rim,South Rim,Gulf,Bay,Ridge'"),
               0)
         << output();
-    const auto names = lf::readLeague(dir / "KRO.lge").divisionNames;
+    const auto names = leaguefiles::readLeague(dir / "KRO.lge").divisionNames;
     EXPECT_EQ(names[0], "North Rim");
     EXPECT_EQ(names[1], "South Rim");
     EXPECT_EQ(names[2], "Gulf");
@@ -166,7 +166,7 @@ TEST_F(NewLeagueTool, RefusesBadRequestsAndWritesNothing) {
     EXPECT_EQ(newleague(dir, d + " --name X --teams 8"), 1);
     EXPECT_NE(output().find("s1t8.sea"), std::string::npos) << output();
     EXPECT_FALSE(fs::exists(dir / "X.lge"));
-    EXPECT_EQ(lf::readLeagueName(dir), "OLD");
+    EXPECT_EQ(leaguefiles::readLeagueName(dir), "OLD");
 }
 
 }  // namespace

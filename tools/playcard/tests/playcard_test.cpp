@@ -25,7 +25,7 @@ TEST(PlayCard, CommittedCardIsWhatTheGeneratorPrints) {
     ASSERT_TRUE(file) << "docs/play-card.md is missing";
     std::stringstream committed;
     committed << file.rdbuf();
-    EXPECT_EQ(committed.str(), playcard::playCard(gameHelp(), fb::loadTables(Source + "/data")))
+    EXPECT_EQ(committed.str(), playcard::playCard(gameHelp(), engine::loadTables(Source + "/data")))
         << "regenerate it: build/bin/playcard data > docs/play-card.md";
 }
 
@@ -52,7 +52,7 @@ TEST(PlayCard, ReadsEveryCodeOfTheHelpLists) {
 // A cell of the matchup table lands in the row of its play and the column of its defense:
 // each side's row shows it with the sign of its own gain.
 TEST(PlayCard, PlacesEachMatchupUnderItsPlayAndDefense) {
-    fb::Tables tables;
+    engine::Tables tables;
     tables.matchup[16][9] = 3;    // row 16 = play 27 Quick In Left, defense 09 Deep Zone
     tables.matchup[1][19] = -2;   // Plunge against the pass blitz of every side
     const std::string card = playcard::playCard(gameHelp(), tables);
@@ -64,7 +64,7 @@ TEST(PlayCard, PlacesEachMatchupUnderItsPlayAndDefense) {
 
 TEST(PlayCard, RefusesHelpListsThatDoNotMatchTheTable) {
     const std::vector<std::string_view> shortOffense = {"PLAYS", "11 - Plunge"};
-    EXPECT_THROW(playcard::playCard(playcard::readHelpTables(shortOffense, gameday::defenseHelp()), fb::Tables{}),
+    EXPECT_THROW(playcard::playCard(playcard::readHelpTables(shortOffense, gameday::defenseHelp()), engine::Tables{}),
                  std::runtime_error);
 }
 

@@ -74,13 +74,13 @@ protected:
 
     void makeLeague(int teams) {
         simseason::installData(fs::path(VELTRAN_SOURCE_DIR) / "data", dir);
-        commish::NewLeague request;
+        commissioner::NewLeague request;
         request.league.title = "Test League";
         request.league.teams = teams;
         request.name = "TEST";
-        lf::Random rng(7);
-        commish::createLeague(dir, request, rng);
-        tables = fb::loadTables(dir);
+        leaguefiles::Random rng(7);
+        commissioner::createLeague(dir, request, rng);
+        tables = engine::loadTables(dir);
     }
 
     void simseason(long long games) {
@@ -96,15 +96,15 @@ protected:
     }
 
     fs::path dir;
-    fb::Tables tables;
+    engine::Tables tables;
 };
 
 // Regular-season games of each team in the schedule.
 std::vector<int> scheduledGames(const ProjectionLeague& start) {
     std::vector<int> games(start.lg.teams.size(), 0);
     for (int w = 1; w <= start.lg.league.weeks; ++w)
-        for (const lf::ScheduleRecord& r : season::readWeek(start.lg, w))
-            if (lf::isUnplayedGame(r) || lf::isPlayedGame(r)) {
+        for (const leaguefiles::ScheduleRecord& r : season::readWeek(start.lg, w))
+            if (leaguefiles::isUnplayedGame(r) || leaguefiles::isPlayedGame(r)) {
                 ++games[static_cast<size_t>(r.visitor())];
                 ++games[static_cast<size_t>(r.home())];
             }
@@ -196,10 +196,10 @@ TEST_F(Projections, ADecidedRegularSeasonGivesTheGameProgramsPostseason) {
     const ProjectionLeague started = openProjectionLeague(dir);
     std::set<int> inRound;
     int loser = 0;
-    for (const lf::ScheduleRecord& r : season::readWeek(started.lg, started.lg.league.weeks + 1)) {
-        if (!lf::isPlayedGame(r) && !lf::isUnplayedGame(r)) continue;
+    for (const leaguefiles::ScheduleRecord& r : season::readWeek(started.lg, started.lg.league.weeks + 1)) {
+        if (!leaguefiles::isPlayedGame(r) && !leaguefiles::isUnplayedGame(r)) continue;
         inRound.insert({r.visitor(), r.home()});
-        if (lf::isPlayedGame(r)) loser = season::winnerOf(r) == r.home() ? r.visitor() : r.home();
+        if (leaguefiles::isPlayedGame(r)) loser = season::winnerOf(r) == r.home() ? r.visitor() : r.home();
     }
     EXPECT_EQ(inRound, certain);
     ASSERT_NE(loser, 0);
@@ -213,14 +213,14 @@ TEST_F(Projections, ADecidedRegularSeasonGivesTheGameProgramsPostseason) {
 TEST_F(Projections, TheToolLeavesTheLeagueAsItWasAndFilesItsTable) {
     makeLeague(8);
     simseason(5);
-    const fs::path archive = lf::archiveFolder(dir, "TEST");
+    const fs::path archive = leaguefiles::archiveFolder(dir, "TEST");
     const auto before = snapshot(dir, archive);
     const fs::path csv = dir.parent_path() / (dir.filename().string() + ".csv");
     const ToolRun run = runTool("projections", quotedDir() + " --runs 9 --seed 2 --threads 2 --csv '" +
                                                    csv.string() + "'");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(snapshot(dir, archive), before);
-    EXPECT_FALSE(fs::exists(dir / std::string(lf::JournalFile)));
+    EXPECT_FALSE(fs::exists(dir / std::string(leaguefiles::JournalFile)));
 
     const std::string report = contents(archive / "Proj001W02.txt");
     ASSERT_FALSE(report.empty());

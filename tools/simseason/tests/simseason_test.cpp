@@ -48,12 +48,12 @@ protected:
 
     void makeLeague(int teams) {
         simseason::installData(fs::path(VELTRAN_SOURCE_DIR) / "data", dir);
-        commish::NewLeague request;
+        commissioner::NewLeague request;
         request.league.title = "Test League";
         request.league.teams = teams;
         request.name = "TEST";
-        lf::Random rng(7);
-        commish::createLeague(dir, request, rng);
+        leaguefiles::Random rng(7);
+        commissioner::createLeague(dir, request, rng);
     }
 
     std::string args(const std::string& more = "") const {
@@ -64,8 +64,8 @@ protected:
         const season::SeasonLeague lg = season::openSeasonLeague(dir);
         int played = 0;
         for (int w = 1; w <= lg.league.weeks; ++w)
-            for (const lf::ScheduleRecord& r : season::readWeek(lg, w))
-                played += lf::isPlayedGame(r) ? 1 : 0;
+            for (const leaguefiles::ScheduleRecord& r : season::readWeek(lg, w))
+                played += leaguefiles::isPlayedGame(r) ? 1 : 0;
         return played;
     }
 
@@ -80,19 +80,19 @@ TEST_F(SimSeason, PlaysTheSeasonToAChampionAndThenSaysItIsComplete) {
     const season::SeasonLeague lg = season::openSeasonLeague(dir);
     EXPECT_EQ(lg.league.state, 2);
     EXPECT_EQ(playedGames(), lg.league.weeks * lg.league.teams / 2);
-    const auto champions = lf::readAll<lf::ChampionRecord>(lg.file(lf::ChampionsExt));
+    const auto champions = leaguefiles::readAll<leaguefiles::ChampionRecord>(lg.file(leaguefiles::ChampionsExt));
     ASSERT_EQ(champions.size(), 1u);
     EXPECT_NE(champions[0].text(), "NO CHAMPION");
     EXPECT_NE(first.output.find("Champion: " + champions[0].text()), std::string::npos)
         << first.output;
     EXPECT_NE(first.output.find("Nebula"), std::string::npos) << first.output;
 
-    const std::string schedule = lf::readAllBytes(lg.file("sch"), lf::ScheduleRecord::Size);
+    const std::string schedule = leaguefiles::readAllBytes(lg.file("sch"), leaguefiles::ScheduleRecord::Size);
     const ToolRun second = simseason(args());
     EXPECT_EQ(second.exitCode, 0) << second.output;
     EXPECT_NE(second.output.find("The season is complete!"), std::string::npos) << second.output;
     EXPECT_NE(second.output.find("0 games played."), std::string::npos) << second.output;
-    EXPECT_EQ(lf::readAllBytes(lg.file("sch"), lf::ScheduleRecord::Size), schedule);
+    EXPECT_EQ(leaguefiles::readAllBytes(lg.file("sch"), leaguefiles::ScheduleRecord::Size), schedule);
 }
 
 TEST_F(SimSeason, PlaysOnlyTheGamesAskedFor) {

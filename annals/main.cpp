@@ -16,7 +16,9 @@
 
 namespace {
 
-QString fromFile(const std::string& text) { return QString::fromStdString(leaguefiles::cp1252ToUtf8(text)); }
+QString fromFile(const std::string& text) {
+    return QString::fromStdString(leaguefiles::cp1252ToUtf8(text));
+}
 
 QStringList toList(const std::vector<std::string>& lines) {
     QStringList out;
@@ -32,7 +34,8 @@ int main(int argc, char** argv) {
     std::string league;
     std::vector<std::string> labels;
     try {
-        labels = leaguefiles::readRecordLabels(leaguefiles::resolve(dir, leaguefiles::RecordLabelsFile));
+        labels =
+            leaguefiles::readRecordLabels(leaguefiles::resolve(dir, leaguefiles::RecordLabelsFile));
         league = leaguefiles::readLeagueName(dir);
     } catch (const leaguefiles::FileError& e) {
         ui::messageBox(QString::fromStdString(e.what()), ui::Buttons::Ok, QStringLiteral("KRO"),
@@ -46,8 +49,8 @@ int main(int argc, char** argv) {
             annals::Seerecrd window(toList(annals::recordsView(dir, league, button, labels)));
             ui::showModal(window);
         } catch (const leaguefiles::FileError& e) {
-            ui::messageBox(QString::fromStdString(e.what()), ui::Buttons::Ok,
-                           QStringLiteral("KRO"), ui::Icon::Critical);
+            ui::messageBox(QString::fromStdString(e.what()), ui::Buttons::Ok, QStringLiteral("KRO"),
+                           ui::Icon::Critical);
         }
     }
     ui::startProgram(QStringLiteral("lobby.exe"));

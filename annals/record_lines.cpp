@@ -16,7 +16,8 @@ std::string trimRight(std::string text) {
 }
 
 std::string seasonAndWeek(int season, int week) {
-    return "    Season: " + leaguefiles::withSignPlace(season) + "  Week: " + leaguefiles::withSignPlace(week);
+    return "    Season: " + leaguefiles::withSignPlace(season) +
+           "  Week: " + leaguefiles::withSignPlace(week);
 }
 
 // Statistics 1..last with a shown label, each record's three lines built by `lines`.
@@ -42,25 +43,30 @@ std::string valueField(int value) {
     return padded.substr(padded.size() - 6);
 }
 
-std::vector<std::string> individualLines(const std::vector<std::string>& labels,
-                                         const std::vector<leaguefiles::IndividualRecord>& records) {
-    return view(labels, records, 80, [](const std::string& label, const leaguefiles::IndividualRecord& r) {
-        const uint8_t* b = r.bytes.data();
-        return std::pair{
-            label + ":  " + valueField(r.value()) + "   " + leaguefiles::upperCp1252(leaguefiles::rawText(b, 0, 20)),
-            seasonAndWeek(r.season(), r.week()) + "  " + trimRight(leaguefiles::rawText(b, 20, 15)) +
-                " vs " + trimRight(leaguefiles::rawText(b, 35, 15))};
-    });
+std::vector<std::string> individualLines(
+    const std::vector<std::string>& labels,
+    const std::vector<leaguefiles::IndividualRecord>& records) {
+    return view(labels, records, 80,
+                [](const std::string& label, const leaguefiles::IndividualRecord& r) {
+                    const uint8_t* b = r.bytes.data();
+                    return std::pair{label + ":  " + valueField(r.value()) + "   " +
+                                         leaguefiles::upperCp1252(leaguefiles::rawText(b, 0, 20)),
+                                     seasonAndWeek(r.season(), r.week()) + "  " +
+                                         trimRight(leaguefiles::rawText(b, 20, 15)) + " vs " +
+                                         trimRight(leaguefiles::rawText(b, 35, 15))};
+                });
 }
 
 std::vector<std::string> teamLines(const std::vector<std::string>& labels,
                                    const std::vector<leaguefiles::TeamBestRecord>& records) {
-    return view(labels, records, 100, [](const std::string& label, const leaguefiles::TeamBestRecord& r) {
-        const uint8_t* b = r.bytes.data();
-        return std::pair{
-            label + ":  " + valueField(r.value()) + "   " + leaguefiles::upperCp1252(leaguefiles::rawText(b, 0, 15)),
-            seasonAndWeek(r.season(), r.week()) + "   vs " + trimRight(leaguefiles::rawText(b, 15, 15))};
-    });
+    return view(labels, records, 100,
+                [](const std::string& label, const leaguefiles::TeamBestRecord& r) {
+                    const uint8_t* b = r.bytes.data();
+                    return std::pair{label + ":  " + valueField(r.value()) + "   " +
+                                         leaguefiles::upperCp1252(leaguefiles::rawText(b, 0, 15)),
+                                     seasonAndWeek(r.season(), r.week()) + "   vs " +
+                                         trimRight(leaguefiles::rawText(b, 15, 15))};
+                });
 }
 
 std::vector<std::string> championLines(const std::vector<leaguefiles::ChampionRecord>& champions) {

@@ -14,7 +14,8 @@ Basemenu::Basemenu(const QString& leagueName, QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     const auto& captions = menuCaptions();
     for (int i = 0; i < int(captions.size()); ++i) {
-        auto* button = new QPushButton(QString::fromUtf8(captions[i].data(), captions[i].size()), this);
+        auto* button =
+            new QPushButton(QString::fromUtf8(captions[i].data(), captions[i].size()), this);
         button->setObjectName(QStringLiteral("Command1_%1").arg(i));
         button->setAutoDefault(false);
         button->setMinimumWidth(260);

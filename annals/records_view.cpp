@@ -21,10 +21,16 @@ std::vector<R> readTable(const std::filesystem::path& file, size_t needed) {
 }  // namespace
 
 const std::array<std::string_view, 10>& menuCaptions() {
-    static const std::array<std::string_view, 10> captions = {
-        "Game: Individual", "Playoff: Individual", "Stellar Bowl: Individual",
-        "Season: Individual", "Game: Team", "Playoff: Team", "Stellar Bowl: Team",
-        "Season: Team", "Past Champions", "Exit"};
+    static const std::array<std::string_view, 10> captions = {"Game: Individual",
+                                                              "Playoff: Individual",
+                                                              "Stellar Bowl: Individual",
+                                                              "Season: Individual",
+                                                              "Game: Team",
+                                                              "Playoff: Team",
+                                                              "Stellar Bowl: Team",
+                                                              "Season: Team",
+                                                              "Past Champions",
+                                                              "Exit"};
     return captions;
 }
 
@@ -40,7 +46,8 @@ std::vector<std::string> recordsView(const std::filesystem::path& dir, std::stri
         return teamLines(labels, readTable<leaguefiles::TeamBestRecord>(
                                      leaguefiles::leagueFilePath(dir, league, ext), 100));
     }
-    return championLines(leaguefiles::readChampions(leaguefiles::leagueFilePath(dir, league, leaguefiles::ChampionsExt)));
+    return championLines(leaguefiles::readChampions(
+        leaguefiles::leagueFilePath(dir, league, leaguefiles::ChampionsExt)));
 }
 
 }  // namespace annals

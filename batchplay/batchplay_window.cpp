@@ -142,7 +142,9 @@ void BatchplayWindow::lookFor(Purpose purpose) {
 }
 
 void BatchplayWindow::lookDone() {
-    if (!pending_.valid() || pending_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    if (!pending_.valid() ||
+        pending_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return;
     pump_->stop();
     const Purpose purpose = purpose_;
     Look look;
@@ -249,8 +251,8 @@ void BatchplayWindow::closeEvent(QCloseEvent* event) {
     if (isMinimized()) showNormal();
     try {
         const QPoint at = pos();
-        writeOptions(leaguefiles::resolve(leaguefiles::leagueDirectory(), OptionsFile), stayOnTop_->isChecked(),
-                     at.y() * TwipsPerPixel, at.x() * TwipsPerPixel);
+        writeOptions(leaguefiles::resolve(leaguefiles::leagueDirectory(), OptionsFile),
+                     stayOnTop_->isChecked(), at.y() * TwipsPerPixel, at.x() * TwipsPerPixel);
     } catch (const std::exception&) {
         // The simulator ends all the same; it only forgets its place.
     }

@@ -9,18 +9,19 @@ namespace batchplay {
 namespace {
 
 bool sameText(const std::string& a, const std::string& b) {
-    return std::ranges::equal(a, b, [](unsigned char x, unsigned char y) {
-        return std::tolower(x) == std::tolower(y);
-    });
+    return std::ranges::equal(
+        a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
 }  // namespace
 
-std::vector<const Window*> findLike(const std::vector<Window>& windows, const std::string& titlePattern,
+std::vector<const Window*> findLike(const std::vector<Window>& windows,
+                                    const std::string& titlePattern,
                                     const std::string& classPattern) {
     std::vector<const Window*> found;
     for (const Window& w : windows)
-        if (ui::titleMatches(titlePattern, w.title) && ui::titleMatches(classPattern, w.windowClass))
+        if (ui::titleMatches(titlePattern, w.title) &&
+            ui::titleMatches(classPattern, w.windowClass))
             found.push_back(&w);
     return found;
 }
@@ -28,8 +29,7 @@ std::vector<const Window*> findLike(const std::vector<Window>& windows, const st
 const Window* findExact(const std::vector<Window>& windows, const std::string& title,
                         const std::string& classPattern) {
     for (const Window& w : windows)
-        if (sameText(title, w.title) && ui::titleMatches(classPattern, w.windowClass))
-            return &w;
+        if (sameText(title, w.title) && ui::titleMatches(classPattern, w.windowClass)) return &w;
     return nullptr;
 }
 

@@ -13,7 +13,8 @@ using ui::automation::Control;
 using ui::automation::Window;
 
 // Every window whose title matches titlePattern and whose class matches classPattern.
-std::vector<const Window*> findLike(const std::vector<Window>& windows, const std::string& titlePattern,
+std::vector<const Window*> findLike(const std::vector<Window>& windows,
+                                    const std::string& titlePattern,
                                     const std::string& classPattern);
 
 // The first window titled exactly title (without case) whose class matches classPattern.

@@ -5,8 +5,8 @@
 
 int main(int argc, char** argv) {
     ui::Program program(argc, argv, "batchplay");
-    const batchplay::Options options =
-        batchplay::readOptions(leaguefiles::resolve(leaguefiles::leagueDirectory(), batchplay::OptionsFile));
+    const batchplay::Options options = batchplay::readOptions(
+        leaguefiles::resolve(leaguefiles::leagueDirectory(), batchplay::OptionsFile));
     batchplay::BatchplayWindow window(options);
     window.show();
     return program.run();

@@ -20,11 +20,14 @@ const Window* weekDisplay(const std::vector<Window>& windows) {
     return found.front();
 }
 
-bool passedOver(const Run& run, const Window& w) { return w.pid == run.pressedPid && w.id == run.pressedId; }
+bool passedOver(const Run& run, const Window& w) {
+    return w.pid == run.pressedPid && w.id == run.pressedId;
+}
 
 // The first window titled title, of classPattern, that can take a press of caption now.
-std::optional<Press> pressable(const Run& run, const std::vector<Window>& windows, const std::string& title,
-                               const std::string& classPattern, const std::string& caption) {
+std::optional<Press> pressable(const Run& run, const std::vector<Window>& windows,
+                               const std::string& title, const std::string& classPattern,
+                               const std::string& caption) {
     for (const Window& w : windows) {
         if (passedOver(run, w) || w.blocked) continue;
         if (findExact({w}, title, classPattern) == nullptr) continue;
@@ -39,7 +42,8 @@ std::optional<Press> kroBoxOk(const Run& run, const std::vector<Window>& windows
 
 std::optional<Press> seasonComplete(const Run& run, const std::vector<Window>& windows) {
     for (const Window& w : windows) {
-        if (passedOver(run, w) || w.windowClass != DialogClass || labelsLike(w, "*season is complete*") != 1)
+        if (passedOver(run, w) || w.windowClass != DialogClass ||
+            labelsLike(w, "*season is complete*") != 1)
             continue;
         std::optional<Press> ok = pressable(run, {w}, run.leagueTitle, DialogClass, "OK");
         if (ok) {
@@ -61,8 +65,9 @@ Detection detect(const std::vector<Window>& windows) {
     const Window* week = weekDisplay(windows);
     if (week == nullptr) return {NotDetected, Searching, false};
     const size_t at = week->title.find(SeasonMark);
-    const std::string season =
-        at == std::string::npos ? std::string() : week->title.substr(at + std::string(SeasonMark).size());
+    const std::string season = at == std::string::npos
+                                   ? std::string()
+                                   : week->title.substr(at + std::string(SeasonMark).size());
     return {leagueTitleOf(week->title) + " Season #" + season, "Status: Ready", true};
 }
 
@@ -105,7 +110,8 @@ std::optional<Press> nextPress(const Run& run, const std::vector<Window>& window
             return kroBoxOk(run, windows);
         case Stage::Welcome:
             if (auto ok = kroBoxOk(run, windows)) return ok;
-            return pressable(run, windows, "Welcome To The Veltran Football League", "*", "Play Game");
+            return pressable(run, windows, "Welcome To The Veltran Football League", "*",
+                             "Play Game");
         case Stage::Coaches:
             return pressable(run, windows, "Select Coaches", "*", "Play The Game");
         case Stage::Statistics:

@@ -71,7 +71,8 @@ Outcome pressed(Run& run, const Press& press);
 
 inline constexpr const char* NoGamesMessage = "You must input the number of games to simulate!";
 inline constexpr const char* NotOpenMessage = "You must have KRO open to the Season Game window!";
-inline constexpr const char* SeasonOverMessage = "The simulation has halted because the season is over!";
+inline constexpr const char* SeasonOverMessage =
+    "The simulation has halted because the season is over!";
 inline constexpr const char* UnknownErrorMessage = "An unknown error has occured while simulating.";
 
 }  // namespace batchplay

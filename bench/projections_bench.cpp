@@ -17,25 +17,26 @@ namespace {
 namespace fs = std::filesystem;
 
 void Projection(benchmark::State& state) {
-  const fs::path dir = fs::temp_directory_path() / ("projections-bench-" + std::to_string(getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  simseason::installData(fs::path(VELTRAN_SOURCE_DIR) / "data", dir);
-  commissioner::NewLeague request;
-  request.league.teams = 32;
-  request.name = "BENCH";
-  leaguefiles::Random random(2026);
-  commissioner::createLeague(dir, request, random);
-  const projections::ProjectionLeague start = projections::openProjectionLeague(dir);
-  const engine::Tables tables = engine::loadTables(dir);
-  fs::remove_all(dir);
+    const fs::path dir =
+        fs::temp_directory_path() / ("projections-bench-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    simseason::installData(fs::path(VELTRAN_SOURCE_DIR) / "data", dir);
+    commissioner::NewLeague request;
+    request.league.teams = 32;
+    request.name = "BENCH";
+    leaguefiles::Random random(2026);
+    commissioner::createLeague(dir, request, random);
+    const projections::ProjectionLeague start = projections::openProjectionLeague(dir);
+    const engine::Tables tables = engine::loadTables(dir);
+    fs::remove_all(dir);
 
-  const long long runs = state.range(0);
-  const int threads = static_cast<int>(state.range(1));
-  long long games = 0;
-  for (auto _ : state)
-    games += projections::runProjection(start, tables, runs, 1, threads).games;
-  state.counters["games/s"] = benchmark::Counter(static_cast<double>(games), benchmark::Counter::kIsRate);
+    const long long runs = state.range(0);
+    const int threads = static_cast<int>(state.range(1));
+    long long games = 0;
+    for (auto _ : state) games += projections::runProjection(start, tables, runs, 1, threads).games;
+    state.counters["games/s"] =
+        benchmark::Counter(static_cast<double>(games), benchmark::Counter::kIsRate);
 }
 BENCHMARK(Projection)
     ->Args({1000, 2})

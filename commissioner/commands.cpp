@@ -33,7 +33,8 @@ void selectLeague(const std::filesystem::path& dir) {
     try {
         const std::string old = upper(leaguefiles::readLeagueName(dir));
         const QString result = runSelectWindow(dir, QString::fromStdString(old));
-        if (const auto name = chosenLeague(result.toStdString(), old)) leaguefiles::writeLeagueName(dir, *name);
+        if (const auto name = chosenLeague(result.toStdString(), old))
+            leaguefiles::writeLeagueName(dir, *name);
     } catch (const leaguefiles::FileError& e) {
         tell(e.what());
     }
@@ -46,7 +47,8 @@ void editLeague(const std::filesystem::path& dir) {
         const leaguefiles::League league = leaguefiles::readLeague(file);
         const auto form = settingsForEdit(league);
         if (!form) throw leaguefiles::FileError("League file holds no league size", file);
-        const auto edited = runSettingsForm(QStringLiteral("Edit the Default League"), *form, league);
+        const auto edited =
+            runSettingsForm(QStringLiteral("Edit the Default League"), *form, league);
         if (edited) saveLeagueEdit(dir, file, *edited);
     } catch (const leaguefiles::FileError& e) {
         tell(e.what());
@@ -70,7 +72,8 @@ void createNewLeague(const std::filesystem::path& dir, leaguefiles::Random& rng)
         // The labels need the team templates; without them nothing can be created.
         const auto templates = leaguefiles::resolve(dir, leaguefiles::TeamTemplatesFile);
         std::array<std::string, 32> labels;
-        for (int g = 1; g <= leaguefiles::TemplateTeams; ++g) labels[g - 1] = teamLabel(leaguefiles::readTemplateTeam(templates, g));
+        for (int g = 1; g <= leaguefiles::TemplateTeams; ++g)
+            labels[g - 1] = teamLabel(leaguefiles::readTemplateTeam(templates, g));
         request.placement = runTeamScreen(request.league, labels);
         createLeague(dir, request, rng);
     } catch (const leaguefiles::FileError& e) {

@@ -25,18 +25,21 @@ struct Templates {
 };
 
 Templates readTemplates(const fs::path& dir) {
-    return {leaguefiles::readTeamTemplates(leaguefiles::resolve(dir, leaguefiles::TeamTemplatesFile)),
-            leaguefiles::readPlayerTemplates(leaguefiles::resolve(dir, leaguefiles::PlayerTemplatesFile))};
+    return {
+        leaguefiles::readTeamTemplates(leaguefiles::resolve(dir, leaguefiles::TeamTemplatesFile)),
+        leaguefiles::readPlayerTemplates(
+            leaguefiles::resolve(dir, leaguefiles::PlayerTemplatesFile))};
 }
 
 std::vector<leaguefiles::PlayerRecord> makePlayers(const fs::path& dir, const NewLeague& r,
-                                          const Templates& t, leaguefiles::Random& rng) {
+                                                   const Templates& t, leaguefiles::Random& rng) {
     const int n = r.league.teams;
     std::vector<leaguefiles::PlayerRecord> players;
     players.reserve(static_cast<size_t>(n) * leaguefiles::SlotsPerTeam);
     for (int j = 1; j <= n; ++j)
         for (int k = 1; k <= leaguefiles::SlotsPerTeam; ++k) {
-            leaguefiles::PlayerRecord p = t.players[leaguefiles::playerRecordNumber(r.placement[j], k) - 1];
+            leaguefiles::PlayerRecord p =
+                t.players[leaguefiles::playerRecordNumber(r.placement[j], k) - 1];
             if (p.number() < 1 || p.number() > 99) p.setNumber(99);
             if (r.resetYears) {
                 p.setYears(0);
@@ -79,7 +82,8 @@ fs::path prepareArchive(const fs::path& dir, const std::string& name) {
 // An emptied archive folder spelled in another case takes the new league's spelling.
 void respellArchive(const fs::path& archive, const fs::path& spelled) {
     std::error_code ec;
-    if (archive.filename() != spelled.filename() && fs::is_empty(archive, ec)) fs::rename(archive, spelled, ec);
+    if (archive.filename() != spelled.filename() && fs::is_empty(archive, ec))
+        fs::rename(archive, spelled, ec);
 }
 
 }  // namespace
@@ -109,7 +113,9 @@ std::string createdMessage(const std::string& name) {
 void createLeague(const fs::path& dir, const NewLeague& request, leaguefiles::Random& rng) {
     NewLeague r = request;
     const auto size = leaguefiles::leagueSize(r.league.teams);
-    if (!size) throw leaguefiles::FileError("No such league size: " + std::to_string(r.league.teams) + " teams");
+    if (!size)
+        throw leaguefiles::FileError("No such league size: " + std::to_string(r.league.teams) +
+                                     " teams");
     r.league.state = 0;
     r.league.season = 1;
     r.league.weeks = size->weeks;
@@ -146,9 +152,12 @@ void createLeague(const fs::path& dir, const NewLeague& request, leaguefiles::Ra
     put(file("lge"), leaguefiles::leagueLineForm(r.league));
     put(file("tms"), recordBytes(teams));
     put(file("pla"), recordBytes(players));
-    for (auto table : {leaguefiles::RegularSeasonGame, leaguefiles::PlayoffGame, leaguefiles::ChampionshipGame, leaguefiles::WholeSeason}) {
-        put(file(leaguefiles::individualRecordsExt(table)), recordBytes(leaguefiles::initialIndividualRecords()));
-        put(file(leaguefiles::teamRecordsExt(table)), recordBytes(leaguefiles::initialTeamBestRecords()));
+    for (auto table : {leaguefiles::RegularSeasonGame, leaguefiles::PlayoffGame,
+                       leaguefiles::ChampionshipGame, leaguefiles::WholeSeason}) {
+        put(file(leaguefiles::individualRecordsExt(table)),
+            recordBytes(leaguefiles::initialIndividualRecords()));
+        put(file(leaguefiles::teamRecordsExt(table)),
+            recordBytes(leaguefiles::initialTeamBestRecords()));
     }
     put(file(leaguefiles::ChampionsExt), recordBytes(leaguefiles::initialChampions()));
     put(file("sch"), recordBytes(schedule));

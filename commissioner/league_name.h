@@ -14,6 +14,7 @@ std::optional<std::string> leagueNameFrom(std::string_view typed);
 
 // The message shown for a name that cannot be used.
 inline constexpr std::string_view IllegalNameMessage =
-    "            ILLEGAL NAME:\rMust be letters and numerals only\rNo Extension (as in .LGE) allowed.";
+    "            ILLEGAL NAME:\rMust be letters and numerals only\rNo Extension (as in .LGE) "
+    "allowed.";
 
 }  // namespace commissioner

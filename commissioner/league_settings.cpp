@@ -30,7 +30,8 @@ std::optional<LeagueSettings> settingsForEdit(const leaguefiles::League& league)
     return form;
 }
 
-std::optional<leaguefiles::League> saveSettings(const LeagueSettings& form, const leaguefiles::League& base) {
+std::optional<leaguefiles::League> saveSettings(const LeagueSettings& form,
+                                                const leaguefiles::League& base) {
     const auto size = leaguefiles::leagueSize(form.teams);
     if (!size) return std::nullopt;
     leaguefiles::League league = base;

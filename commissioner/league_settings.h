@@ -39,7 +39,8 @@ std::optional<LeagueSettings> settingsForEdit(const leaguefiles::League& league)
 
 // "Save": the league the form describes, W, D and T from the size table; state and season
 // are taken from `base`. Nothing when the team count is not a league size.
-std::optional<leaguefiles::League> saveSettings(const LeagueSettings& form, const leaguefiles::League& base = {});
+std::optional<leaguefiles::League> saveSettings(const LeagueSettings& form,
+                                                const leaguefiles::League& base = {});
 
 // Writes an edit of the league file (title and division names) as one change. The file is
 // read again inside the change and only those fields are taken from `edited`, so a state

@@ -43,9 +43,15 @@ int main(int argc, char** argv) {
     const auto dir = leaguefiles::leagueDirectory();
     for (;;) {
         switch (menuChoice()) {
-            case 0: commissioner::selectLeague(dir); break;
-            case 1: commissioner::editLeague(dir); break;
-            case 2: commissioner::createNewLeague(dir, rng); break;
+            case 0:
+                commissioner::selectLeague(dir);
+                break;
+            case 1:
+                commissioner::editLeague(dir);
+                break;
+            case 2:
+                commissioner::createNewLeague(dir, rng);
+                break;
             default:
                 ui::startProgram(QStringLiteral("lobby.exe"));
                 return 0;

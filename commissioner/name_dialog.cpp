@@ -44,7 +44,8 @@ std::optional<ChosenName> runNameDialog(const std::filesystem::path& dir) {
     // Choosing a listed league offers its name, to replace it.
     QObject::connect(list, &QListWidget::itemSelectionChanged, &dialog, [list, saveAs] {
         const auto items = list->selectedItems();
-        if (!items.isEmpty()) saveAs->setText(items.first()->text().section(QLatin1Char('.'), 0, 0));
+        if (!items.isEmpty())
+            saveAs->setText(items.first()->text().section(QLatin1Char('.'), 0, 0));
     });
 
     ChosenName chosen;

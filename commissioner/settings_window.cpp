@@ -20,9 +20,12 @@ namespace {
 
 QColor colourOf(BoxColour c) {
     switch (c) {
-        case BoxColour::Blue: return QColor(0, 0, 200);
-        case BoxColour::Red: return QColor(200, 0, 0);
-        case BoxColour::Grey: break;
+        case BoxColour::Blue:
+            return QColor(0, 0, 200);
+        case BoxColour::Red:
+            return QColor(200, 0, 0);
+        case BoxColour::Grey:
+            break;
     }
     return QColor(128, 128, 128);
 }
@@ -30,7 +33,7 @@ QColor colourOf(BoxColour c) {
 }  // namespace
 
 std::optional<leaguefiles::League> runSettingsForm(const QString& caption, LeagueSettings form,
-                                          const leaguefiles::League& base) {
+                                                   const leaguefiles::League& base) {
     QDialog dialog;
     dialog.setObjectName(QStringLiteral("Changlge"));
     dialog.setWindowTitle(caption);

@@ -15,9 +15,7 @@ void exchangePlaces(Placement& placement, int a, int b) {
     std::swap(placement[a], placement[b]);
 }
 
-int divisionOfPlace(int place, int teamsPerDivision) {
-    return (place - 1) / teamsPerDivision + 1;
-}
+int divisionOfPlace(int place, int teamsPerDivision) { return (place - 1) / teamsPerDivision + 1; }
 
 std::string teamLabel(const leaguefiles::TeamRecord& team) {
     std::string city = team.city();

@@ -25,7 +25,8 @@ QLabel* heading(QDialog& dialog, const QString& name, const QString& text) {
 
 }  // namespace
 
-Placement runTeamScreen(const leaguefiles::League& league, const std::array<std::string, 32>& labels) {
+Placement runTeamScreen(const leaguefiles::League& league,
+                        const std::array<std::string, 32>& labels) {
     Placement placement = identityPlacement();
     QDialog dialog;
     dialog.setObjectName(QStringLiteral("Newlge"));
@@ -64,10 +65,12 @@ Placement runTeamScreen(const leaguefiles::League& league, const std::array<std:
         for (int k = 1; k <= t; ++k) grid->addWidget(teams[(div - 1) * t + k - 1], row++, column);
         rows = std::max(rows, row);
     }
-    auto* unassigned = heading(dialog, QStringLiteral("lblUnassigned"), QStringLiteral("UNASSIGNED"));
+    auto* unassigned =
+        heading(dialog, QStringLiteral("lblUnassigned"), QStringLiteral("UNASSIGNED"));
     grid->addWidget(unassigned, rows++, 0, 1, 2);
     unassigned->setVisible(n < 32);
-    for (int j = n + 1; j <= 32; ++j) grid->addWidget(teams[j - 1], rows + (j - n - 1) / 2, (j - n - 1) % 2);
+    for (int j = n + 1; j <= 32; ++j)
+        grid->addWidget(teams[j - 1], rows + (j - n - 1) / 2, (j - n - 1) % 2);
     rows += (32 - n + 1) / 2;
 
     auto* exit = new QPushButton(QStringLiteral("Exit"), &dialog);

@@ -10,6 +10,7 @@ namespace commissioner {
 
 // Shows the 32 template teams placed in the league's divisions and under "UNASSIGNED";
 // dropping one team onto another exchanges them. Returns the placement on "Exit".
-Placement runTeamScreen(const leaguefiles::League& league, const std::array<std::string, 32>& labels);
+Placement runTeamScreen(const leaguefiles::League& league,
+                        const std::array<std::string, 32>& labels);
 
 }  // namespace commissioner

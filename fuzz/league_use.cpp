@@ -42,10 +42,12 @@ void useLeague() {
         tally::entireLeague(view);
         tally::leagueTotals(view, tally::Side::Offence);
         tally::leagueTotals(view, tally::Side::Defence);
-        for (int i = 0; i < static_cast<int>(tally::leaderCategories().size()); ++i) tally::leaders(view, i);
+        for (int i = 0; i < static_cast<int>(tally::leaderCategories().size()); ++i)
+            tally::leaders(view, i);
     });
     readOrRefuse([&] {
-        const auto labels = leaguefiles::readRecordLabels(leaguefiles::resolve(dir, leaguefiles::RecordLabelsFile));
+        const auto labels =
+            leaguefiles::readRecordLabels(leaguefiles::resolve(dir, leaguefiles::RecordLabelsFile));
         for (int button = 0; button < annals::ExitButton; ++button)
             annals::recordsView(dir, LeagueName, button, labels);
     });

@@ -42,7 +42,8 @@ private:
 }  // namespace
 
 QString shownEntry(const QString& entry, bool masked) {
-    if (masked && !entry.isEmpty() && entry[0].isDigit()) return QString(entry.size(), QLatin1Char('X'));
+    if (masked && !entry.isEmpty() && entry[0].isDigit())
+        return QString(entry.size(), QLatin1Char('X'));
     return entry;
 }
 

@@ -9,8 +9,8 @@ namespace gameday {
 
 struct CallBox {
     bool offense = true;
-    bool masked = false;     // an offensive call is shown as X's while both sides are human
-    QStringList formation;   // defence only: the offense's line-up places 1..6
+    bool masked = false;    // an offensive call is shown as X's while both sides are human
+    QStringList formation;  // defence only: the offense's line-up places 1..6
 };
 
 QString askCall(const CallBox& box);

@@ -92,13 +92,14 @@ int selectCoaches(const QString& visitorName, const QString& homeName) {
                         3, QStringLiteral("Play the Game"));
 }
 
-engine::ConversionAnswer conversionForm(const engine::ConversionView& v, bool changeControlOffered) {
+engine::ConversionAnswer conversionForm(const engine::ConversionView& v,
+                                        bool changeControlOffered) {
     QDialog form(ui::backgroundWindow());
     newForm(form, "Extrapt", qtext(v.caption));
     addLabel(form, "Label2", qtext(v.label));
-    const auto options = addOptions(
-        form, {QStringLiteral("Extra Point"), QStringLiteral("2 Point Conversion")},
-        v.preselected == 'S' ? 1 : 0);
+    const auto options =
+        addOptions(form, {QStringLiteral("Extra Point"), QStringLiteral("2 Point Conversion")},
+                   v.preselected == 'S' ? 1 : 0);
     for (QRadioButton* o : options) o->setVisible(v.showOptions && v.conversionMode != 0);
     QPushButton* go = addButton(form, "Command1", qtext(v.command1Caption));
     go->setVisible(v.showCommand1);
@@ -147,7 +148,8 @@ bool penaltyForm(const engine::PenaltyView& v) {
     const auto options = addOptions(form, {qtext(v.acceptText), qtext(v.declineText)}, -1);
     options[0]->setVisible(v.showAccept);
     options[1]->setVisible(v.showDecline);
-    for (QRadioButton* o : options) QObject::connect(o, &QRadioButton::clicked, &form, &QDialog::accept);
+    for (QRadioButton* o : options)
+        QObject::connect(o, &QRadioButton::clicked, &form, &QDialog::accept);
     if (ui::showModal(form) != QDialog::Accepted) return v.showAccept;
     return options[0]->isChecked();
 }

@@ -2,10 +2,10 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <QGridLayout>
 
 #include "gameday/qtext.h"
 #include "ui/fixed_list.h"

@@ -5,8 +5,8 @@
 
 namespace gameday {
 
-const std::vector<std::string_view>& offenseHelp();   // plays, runners, formations, commands
-const std::vector<std::string_view>& defenseHelp();   // formations, plays and blitzes
+const std::vector<std::string_view>& offenseHelp();  // plays, runners, formations, commands
+const std::vector<std::string_view>& defenseHelp();  // formations, plays and blitzes
 inline constexpr std::string_view OffenseCallHelp =
     "Play Call = Play + Runner/Receiver + Formation (e.g. 1525)";
 inline constexpr std::string_view DefenseCallHelp = "Play Call = Formation + Play/Blitz (e.g. 605)";

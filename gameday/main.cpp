@@ -5,7 +5,6 @@
 
 #include "gameday/engine/game.h"
 #include "gameday/engine/tables.h"
-#include "gameday/statistics_window.h"
 #include "gameday/game_choice_window.h"
 #include "gameday/qtext.h"
 #include "gameday/scoreboard.h"
@@ -13,6 +12,7 @@
 #include "gameday/season/game_setup.h"
 #include "gameday/season/postseason.h"
 #include "gameday/season/save_game.h"
+#include "gameday/statistics_window.h"
 #include "gameday/window_seam.h"
 #include "gameday/work_area.h"
 #include "leaguefiles/error.h"
@@ -24,7 +24,8 @@
 namespace {
 
 void showError(const std::exception& e) {
-    ui::messageBox(gameday::qtext(e.what()), ui::Buttons::Ok, QStringLiteral("KRO"), ui::Icon::Critical);
+    ui::messageBox(gameday::qtext(e.what()), ui::Buttons::Ok, QStringLiteral("KRO"),
+                   ui::Icon::Critical);
 }
 
 uint64_t clockSeed() {
@@ -32,7 +33,8 @@ uint64_t clockSeed() {
 }
 
 // The game to play, or nothing when the user cancels or the season is over.
-std::optional<season::GameChoice> chooseGame(season::SeasonLeague& lg, leaguefiles::Random& random) {
+std::optional<season::GameChoice> chooseGame(season::SeasonLeague& lg,
+                                             leaguefiles::Random& random) {
     const QString title = gameday::qtext(lg.league.title);
     const season::ShowMessage show = [](const std::string& text, const std::string& boxTitle) {
         ui::messageBox(gameday::qtext(text), ui::Buttons::Ok, gameday::qtext(boxTitle));
@@ -73,12 +75,14 @@ int main(int argc, char** argv) {
     }
 
     if (choice) {
-        const gameday::StatsContext stats{lg.league.season, leaguefiles::archiveFolder(dir, lg.name)};
+        const gameday::StatsContext stats{lg.league.season,
+                                          leaguefiles::archiveFolder(dir, lg.name)};
         gameday::Scorebrd scoreboard;
         gameday::WindowSeam seam(scoreboard, stats, gameday::changeControlOffered(dir));
         engine::GameState g;
         leaguefiles::Random gameRandom(clockSeed());
-        if (engine::playGame(g, setup, tables, gameRandom, seam) == engine::GameEnd::Abandoned) return 0;
+        if (engine::playGame(g, setup, tables, gameRandom, seam) == engine::GameEnd::Abandoned)
+            return 0;
         season::setResultFlags(g);
         scoreboard.hide();
         gameday::showGameStatistics(g, stats);

@@ -12,7 +12,9 @@ namespace gameday {
 inline QString qtext(const std::string& bytes) {
     return QString::fromStdString(leaguefiles::cp1252ToUtf8(bytes));
 }
-inline std::string bytes(const QString& text) { return leaguefiles::utf8ToCp1252(text.toStdString()); }
+inline std::string bytes(const QString& text) {
+    return leaguefiles::utf8ToCp1252(text.toStdString());
+}
 inline QStringList qlines(const std::vector<std::string>& lines) {
     QStringList out;
     for (const std::string& line : lines) out.append(qtext(line));

@@ -66,7 +66,8 @@ Scorebrd::Scorebrd() {
         auto* list = new ui::FixedList(this, 70);
         list->setObjectName(QString::fromLatin1(name));
         QStringList lines;
-        for (std::string_view line : text) lines << QString::fromLatin1(line.data(), static_cast<int>(line.size()));
+        for (std::string_view line : text)
+            lines << QString::fromLatin1(line.data(), static_cast<int>(line.size()));
         list->setLines(lines);
         list->setGeometry(640, 10, 590, 470);
         list->hide();

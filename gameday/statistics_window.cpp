@@ -1,9 +1,9 @@
 #include "gameday/statistics_window.h"
 
 #include <QDialog>
+#include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <QHBoxLayout>
 
 #include "gameday/qtext.h"
 #include "gameday/season/box_score.h"
@@ -19,8 +19,8 @@ namespace {
 enum class Next { Exit, Toggle };
 
 Next showView(const engine::GameState& g, const StatsContext& context, bool displayingEvents) {
-    const QString caption = QString::fromLatin1(displayingEvents ? season::EventsCaption
-                                                                 : season::BoxScoreCaption);
+    const QString caption =
+        QString::fromLatin1(displayingEvents ? season::EventsCaption : season::BoxScoreCaption);
     const QStringList lines =
         qlines(displayingEvents ? season::gameEventsLines(g) : season::boxScoreLines(g));
     QDialog form(ui::backgroundWindow());
@@ -43,7 +43,7 @@ Next showView(const engine::GameState& g, const StatsContext& context, bool disp
         return b;
     };
     QPushButton* plays = button("cmdPlays", displayingEvents ? QStringLiteral("Show Stats")
-                                                              : QStringLiteral("Show Events"));
+                                                             : QStringLiteral("Show Events"));
     QPushButton* print = button("cmdPrint", QStringLiteral("Print"));
     QPushButton* exitButton = button("cmdExit", QStringLiteral("Exit"));
     exitButton->setDefault(true);

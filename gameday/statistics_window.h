@@ -14,6 +14,7 @@ struct StatsContext {
 
 // Shows the box score first; toggling closes the window and opens it again with the other
 // view. Returns when "Exit" closes it.
-void showGameStatistics(const engine::GameState& g, const StatsContext& context, bool events = false);
+void showGameStatistics(const engine::GameState& g, const StatsContext& context,
+                        bool events = false);
 
 }  // namespace gameday

@@ -24,7 +24,8 @@ constexpr int kLineupSlots[] = {1,  4,  6,  7,  10, 11, 12, 13, 16, 17, 19, 21, 
                                 28, 31, 32, 34, 35, 36, 37, 41, 42, 43, 45, 46, 47, 49, 50};
 
 bool inLineup(int slot) {
-    return std::find(std::begin(kLineupSlots), std::end(kLineupSlots), slot) != std::end(kLineupSlots);
+    return std::find(std::begin(kLineupSlots), std::end(kLineupSlots), slot) !=
+           std::end(kLineupSlots);
 }
 
 // Line-up slots white on blue, the others black on grey; an injured player's text black.
@@ -50,7 +51,8 @@ void showSubstitution(engine::GameState& g, int side) {
     const auto show = [&](int slot) {
         const engine::Side& s = g.side[side];
         const engine::Player& p = s.roster[s.depth[slot]];
-        QString line = QString::fromStdString(leaguefiles::slotLabel(slot)) + QLatin1Char(' ') + qtext(p.name);
+        QString line =
+            QString::fromStdString(leaguefiles::slotLabel(slot)) + QLatin1Char(' ') + qtext(p.name);
         const int out = engine::injuryQuarters(p);
         if (out > 0) line += QStringLiteral(" (%1)").arg(out);
         labels[slot]->setText(line);

@@ -1,7 +1,7 @@
 #include "gameday/window_seam.h"
 
-#include "gameday/forms.h"
 #include "gameday/call_box.h"
+#include "gameday/forms.h"
 #include "gameday/qtext.h"
 #include "gameday/substitution_window.h"
 #include "leaguefiles/error.h"
@@ -23,7 +23,9 @@ bool changeControlOffered(const std::filesystem::path& dir) {
 }
 
 WindowSeam::WindowSeam(Scorebrd& scoreboard, StatsContext stats, bool changeControlOffered)
-    : scoreboard_(scoreboard), stats_(std::move(stats)), changeControlOffered_(changeControlOffered) {}
+    : scoreboard_(scoreboard),
+      stats_(std::move(stats)),
+      changeControlOffered_(changeControlOffered) {}
 
 void WindowSeam::welcome(const engine::GameState& g, const std::string& scoreboardTitle,
                          const std::string& text) {
@@ -33,7 +35,8 @@ void WindowSeam::welcome(const engine::GameState& g, const std::string& scoreboa
 }
 
 int WindowSeam::selectCoaches(const engine::GameState& g) {
-    return gameday::selectCoaches(qtext(g.side[engine::kVisitor].name), qtext(g.side[engine::kHome].name));
+    return gameday::selectCoaches(qtext(g.side[engine::kVisitor].name),
+                                  qtext(g.side[engine::kHome].name));
 }
 
 void WindowSeam::playText(const engine::GameState&, std::string_view text) {
@@ -93,7 +96,8 @@ int WindowSeam::kickDefenceForm(const engine::GameState&, const engine::KickDefe
     return chooseOption(qtext(v.caption), {qtext(v.option0), qtext(v.option1)}, 0, qtext(v.button));
 }
 
-engine::ConversionAnswer WindowSeam::conversionForm(const engine::GameState&, const engine::ConversionView& v) {
+engine::ConversionAnswer WindowSeam::conversionForm(const engine::GameState&,
+                                                    const engine::ConversionView& v) {
     const engine::ConversionAnswer answer = gameday::conversionForm(v, changeControlOffered_);
     scoreboard_.clearPlayText();
     return answer;

@@ -3,8 +3,8 @@
 // the modal forms. The computer's decisions stay in the engine; these windows only show
 // them and hand back what a person chose.
 #include "gameday/engine/seam.h"
-#include "gameday/statistics_window.h"
 #include "gameday/scoreboard.h"
+#include "gameday/statistics_window.h"
 
 namespace gameday {
 
@@ -28,7 +28,8 @@ public:
                          const std::string& text) override;
     char kickoffForm(const engine::GameState& g, const engine::KickoffView& v) override;
     int kickDefenceForm(const engine::GameState& g, const engine::KickDefenceView& v) override;
-    engine::ConversionAnswer conversionForm(const engine::GameState& g, const engine::ConversionView& v) override;
+    engine::ConversionAnswer conversionForm(const engine::GameState& g,
+                                            const engine::ConversionView& v) override;
     void substitution(engine::GameState& g, int side) override;
     void showStatistics(const engine::GameState& g) override;
     void showLog(const engine::GameState& g) override;

@@ -32,7 +32,8 @@ void Delivery::work() {
             queue_.pop_front();
         }
         const std::vector<ui::automation::Window> windows = ui::automation::listWindows();
-        if (const ui::automation::Window* target = targetWindow(windows, click.windowTitle, ownPid_))
+        if (const ui::automation::Window* target =
+                targetWindow(windows, click.windowTitle, ownPid_))
             ui::automation::sendKeys(*target, click.keys);
     }
 }

@@ -28,18 +28,19 @@ KeypadWindow::KeypadWindow(const Layout& layout, const Position& position)
     setWindowTitle(QStringLiteral("Keypad"));
     setWindowIcon(ui::suiteIcon());
     // No close button: the keypad ends only through a button of its own.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowStaysOnTopHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowStaysOnTopHint);
     for (int k = 1; k <= ButtonCount; ++k) {
         auto* button = new QPushButton(QString::fromStdString(layout.buttons[k - 1].key), this);
         button->setObjectName(QStringLiteral("Command%1").arg(k));
-        button->setGeometry(px(((k - 1) % 2) * SpacingTwips), px(((k - 1) / 2) * SpacingTwips), px(ButtonTwips),
-                            px(ButtonTwips));
+        button->setGeometry(px(((k - 1) % 2) * SpacingTwips), px(((k - 1) / 2) * SpacingTwips),
+                            px(ButtonTwips), px(ButtonTwips));
         button->setFocusPolicy(Qt::NoFocus);
         button->setVisible(k <= layout.shown);
         connect(button, &QPushButton::clicked, this, [this, k] { clicked(k); });
     }
-    setFixedSize(px(SpacingTwips + ButtonTwips), px(windowHeightTwips(layout.shown) - TitleBarTwips));
+    setFixedSize(px(SpacingTwips + ButtonTwips),
+                 px(windowHeightTwips(layout.shown) - TitleBarTwips));
     if (position.centre) {
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         move(screen.center() - rect().center());
@@ -67,8 +68,8 @@ void KeypadWindow::closeEvent(QCloseEvent* event) {
     }
     try {
         const QPoint at = pos();
-        writePosition(leaguefiles::resolve(leaguefiles::leagueDirectory(), PositionFile), at.y() * TwipsPerPixel,
-                      at.x() * TwipsPerPixel);
+        writePosition(leaguefiles::resolve(leaguefiles::leagueDirectory(), PositionFile),
+                      at.y() * TwipsPerPixel, at.x() * TwipsPerPixel);
     } catch (const std::exception&) {
         // The keypad ends all the same; it only forgets where it stood.
     }

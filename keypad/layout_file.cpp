@@ -12,7 +12,8 @@ namespace {
 struct Shape {
     int shown, heightTwips;
 };
-constexpr std::array<Shape, 5> kShapes{{{12, 6210}, {14, 7175}, {16, 8135}, {18, 9085}, {20, 10050}}};
+constexpr std::array<Shape, 5> kShapes{
+    {{12, 6210}, {14, 7175}, {16, 8135}, {18, 9085}, {20, 10050}}};
 
 }  // namespace
 
@@ -53,7 +54,9 @@ Position readPosition(const std::filesystem::path& file) {
 
 void writePosition(const std::filesystem::path& file, int top, int left) {
     // One change of the folder's files: the keypad started again reads the old or the new.
-    leaguefiles::replaceAsChange(file, leaguefiles::commaLine({std::string("0")}) + leaguefiles::commaLine({top}) + leaguefiles::commaLine({left}));
+    leaguefiles::replaceAsChange(file, leaguefiles::commaLine({std::string("0")}) +
+                                           leaguefiles::commaLine({top}) +
+                                           leaguefiles::commaLine({left}));
 }
 
 }  // namespace keypad

@@ -16,7 +16,8 @@ inline constexpr int TwipsPerPixel = 15;
 
 inline constexpr const char* InvalidLayoutMessage =
     "Your layout.dat file contains an invalid configuration. Please update the file with a valid "
-    "configuration or reset the Keypad layout by going to Options from The KRO Manager's main menu!";
+    "configuration or reset the Keypad layout by going to Options from The KRO Manager's main "
+    "menu!";
 
 struct Button {
     std::string target;  // a window title of the game program, "TIMEOUT" or "SPECIAL"

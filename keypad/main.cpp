@@ -7,10 +7,13 @@
 int main(int argc, char** argv) {
     ui::Program program(argc, argv, "keypad");
     const auto dir = leaguefiles::leagueDirectory();
-    const keypad::Position position = keypad::readPosition(leaguefiles::resolve(dir, keypad::PositionFile));
-    const std::optional<keypad::Layout> layout = keypad::readLayout(leaguefiles::resolve(dir, keypad::LayoutFile));
+    const keypad::Position position =
+        keypad::readPosition(leaguefiles::resolve(dir, keypad::PositionFile));
+    const std::optional<keypad::Layout> layout =
+        keypad::readLayout(leaguefiles::resolve(dir, keypad::LayoutFile));
     if (!layout) {
-        ui::messageBox(QString::fromLatin1(keypad::InvalidLayoutMessage), ui::Buttons::Ok, QStringLiteral("KRO"));
+        ui::messageBox(QString::fromLatin1(keypad::InvalidLayoutMessage), ui::Buttons::Ok,
+                       QStringLiteral("KRO"));
         return 1;
     }
     keypad::KeypadWindow window(*layout, position);

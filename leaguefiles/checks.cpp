@@ -15,10 +15,9 @@ std::string excerpt(std::string_view text, size_t limit) {
 }
 
 bool isLeagueName(std::string_view name) {
-    return !name.empty() && name.size() <= 8 &&
-           std::none_of(name.begin(), name.end(), [](char c) {
-               return c == '/' || c == '\\' || c == '.' || isControl(c);
-           });
+    return !name.empty() && name.size() <= 8 && std::none_of(name.begin(), name.end(), [](char c) {
+        return c == '/' || c == '\\' || c == '.' || isControl(c);
+    });
 }
 
 bool isPlainFileName(std::string_view name) {

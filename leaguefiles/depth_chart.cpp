@@ -6,9 +6,21 @@ namespace leaguefiles {
 
 const std::array<SlotGroup, 15>& slotGroups() {
     static const std::array<SlotGroup, 15> groups{{
-        {"QB", 1, 3},  {"FB", 4, 2},  {"HB", 6, 4},  {"WR", 10, 6}, {"TE", 16, 3},
-        {"CE", 19, 2}, {"OG", 21, 3}, {"OT", 24, 3}, {"DE", 27, 4}, {"DT", 31, 3},
-        {"LB", 34, 7}, {"CB", 41, 4}, {"SA", 45, 4}, {"KI", 49, 1}, {"PU", 50, 1},
+        {"QB", 1, 3},
+        {"FB", 4, 2},
+        {"HB", 6, 4},
+        {"WR", 10, 6},
+        {"TE", 16, 3},
+        {"CE", 19, 2},
+        {"OG", 21, 3},
+        {"OT", 24, 3},
+        {"DE", 27, 4},
+        {"DT", 31, 3},
+        {"LB", 34, 7},
+        {"CB", 41, 4},
+        {"SA", 45, 4},
+        {"KI", 49, 1},
+        {"PU", 50, 1},
     }};
     return groups;
 }

@@ -166,7 +166,10 @@ void settle(const fs::path& dir, const std::string& key, int dirFd, bool replay,
     // journal the removal of ours could reach the disk before them.
     for (const std::string& folder : folders) {
         step(probe, "checkpoint sync folder " + folder);
-        if (folder.empty()) syncFd(dirFd, dir); else syncPath(dir / folder, true);
+        if (folder.empty())
+            syncFd(dirFd, dir);
+        else
+            syncPath(dir / folder, true);
     }
     step(probe, "checkpoint remove journal");
     if (::unlink(journalPath.c_str()) != 0 && errno != ENOENT)

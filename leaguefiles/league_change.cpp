@@ -57,7 +57,8 @@ struct Planned {
 // writes within or at the end of their files.
 void plan(const fs::path& dir, const LeagueChange& change, Planned& p) {
     struct stat st;
-    if (::stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) throw FileError("Path not found", dir);
+    if (::stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+        throw FileError("Path not found", dir);
     if (!hasWriteBits(st)) throw FileError("The league folder is read-only", dir);
     std::map<std::string, std::optional<uint64_t>> sizes;  // nothing: absent
     std::map<std::string, fs::path> relative;              // a file has many edits
@@ -65,7 +66,8 @@ void plan(const fs::path& dir, const LeagueChange& change, Planned& p) {
         FileEdit e = original;
         auto known = relative.find(original.file.native());
         if (known == relative.end())
-            known = relative.emplace(original.file.native(), relativePath(dir, original.file)).first;
+            known =
+                relative.emplace(original.file.native(), relativePath(dir, original.file)).first;
         e.file = known->second;
         const fs::path path = dir / e.file;
         const std::string name = e.file.generic_string();
@@ -84,7 +86,8 @@ void plan(const fs::path& dir, const LeagueChange& change, Planned& p) {
             }
         }
         std::optional<uint64_t>& size = sizes[name];
-        if (e.kind != FileEdit::WriteAt && (e.kind == FileEdit::Replace ? !size : size.has_value())) {
+        if (e.kind != FileEdit::WriteAt &&
+            (e.kind == FileEdit::Replace ? !size : size.has_value())) {
             // The entry in its folder appears or goes: the folder must allow it.
             const fs::path folder = path.parent_path();
             if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
@@ -93,8 +96,12 @@ void plan(const fs::path& dir, const LeagueChange& change, Planned& p) {
                 throw FileError("The folder is read-only", folder);
         }
         switch (e.kind) {
-            case FileEdit::Replace: size = e.bytes.size(); break;
-            case FileEdit::Remove: size = std::nullopt; break;
+            case FileEdit::Replace:
+                size = e.bytes.size();
+                break;
+            case FileEdit::Remove:
+                size = std::nullopt;
+                break;
             case FileEdit::WriteAt:
                 if (!size) throw FileError("File not found", path);
                 if (e.offset > *size)
@@ -137,7 +144,10 @@ void commitLocked(const fs::path& dir, const std::string& key, int dirFd,
         }
     } catch (...) {
         // Not committed: the entry must not be replayed later.
-        if (created) ::unlink(journalPath.c_str()); else (void)::ftruncate(jfd, before);
+        if (created)
+            ::unlink(journalPath.c_str());
+        else
+            (void)::ftruncate(jfd, before);
         ::close(jfd);
         throw;
     }
@@ -148,7 +158,8 @@ void commitLocked(const fs::path& dir, const std::string& key, int dirFd,
     // mended by replaying it.
     try {
         for (const FileEdit& e : p.edits) {
-            step(probe, (e.kind == FileEdit::Remove ? "remove " : "write ") + e.file.generic_string());
+            step(probe,
+                 (e.kind == FileEdit::Remove ? "remove " : "write ") + e.file.generic_string());
             apply(dir, e, p.files, false);
         }
     } catch (const std::exception&) {
@@ -220,7 +231,9 @@ void recoverLeague(const fs::path& dir, const ChangeProbe& probe) {
 void replaceAsChange(const fs::path& file, std::string bytes, const fs::path& dir) {
     LeagueChange change;
     change.replace(file, std::move(bytes));
-    const fs::path folder = !dir.empty() ? dir : file.has_parent_path() ? file.parent_path() : fs::path(".");
+    const fs::path folder = !dir.empty()             ? dir
+                            : file.has_parent_path() ? file.parent_path()
+                                                     : fs::path(".");
     commitChange(folder, change);
 }
 

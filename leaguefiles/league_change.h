@@ -62,7 +62,8 @@ public:
                 continue;
             }
             size_t end = i + 1;
-            while (end < after.size() && !(end < before.size() && before[end].bytes == after[end].bytes))
+            while (end < after.size() &&
+                   !(end < before.size() && before[end].bytes == after[end].bytes))
                 ++end;
             writeAt(file, static_cast<uint64_t>(first - 1 + i) * R::Size,
                     bytesOf(after.data() + i, end - i));
@@ -99,8 +100,8 @@ void commitChange(const std::filesystem::path& dir, const LeagueChange& change,
 
 // Holds the writer lock while `fill` reads what it needs and fills the change, then
 // commits it: what it read is current. An exception from `fill` commits nothing.
-void changeLeague(const std::filesystem::path& dir,
-                  const std::function<void(LeagueChange&)>& fill, const ChangeProbe& probe = {});
+void changeLeague(const std::filesystem::path& dir, const std::function<void(LeagueChange&)>& fill,
+                  const ChangeProbe& probe = {});
 
 // Finishes what a crash interrupted: replays the journal's committed changes, drops a
 // torn tail, syncs, removes the journal and stray temporary files. Runs by itself when a

@@ -1,6 +1,5 @@
 #include "leaguefiles/league_file.h"
 
-
 #include "leaguefiles/checks.h"
 #include "leaguefiles/error.h"
 #include "leaguefiles/file_io.h"
@@ -95,8 +94,8 @@ std::string cleanName(std::string_view name) {
 namespace {
 
 std::vector<Field> leadingFields(const League& l) {
-    return {l.state, l.season, cleanName(l.title), l.teams, l.weeks, l.divisions,
-            l.teamsPerDivision};
+    return {l.state, l.season,    cleanName(l.title), l.teams,
+            l.weeks, l.divisions, l.teamsPerDivision};
 }
 
 std::vector<Field> divisionFields(const League& l) {
@@ -123,9 +122,7 @@ void writeLeagueCommaForm(const std::filesystem::path& file, const League& leagu
     replaceAsChange(file, leagueCommaForm(league));
 }
 
-int divisionOf(const League& league, int team) {
-    return (team - 1) / league.teamsPerDivision + 1;
-}
+int divisionOf(const League& league, int team) { return (team - 1) / league.teamsPerDivision + 1; }
 
 int conferenceOfDivision(const League& league, int division) {
     return division <= league.divisions / 2 ? 1 : 2;

@@ -11,11 +11,11 @@
 namespace leaguefiles {
 
 struct League {
-    int state = 0;   // 0 regular season, 1 postseason, 2 season finished
+    int state = 0;  // 0 regular season, 1 postseason, 2 season finished
     int season = 1;
     std::string title = "New League";
-    int teams = 8;   // N
-    int weeks = 14;  // W
+    int teams = 8;             // N
+    int weeks = 14;            // W
     int divisions = 2;         // D
     int teamsPerDivision = 4;  // T
     std::array<std::string, 8> divisionNames{"Nebula",  "Astral",  "no name", "no name",

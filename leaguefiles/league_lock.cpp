@@ -68,7 +68,10 @@ int acquire(const std::string& key, Mode mode) {
     }
     const bool take = mode == Mode::Exclusive ? h.exclusive == 0 : h.shared + h.exclusive == 0;
     const int fd = h.fd;
-    if (mode == Mode::Exclusive) ++h.exclusive; else ++h.shared;
+    if (mode == Mode::Exclusive)
+        ++h.exclusive;
+    else
+        ++h.shared;
     g.unlock();
     if (take) {
         try {
@@ -86,7 +89,10 @@ void release(const std::string& key, Mode mode) {
     auto it = registry().find(key);
     if (it == registry().end()) return;
     Held& h = it->second;
-    if (mode == Mode::Exclusive) --h.exclusive; else --h.shared;
+    if (mode == Mode::Exclusive)
+        --h.exclusive;
+    else
+        --h.shared;
     if (h.exclusive > 0) return;
     if (h.shared > 0) {
         if (mode == Mode::Exclusive) ::flock(h.fd, LOCK_SH);

@@ -15,11 +15,21 @@ struct RatingName {
 };
 
 constexpr std::array<RatingName, Count> Names{{
-    {"DUR", "Durability"},  {"PWR", "Power"},        {"SPD", "Speed"},
-    {"RUN", "Rush"},        {"PAS", "Pass"},         {"CAT", "Catch"},
-    {"RBK", "Run Block"},   {"PBK", "Pass Block"},   {"RDF", "Run Defense"},
-    {"PDF", "Pass Defense"}, {"BLZ", "Blitz"},       {"PNT", "Punt"},
-    {"KIK", "Kick"},        {"PRT", "Punt Return"},  {"KRT", "Kick Return"},
+    {"DUR", "Durability"},
+    {"PWR", "Power"},
+    {"SPD", "Speed"},
+    {"RUN", "Rush"},
+    {"PAS", "Pass"},
+    {"CAT", "Catch"},
+    {"RBK", "Run Block"},
+    {"PBK", "Pass Block"},
+    {"RDF", "Run Defense"},
+    {"PDF", "Pass Defense"},
+    {"BLZ", "Blitz"},
+    {"PNT", "Punt"},
+    {"KIK", "Kick"},
+    {"PRT", "Punt Return"},
+    {"KRT", "Kick Return"},
 }};
 
 const RatingName& nameOf(int p) {
@@ -59,7 +69,8 @@ std::string PlayerRecord::displayName() const {
     // Put together in a buffer and copied once: rosters copy a name per player for every
     // game. A missing first or last name leaves no stray blank.
     const auto field = [this](size_t offset, size_t width) {
-        return trimmedView(std::string_view(reinterpret_cast<const char*>(bytes.data() + offset), width));
+        return trimmedView(
+            std::string_view(reinterpret_cast<const char*>(bytes.data() + offset), width));
     };
     const std::string_view first = field(First, 10), last = field(Last, 10);
     char name[21];
@@ -89,8 +100,7 @@ int PlayerRecord::rating(int p) const {
 }
 
 void PlayerRecord::setRating(int p, int value) {
-    if (value < 0 || value > 9)
-        throw std::out_of_range("rating value " + std::to_string(value));
+    if (value < 0 || value > 9) throw std::out_of_range("rating value " + std::to_string(value));
     bytes[ratingAt(p)] = static_cast<uint8_t>('0' + value);
 }
 

@@ -18,8 +18,8 @@ Random::Random(uint64_t seed) {
 }
 
 Random Random::fromClock() {
-    return Random(static_cast<uint64_t>(
-        std::chrono::system_clock::now().time_since_epoch().count()));
+    return Random(
+        static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
 }
 
 Random Random::scripted(std::vector<PlannedDraw> draws) {
@@ -44,8 +44,8 @@ int Random::scriptedUniform(int n) {
         throw std::logic_error("unplanned draw: uniform(" + std::to_string(n) + ")");
     const PlannedDraw d = script_[next_++];
     if (d.n != n)
-        throw std::logic_error("planned draw of range " + std::to_string(d.n) +
-                               ", drawn uniform(" + std::to_string(n) + ")");
+        throw std::logic_error("planned draw of range " + std::to_string(d.n) + ", drawn uniform(" +
+                               std::to_string(n) + ")");
     const int v = static_cast<int>(d.value);
     if (v < 1 || v > n || v != d.value)
         throw std::logic_error("planned uniform(" + std::to_string(n) + ") result " +

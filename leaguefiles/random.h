@@ -24,17 +24,21 @@ public:
 
     // U uniform in [0, 1).
     double unit() {
-        if (scripted_) [[unlikely]] return scriptedUnit();
+        if (scripted_) [[unlikely]]
+            return scriptedUnit();
         return static_cast<double>(next() >> 11) * 0x1.0p-53;
     }
     // 1 + floor(n * U).
     int uniform(int n) {
-        if (scripted_) [[unlikely]] return scriptedUniform(n);
-        const uint64_t k = next() >> 11;   // U = k / 2^53
-        if (n <= 0) [[unlikely]] return 1 + static_cast<int>(std::floor(n * (k * 0x1.0p-53)));
+        if (scripted_) [[unlikely]]
+            return scriptedUniform(n);
+        const uint64_t k = next() >> 11;  // U = k / 2^53
+        if (n <= 0) [[unlikely]]
+            return 1 + static_cast<int>(std::floor(n * (k * 0x1.0p-53)));
         // The floor of n * k / 2^53 exactly, in integers: no rounding of the product, and
         // a multiply instead of a chain of conversions that every weighted draw waits on.
-        return 1 + static_cast<int>((static_cast<unsigned __int128>(k) * static_cast<uint64_t>(n)) >> 53);
+        return 1 + static_cast<int>(
+                       (static_cast<unsigned __int128>(k) * static_cast<uint64_t>(n)) >> 53);
     }
 
     // Planned draws not yet used (0 for a seeded generator).

@@ -36,8 +36,7 @@ void readRecordBytes(const std::filesystem::path& file, size_t length, int k, ui
         throw FileError("Cannot read record " + std::to_string(k), file);
 }
 
-std::string readRangeBytes(const std::filesystem::path& file, size_t length, int first,
-                           int count) {
+std::string readRangeBytes(const std::filesystem::path& file, size_t length, int first, int count) {
     const uintmax_t size = fileLength(file);
     if (first < 1 || count < 0 || (static_cast<uintmax_t>(first) + count - 1) * length > size)
         throw FileError("Bad record number " + std::to_string(first + count - 1) + " (short file)",

@@ -24,8 +24,7 @@ void readRecordBytes(const std::filesystem::path& file, size_t length, int k, ui
 // Writes record k in place; k may be one past the last record to append (a missing file
 // is created for k = 1). Anything further is refused. Plain writes, neither all-or-nothing
 // nor durable: a league's files change through LeagueChange (league_change.h).
-void writeRecordBytes(const std::filesystem::path& file, size_t length, int k,
-                      const uint8_t* data);
+void writeRecordBytes(const std::filesystem::path& file, size_t length, int k, const uint8_t* data);
 std::string readAllBytes(const std::filesystem::path& file, size_t length);
 // Records first .. first + count - 1 in one read; FileError when the file holds fewer.
 std::string readRangeBytes(const std::filesystem::path& file, size_t length, int first, int count);
@@ -42,7 +41,8 @@ std::vector<R> readRecords(const std::filesystem::path& file, int first, int cou
     const std::string data = readRangeBytes(file, R::Size, first, count);
     std::vector<R> out(static_cast<size_t>(count));
     for (size_t i = 0; i < out.size(); ++i)
-        std::copy_n(data.data() + i * R::Size, R::Size, reinterpret_cast<char*>(out[i].bytes.data()));
+        std::copy_n(data.data() + i * R::Size, R::Size,
+                    reinterpret_cast<char*>(out[i].bytes.data()));
     return out;
 }
 

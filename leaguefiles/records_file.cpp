@@ -53,8 +53,8 @@ int TeamBestRecord::value() const { return getInt16(bytes.data(), 30); }
 int TeamBestRecord::season() const { return getInt16(bytes.data(), 32); }
 int TeamBestRecord::week() const { return getInt16(bytes.data(), 34); }
 
-void TeamBestRecord::set(std::string_view team, std::string_view opponent, int value,
-                         int season, int week) {
+void TeamBestRecord::set(std::string_view team, std::string_view opponent, int value, int season,
+                         int week) {
     TeamBestRecord r;
     putText(r.bytes.data(), 0, 15, team);
     putText(r.bytes.data(), 15, 15, opponent);
@@ -99,9 +99,9 @@ std::optional<int> newRecordValue(int index, int value, int stored) {
 std::vector<std::string> readRecordLabels(const std::filesystem::path& file) {
     std::vector<std::string> lines = readLines(file);
     if (lines.size() < 100)
-        throw FileError("Input past end of file (" + std::to_string(lines.size()) +
-                            " of 100 record labels)",
-                        file);
+        throw FileError(
+            "Input past end of file (" + std::to_string(lines.size()) + " of 100 record labels)",
+            file);
     lines.resize(100);
     lines.insert(lines.begin(), std::string());
     return lines;

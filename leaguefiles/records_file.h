@@ -13,7 +13,12 @@
 namespace leaguefiles {
 
 // Which table: the game type of the game (0, 1, 2), or the whole season.
-enum RecordTable : int { RegularSeasonGame = 0, PlayoffGame = 1, ChampionshipGame = 2, WholeSeason = 3 };
+enum RecordTable : int {
+    RegularSeasonGame = 0,
+    PlayoffGame = 1,
+    ChampionshipGame = 2,
+    WholeSeason = 3
+};
 
 std::string_view individualRecordsExt(RecordTable table);  // "irg" "irp" "irc" "irs"
 std::string_view teamRecordsExt(RecordTable table);        // "trg" "trp" "trc" "trs"
@@ -31,8 +36,8 @@ struct IndividualRecord {
     int season() const;
     int week() const;
     // Writes every field, reserved bytes as blanks.
-    void set(std::string_view player, std::string_view team, std::string_view opponent,
-             int value, int season, int week);
+    void set(std::string_view player, std::string_view team, std::string_view opponent, int value,
+             int season, int week);
 };
 
 // Best value of one team statistic (record k = statistic k, 1..100).
@@ -45,8 +50,7 @@ struct TeamBestRecord {
     int value() const;
     int season() const;
     int week() const;
-    void set(std::string_view team, std::string_view opponent, int value, int season,
-             int week);
+    void set(std::string_view team, std::string_view opponent, int value, int season, int week);
 };
 
 // Champion of season s = record s: one 80-character text.

@@ -29,9 +29,7 @@ ScheduleRecord ScheduleRecord::make(char status, int visitor, int home, int visi
     return r;
 }
 
-int scheduleRecordNumber(int week, int slot, int teams) {
-    return (week - 1) * (teams / 2) + slot;
-}
+int scheduleRecordNumber(int week, int slot, int teams) { return (week - 1) * (teams / 2) + slot; }
 
 int scheduleRecordCount(int weeks, int teams) { return (weeks + PostseasonWeeks) * (teams / 2); }
 

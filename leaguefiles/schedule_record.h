@@ -25,8 +25,7 @@ struct ScheduleRecord {
     void setHomeScore(int points);
 
     // A new record: reserved bytes zero.
-    static ScheduleRecord make(char status, int visitor, int home, int visitorScore,
-                               int homeScore);
+    static ScheduleRecord make(char status, int visitor, int home, int visitorScore, int homeScore);
 };
 
 // Record number of week w, slot g in a league of N teams: (w - 1) * N/2 + g.

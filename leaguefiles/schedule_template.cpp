@@ -27,8 +27,7 @@ bool parsePairing(const std::string& field, Pairing& out) {
 
 }  // namespace
 
-std::vector<Pairing> readScheduleTemplate(const std::filesystem::path& file, int weeks,
-                                          int teams) {
+std::vector<Pairing> readScheduleTemplate(const std::filesystem::path& file, int weeks, int teams) {
     FieldReader in = FieldReader::fromFile(file);
     const int count = weeks * (teams / 2);
     std::vector<Pairing> pairings;

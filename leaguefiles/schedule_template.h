@@ -18,7 +18,6 @@ struct Pairing {
 // The first weeks * teams/2 fields of the template. FileError naming the file when it is
 // missing, holds too few fields or a field that is not "<number>a<number>" of two different
 // positions 1..N.
-std::vector<Pairing> readScheduleTemplate(const std::filesystem::path& file, int weeks,
-                                          int teams);
+std::vector<Pairing> readScheduleTemplate(const std::filesystem::path& file, int weeks, int teams);
 
 }  // namespace leaguefiles

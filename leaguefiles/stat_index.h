@@ -95,7 +95,7 @@ inline constexpr int FourthDownConversions = 95;
 inline constexpr int FourthDownAttempts = 96;
 inline constexpr int Points = 97;
 inline constexpr int Touchdowns = 98;
-inline constexpr int Wins = 99;    // opponents' totals hold the losses here
+inline constexpr int Wins = 99;  // opponents' totals hold the losses here
 inline constexpr int Ties = 100;
 
 inline constexpr int PlayerLast = 80;  // player statistics are elements 0..80
@@ -105,10 +105,10 @@ inline constexpr int TeamLast = 100;   // team totals are elements 0..100
 inline constexpr int None = -999;
 
 // Indices that hold the largest single value instead of a sum.
-inline constexpr std::array<int, 9> MaxTypes{LongestRush,  LongestReception, LongestPass,
-                                             LongestInterceptionReturn,     LongestPunt,
-                                             LongestPuntReturn,             LongestKickoffReturn,
-                                             LongestFieldGoal,              LongestFumbleReturn};
+inline constexpr std::array<int, 9> MaxTypes{
+    LongestRush,        LongestReception,  LongestPass,          LongestInterceptionReturn,
+    LongestPunt,        LongestPuntReturn, LongestKickoffReturn, LongestFieldGoal,
+    LongestFumbleReturn};
 
 constexpr bool isMaxType(int index) {
     for (int m : MaxTypes)

@@ -50,8 +50,12 @@ void TeamRecord::setSetting(int p, int value) {
     bytes[SettingsAt + p - 1] = static_cast<uint8_t>('0' + value);
 }
 
-int TeamRecord::own(int i) const { return getInt16(bytes.data(), element(OwnAt, i, stat::TeamLast)); }
-int TeamRecord::opp(int i) const { return getInt16(bytes.data(), element(OppAt, i, stat::TeamLast)); }
+int TeamRecord::own(int i) const {
+    return getInt16(bytes.data(), element(OwnAt, i, stat::TeamLast));
+}
+int TeamRecord::opp(int i) const {
+    return getInt16(bytes.data(), element(OppAt, i, stat::TeamLast));
+}
 void TeamRecord::setOwn(int i, int value) {
     putInt16(bytes.data(), element(OwnAt, i, stat::TeamLast), value);
 }

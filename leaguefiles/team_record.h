@@ -11,19 +11,19 @@ namespace leaguefiles {
 
 struct TeamRecord {
     static constexpr size_t Size = 628;
-    static constexpr int Settings = 6;     // setting digits 1..6
+    static constexpr int Settings = 6;       // setting digits 1..6
     static constexpr int LastOpponent = 32;  // head-to-head elements 0..32
 
     std::array<uint8_t, Size> bytes{};
 
     // Texts read trimmed; setters cut or pad to the width.
-    std::string city() const;      // 15
-    std::string nickname() const;  // 15
+    std::string city() const;           // 15
+    std::string nickname() const;       // 15
     std::string nicknameField() const;  // the 15 characters as stored, blanks included
-    std::string code() const;      // 4
-    std::string stadium() const;   // 20
-    std::string coach() const;     // 20
-    std::string settings() const;  // 18, as stored (padding included)
+    std::string code() const;           // 4
+    std::string stadium() const;        // 20
+    std::string coach() const;          // 20
+    std::string settings() const;       // 18, as stored (padding included)
     void setCity(std::string_view v);
     void setNickname(std::string_view v);
     void setCode(std::string_view v);  // stored upper case

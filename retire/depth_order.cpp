@@ -11,7 +11,8 @@ void orderDepthCharts(std::vector<leaguefiles::PlayerRecord>& players, int teams
     for (int t = 1; t <= teams; ++t) {
         for (const leaguefiles::SlotGroup& group : leaguefiles::slotGroups()) {
             if (group.count < 2) continue;
-            leaguefiles::PlayerRecord* slot = &players[leaguefiles::playerRecordNumber(t, group.first) - 1];
+            leaguefiles::PlayerRecord* slot =
+                &players[leaguefiles::playerRecordNumber(t, group.first) - 1];
             std::vector<int> score(group.count);
             for (int i = 0; i < group.count; ++i) score[i] = 10 * weightedSum(slot[i], group.code);
             for (int i = 0; i + 1 < group.count; ++i)

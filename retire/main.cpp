@@ -7,8 +7,8 @@
 #include "leaguefiles/error.h"
 #include "leaguefiles/league_dir.h"
 #include "leaguefiles/league_file.h"
-#include "retire/report_window.h"
 #include "retire/new_season.h"
+#include "retire/report_window.h"
 #include "ui/launcher.h"
 #include "ui/message_box.h"
 #include "ui/modal_form.h"
@@ -16,7 +16,9 @@
 
 namespace {
 
-QString text(std::string_view bytes) { return QString::fromStdString(leaguefiles::cp1252ToUtf8(bytes)); }
+QString text(std::string_view bytes) {
+    return QString::fromStdString(leaguefiles::cp1252ToUtf8(bytes));
+}
 
 QStringList lines(const std::vector<std::string>& from) {
     QStringList out;
@@ -37,7 +39,8 @@ int main(int argc, char** argv) {
     const auto dir = leaguefiles::leagueDirectory();
     try {
         const std::string name = leaguefiles::readLeagueName(dir);
-        const leaguefiles::League league = leaguefiles::readLeague(leaguefiles::leagueFilePath(dir, name, "lge"));
+        const leaguefiles::League league =
+            leaguefiles::readLeague(leaguefiles::leagueFilePath(dir, name, "lge"));
         if (!retire::seasonFinished(league)) {
             tell(retire::NotFromTallyMessage);
             return 0;

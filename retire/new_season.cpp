@@ -19,9 +19,10 @@ template <class R>
 std::vector<R> readAtLeast(const fs::path& file, size_t count, const char* what) {
     std::vector<R> records = leaguefiles::readAll<R>(file);
     if (records.size() < count)
-        throw leaguefiles::FileError(std::string(what) + " file holds " + std::to_string(records.size()) +
-                                " records where the league needs " + std::to_string(count),
-                            file);
+        throw leaguefiles::FileError(std::string(what) + " file holds " +
+                                         std::to_string(records.size()) +
+                                         " records where the league needs " + std::to_string(count),
+                                     file);
     return records;
 }
 
@@ -38,8 +39,10 @@ Season loadSeason(const fs::path& dir, const std::string& name, const leaguefile
     const fs::path playerFile = leaguefiles::leagueFilePath(dir, name, "pla");
     // One writer's change at a time lands between reads: both files from the same moment.
     leaguefiles::LeagueReadLock lock(dir);
-    season.teams = readAtLeast<leaguefiles::TeamRecord>(leaguefiles::leagueFilePath(dir, name, "tms"), teams, "Team");
-    season.players = readAtLeast<leaguefiles::PlayerRecord>(playerFile, teams * leaguefiles::SlotsPerTeam, "Player");
+    season.teams = readAtLeast<leaguefiles::TeamRecord>(
+        leaguefiles::leagueFilePath(dir, name, "tms"), teams, "Team");
+    season.players = readAtLeast<leaguefiles::PlayerRecord>(
+        playerFile, teams * leaguefiles::SlotsPerTeam, "Player");
     season.playersAsRead = leaguefiles::readFile(playerFile);
     return season;
 }

@@ -17,8 +17,21 @@ struct RetirementGroup {
 };
 
 constexpr std::array<RetirementGroup, 15> Groups{{
-    {"QB", 2}, {"FB", 4}, {"HB", 4}, {"WR", 3}, {"TE", 3}, {"CE", 3}, {"OG", 3}, {"OT", 3},
-    {"DE", 3}, {"DT", 3}, {"LB", 3}, {"CB", 3}, {"SA", 3}, {"PU", 2}, {"KI", 2},
+    {"QB", 2},
+    {"FB", 4},
+    {"HB", 4},
+    {"WR", 3},
+    {"TE", 3},
+    {"CE", 3},
+    {"OG", 3},
+    {"OT", 3},
+    {"DE", 3},
+    {"DT", 3},
+    {"LB", 3},
+    {"CB", 3},
+    {"SA", 3},
+    {"PU", 2},
+    {"KI", 2},
 }};
 
 }  // namespace

@@ -45,24 +45,29 @@ const Pattern* patternOf(std::string_view position) {
 
 int drawn(int entry, leaguefiles::Random& rng) {
     switch (entry) {
-    case D5: return rng.uniform(5);
-    case D2m1: return rng.uniform(2) - 1;
-    case Ret: return rng.uniform(6) == 1 ? rng.uniform(3) : 0;
-    default: return entry;
+        case D5:
+            return rng.uniform(5);
+        case D2m1:
+            return rng.uniform(2) - 1;
+        case Ret:
+            return rng.uniform(6) == 1 ? rng.uniform(3) : 0;
+        default:
+            return entry;
     }
 }
 
 }  // namespace
 
 NameLists nameLists(const std::filesystem::path& dir) {
-    NameLists lists{leaguefiles::resolve(dir, leaguefiles::FirstNamesFile), leaguefiles::resolve(dir, leaguefiles::LastNamesFile)};
+    NameLists lists{leaguefiles::resolve(dir, leaguefiles::FirstNamesFile),
+                    leaguefiles::resolve(dir, leaguefiles::LastNamesFile)};
     leaguefiles::nameListSize(lists.first);
     leaguefiles::nameListSize(lists.last);
     return lists;
 }
 
 std::array<int, leaguefiles::rating::Count> rookieRatings(std::string_view position, int teamValue,
-                                                 leaguefiles::Random& rng) {
+                                                          leaguefiles::Random& rng) {
     std::array<int, leaguefiles::rating::Count> ratings{};
     const Pattern* pattern = patternOf(position);
     if (!pattern) return ratings;
@@ -79,7 +84,8 @@ std::array<int, leaguefiles::rating::Count> rookieRatings(std::string_view posit
 
 void draftRookies(std::vector<leaguefiles::PlayerRecord>& players, int teams,
                   const std::vector<std::string>& names, const std::vector<int>& values,
-                  const NameLists& lists, leaguefiles::Random& rng, std::vector<std::string>& report) {
+                  const NameLists& lists, leaguefiles::Random& rng,
+                  std::vector<std::string>& report) {
     const auto draw = [&rng](int n) { return rng.uniform(n); };
     for (int r = 1; r <= teams * leaguefiles::SlotsPerTeam; ++r) {
         leaguefiles::PlayerRecord& p = players[r - 1];

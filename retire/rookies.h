@@ -25,12 +25,13 @@ NameLists nameLists(const std::filesystem::path& dir);
 // for each of up to two draws 1..1500 above the team value (the second drawn only after the
 // first rose), never above 5. All 0 for an unknown position.
 std::array<int, leaguefiles::rating::Count> rookieRatings(std::string_view position, int teamValue,
-                                                 leaguefiles::Random& rng);
+                                                          leaguefiles::Random& rng);
 
 // Every retired record, in record order: first and last name drawn, ratings built, years 0;
 // number, spare text, injury and statistics stay. Report line "QB John Smith to Comets".
 void draftRookies(std::vector<leaguefiles::PlayerRecord>& players, int teams,
                   const std::vector<std::string>& names, const std::vector<int>& values,
-                  const NameLists& lists, leaguefiles::Random& rng, std::vector<std::string>& report);
+                  const NameLists& lists, leaguefiles::Random& rng,
+                  std::vector<std::string>& report);
 
 }  // namespace retire

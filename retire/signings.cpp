@@ -7,7 +7,8 @@
 namespace retire {
 namespace {
 
-std::string signingLine(const leaguefiles::PlayerRecord& p, const std::string& from, const std::string& to) {
+std::string signingLine(const leaguefiles::PlayerRecord& p, const std::string& from,
+                        const std::string& to) {
     return p.position() + " " + p.firstName() + " " + p.lastName() + " of " + from + " to " + to;
 }
 

@@ -7,8 +7,8 @@
 
 namespace rosterdesk {
 
-ButtonMenu::ButtonMenu(const QString& objectName, const QString& caption, const QStringList& buttons,
-                       QWidget* parent)
+ButtonMenu::ButtonMenu(const QString& objectName, const QString& caption,
+                       const QStringList& buttons, QWidget* parent)
     : QDialog(parent), last_(int(buttons.size()) - 1) {
     setObjectName(objectName);
     setWindowTitle(caption);

@@ -18,8 +18,8 @@ namespace {
 constexpr int ColumnHeight = 20;
 }  // namespace
 
-DepthChartWindow::DepthChartWindow(std::vector<leaguefiles::PlayerRecord>& players, std::function<void()> save,
-                                   QWidget* parent)
+DepthChartWindow::DepthChartWindow(std::vector<leaguefiles::PlayerRecord>& players,
+                                   std::function<void()> save, QWidget* parent)
     : QDialog(parent), players_(players), save_(std::move(save)) {
     setObjectName(QStringLiteral("Depthchart"));
     setWindowTitle(QStringLiteral("Depth Chart (Drag And Drop To Change Position)"));
@@ -50,7 +50,8 @@ void DepthChartWindow::drawLabel(int slot) {
     ui::DragLabel* label = labels_[slot - 1];
     label->setText(fromFile(depthChartLabel(player)));
     // Starters stand out; an injured player is drawn in black.
-    const QString background = isFirstString(slot) ? QStringLiteral("#fff0a0") : QStringLiteral("#dde4ee");
+    const QString background =
+        isFirstString(slot) ? QStringLiteral("#fff0a0") : QStringLiteral("#dde4ee");
     const QString text = player.injury() > 0 ? QStringLiteral("black") : QStringLiteral("#1f4fbf");
     label->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; padding: 1px 4px; }")
                              .arg(background, text));

@@ -6,14 +6,14 @@
 #include "leaguefiles/error.h"
 #include "leaguefiles/league_dir.h"
 #include "rosterdesk/button_menu.h"
-#include "rosterdesk/roster_window.h"
 #include "rosterdesk/depth_chart_window.h"
-#include "rosterdesk/team_data_window.h"
 #include "rosterdesk/league_store.h"
 #include "rosterdesk/qt_text.h"
+#include "rosterdesk/roster_window.h"
 #include "rosterdesk/save_question.h"
 #include "rosterdesk/select_players.h"
 #include "rosterdesk/select_team.h"
+#include "rosterdesk/team_data_window.h"
 #include "rosterdesk/team_order.h"
 #include "rosterdesk/trade_window.h"
 #include "ui/launcher.h"
@@ -29,9 +29,10 @@ const QStringList menuButtons = {"Edit Team Data", "Edit Depth Chart", "Edit Pla
                                  "Print Roster",   "Trade Player",     "Exit"};
 
 const QStringList positionButtons = {
-    "Quarterbacks", "Fullbacks", "Halfbacks",   "Wide Receivers",    "Tight Ends", "Centers",
-    "Offensive Guards", "Offensive Tackles", "Defensive Ends", "Defensive Tackles", "Linebackers",
-    "Cornerbacks",  "Safeties",  "Kicker",      "Punter",            "Exit"};
+    "Quarterbacks", "Fullbacks",        "Halfbacks",         "Wide Receivers", "Tight Ends",
+    "Centers",      "Offensive Guards", "Offensive Tackles", "Defensive Ends", "Defensive Tackles",
+    "Linebackers",  "Cornerbacks",      "Safeties",          "Kicker",         "Punter",
+    "Exit"};
 
 struct Editor {
     LeagueStore store;
@@ -67,7 +68,8 @@ struct Editor {
     void editPlayerData(int team) {
         std::vector<leaguefiles::PlayerRecord> players = store.readTeamPlayers(team);
         std::vector<leaguefiles::PlayerRecord> asRead = players;
-        ButtonMenu menu(QStringLiteral("Editplyr"), QStringLiteral("Edit Players"), positionButtons);
+        ButtonMenu menu(QStringLiteral("Editplyr"), QStringLiteral("Edit Players"),
+                        positionButtons);
         const int exit = int(positionButtons.size()) - 1;
         for (;;) {
             const int button = menu.ask();
@@ -88,7 +90,8 @@ struct Editor {
     void printRoster(int team) {
         const std::vector<leaguefiles::PlayerRecord> players = store.readTeamPlayers(team);
         const leaguefiles::TeamRecord& record = teams[team - 1];
-        Choosetm window(fromFile(record.nickname()) + QStringLiteral(" Roster"), players, store.league.season,
+        Choosetm window(fromFile(record.nickname()) + QStringLiteral(" Roster"), players,
+                        store.league.season,
                         QString::fromStdString(store.defaultRosterFile(record).string()));
         ui::showModal(window);
     }
@@ -103,10 +106,14 @@ struct Editor {
         const int team = chooseTeam();
         if (team == 0) return;
         switch (command) {
-        case EditTeamData: return editTeamData(team);
-        case EditDepthChart: return editDepthChart(team);
-        case EditPlayerData: return editPlayerData(team);
-        case PrintRoster: return printRoster(team);
+            case EditTeamData:
+                return editTeamData(team);
+            case EditDepthChart:
+                return editDepthChart(team);
+            case EditPlayerData:
+                return editPlayerData(team);
+            case PrintRoster:
+                return printRoster(team);
         }
     }
 };
@@ -122,7 +129,8 @@ int runEditor() {
         showFailure(e.what());
         return 1;
     }
-    ButtonMenu menu(QStringLiteral("Editmenu"), QStringLiteral("Edit Teams Or Players"), menuButtons);
+    ButtonMenu menu(QStringLiteral("Editmenu"), QStringLiteral("Edit Teams Or Players"),
+                    menuButtons);
     for (int command; (command = menu.ask()) != Exit;) {
         try {
             editor.run(command);

@@ -17,15 +17,21 @@ LeagueStore LeagueStore::open(const std::filesystem::path& dir) {
     LeagueStore store;
     store.dir = dir;
     store.name = leaguefiles::readLeagueName(dir);
-    store.league = leaguefiles::readLeague(leaguefiles::leagueFilePath(dir, store.name, "lge"), leaguefiles::LeagueFields::UpToSize);
+    store.league = leaguefiles::readLeague(leaguefiles::leagueFilePath(dir, store.name, "lge"),
+                                           leaguefiles::LeagueFields::UpToSize);
     return store;
 }
 
-std::filesystem::path LeagueStore::teamFile() const { return leaguefiles::leagueFilePath(dir, name, "tms"); }
-std::filesystem::path LeagueStore::playerFile() const { return leaguefiles::leagueFilePath(dir, name, "pla"); }
+std::filesystem::path LeagueStore::teamFile() const {
+    return leaguefiles::leagueFilePath(dir, name, "tms");
+}
+std::filesystem::path LeagueStore::playerFile() const {
+    return leaguefiles::leagueFilePath(dir, name, "pla");
+}
 
 std::vector<leaguefiles::TeamRecord> LeagueStore::readTeams() const {
-    std::vector<leaguefiles::TeamRecord> teams = leaguefiles::readAll<leaguefiles::TeamRecord>(teamFile());
+    std::vector<leaguefiles::TeamRecord> teams =
+        leaguefiles::readAll<leaguefiles::TeamRecord>(teamFile());
     if (int(teams.size()) < league.teams)
         throw leaguefiles::FileError("Team file holds fewer teams than the league", teamFile());
     teams.resize(league.teams);
@@ -36,7 +42,8 @@ void LeagueStore::writeTeam(int team, const leaguefiles::TeamRecord& record) con
     // City, nickname, code, stadium, coach and the settings field lie before the totals.
     constexpr size_t EditorBytes = 92;
     leaguefiles::changeLeague(dir, [&](leaguefiles::LeagueChange& change) {
-        leaguefiles::TeamRecord now = leaguefiles::readRecord<leaguefiles::TeamRecord>(teamFile(), team);
+        leaguefiles::TeamRecord now =
+            leaguefiles::readRecord<leaguefiles::TeamRecord>(teamFile(), team);
         std::copy(record.bytes.begin(), record.bytes.begin() + EditorBytes, now.bytes.begin());
         change.putRecord(teamFile(), team, now);
     });
@@ -45,8 +52,10 @@ void LeagueStore::writeTeam(int team, const leaguefiles::TeamRecord& record) con
 namespace {
 
 // The whole player file, refused when it cannot hold team `team`.
-std::vector<leaguefiles::PlayerRecord> readPlayersUpTo(const std::filesystem::path& file, int team) {
-    std::vector<leaguefiles::PlayerRecord> all = leaguefiles::readAll<leaguefiles::PlayerRecord>(file);
+std::vector<leaguefiles::PlayerRecord> readPlayersUpTo(const std::filesystem::path& file,
+                                                       int team) {
+    std::vector<leaguefiles::PlayerRecord> all =
+        leaguefiles::readAll<leaguefiles::PlayerRecord>(file);
     if (int(all.size()) < team * leaguefiles::SlotsPerTeam)
         throw leaguefiles::FileError("Player file holds fewer players than the league", file);
     return all;
@@ -70,8 +79,10 @@ void LeagueStore::writeTeamPlayers(int team, const std::vector<leaguefiles::Play
     });
 }
 
-std::vector<LeagueStore::PositionPlayer> LeagueStore::readPosition(const std::string& position) const {
-    const std::vector<leaguefiles::PlayerRecord> all = leaguefiles::readAll<leaguefiles::PlayerRecord>(playerFile());
+std::vector<LeagueStore::PositionPlayer> LeagueStore::readPosition(
+    const std::string& position) const {
+    const std::vector<leaguefiles::PlayerRecord> all =
+        leaguefiles::readAll<leaguefiles::PlayerRecord>(playerFile());
     std::vector<PositionPlayer> out;
     const int count = std::min<int>(int(all.size()), league.teams * leaguefiles::SlotsPerTeam);
     for (int r = 1; r <= count; ++r)
@@ -94,7 +105,8 @@ void LeagueStore::exchangePlayers(int recordA, int recordB) const {
 std::filesystem::path LeagueStore::defaultRosterFile(const leaguefiles::TeamRecord& team) const {
     char season[16];
     std::snprintf(season, sizeof season, "%03d", league.season);
-    return leaguefiles::archiveFolder(dir, name) / (leaguefiles::rawText(team.bytes.data(), 30, 4) + "ROST" + season + ".txt");
+    return leaguefiles::archiveFolder(dir, name) /
+           (leaguefiles::rawText(team.bytes.data(), 30, 4) + "ROST" + season + ".txt");
 }
 
 }  // namespace rosterdesk

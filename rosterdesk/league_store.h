@@ -11,7 +11,8 @@
 namespace rosterdesk {
 
 inline constexpr const char* PlayersChangedMessage =
-    "These players were changed by another program while you edited them; your changes have not been saved.";
+    "These players were changed by another program while you edited them; your changes have not "
+    "been saved.";
 
 struct LeagueStore {
     std::filesystem::path dir;

@@ -72,9 +72,12 @@ const std::array<std::string, 3>& rosterHeadings() {
 
 std::string rosterLine(const leaguefiles::PlayerRecord& player) {
     std::string name(1, ' ');
-    name.append(player.position()).append(" ").append(player.firstName()).append(" ").append(player.lastName());
-    return fitted(name, 25) +
-           rightAligned(player.years(), 3) + " " +
+    name.append(player.position())
+        .append(" ")
+        .append(player.firstName())
+        .append(" ")
+        .append(player.lastName());
+    return fitted(name, 25) + rightAligned(player.years(), 3) + " " +
            ratingColumns(std::string(player.ratingsText()), {3, 6, 8, 11, 13}, true);
 }
 

@@ -29,13 +29,14 @@ constexpr std::array<Field, 9> Fields{{
 // own differ from its slot's as read was moved there.
 constexpr std::array<size_t, 3> IdentityFields{0, 6, 8};
 
-bool sameField(const leaguefiles::PlayerRecord& a, const leaguefiles::PlayerRecord& b, const Field& f) {
+bool sameField(const leaguefiles::PlayerRecord& a, const leaguefiles::PlayerRecord& b,
+               const Field& f) {
     return std::memcmp(a.bytes.data() + f.offset, b.bytes.data() + f.offset, f.width) == 0;
 }
 
 // The slot whose record as read the edited record of slot s came from.
-std::optional<size_t> originOf(const std::vector<leaguefiles::PlayerRecord>& asRead, const leaguefiles::PlayerRecord& edited,
-                               size_t s) {
+std::optional<size_t> originOf(const std::vector<leaguefiles::PlayerRecord>& asRead,
+                               const leaguefiles::PlayerRecord& edited, size_t s) {
     bool moved = false;
     for (size_t i : IdentityFields) moved = moved || !sameField(asRead[s], edited, Fields[i]);
     if (!moved) return s;
@@ -50,11 +51,13 @@ std::optional<size_t> originOf(const std::vector<leaguefiles::PlayerRecord>& asR
 
 }  // namespace
 
-std::optional<std::vector<PlayerWrite>> mergeTeamPlayers(const std::vector<leaguefiles::PlayerRecord>& asRead,
-                                                         const std::vector<leaguefiles::PlayerRecord>& edited,
-                                                         const std::vector<leaguefiles::PlayerRecord>& current) {
-    const bool untouched = std::equal(asRead.begin(), asRead.end(), current.begin(), current.end(),
-                                      [](const auto& a, const auto& b) { return a.bytes == b.bytes; });
+std::optional<std::vector<PlayerWrite>> mergeTeamPlayers(
+    const std::vector<leaguefiles::PlayerRecord>& asRead,
+    const std::vector<leaguefiles::PlayerRecord>& edited,
+    const std::vector<leaguefiles::PlayerRecord>& current) {
+    const bool untouched =
+        std::equal(asRead.begin(), asRead.end(), current.begin(), current.end(),
+                   [](const auto& a, const auto& b) { return a.bytes == b.bytes; });
     std::vector<PlayerWrite> writes;
     for (size_t s = 0; s < edited.size(); ++s) {
         if (edited[s].bytes == asRead[s].bytes) continue;
@@ -67,7 +70,8 @@ std::optional<std::vector<PlayerWrite>> mergeTeamPlayers(const std::vector<leagu
         leaguefiles::PlayerRecord merged = current[*p];
         for (const Field& f : Fields)
             if (!sameField(edited[s], asRead[*p], f))
-                std::memcpy(merged.bytes.data() + f.offset, edited[s].bytes.data() + f.offset, f.width);
+                std::memcpy(merged.bytes.data() + f.offset, edited[s].bytes.data() + f.offset,
+                            f.width);
         writes.push_back({static_cast<int>(s) + 1, merged});
     }
     return writes;

@@ -19,8 +19,9 @@ struct PlayerWrite {
 // left alone is not written. A changed one is the file's record of the player it came from,
 // with each field the editor changed taken from `edited`. Nothing when the file changed
 // meanwhile and a moved record's origin cannot be told.
-std::optional<std::vector<PlayerWrite>> mergeTeamPlayers(const std::vector<leaguefiles::PlayerRecord>& asRead,
-                                                         const std::vector<leaguefiles::PlayerRecord>& edited,
-                                                         const std::vector<leaguefiles::PlayerRecord>& current);
+std::optional<std::vector<PlayerWrite>> mergeTeamPlayers(
+    const std::vector<leaguefiles::PlayerRecord>& asRead,
+    const std::vector<leaguefiles::PlayerRecord>& edited,
+    const std::vector<leaguefiles::PlayerRecord>& current);
 
 }  // namespace rosterdesk

@@ -7,7 +7,11 @@
 
 namespace rosterdesk {
 
-inline QString fromFile(const std::string& text) { return QString::fromStdString(leaguefiles::cp1252ToUtf8(text)); }
-inline std::string toFile(const QString& text) { return leaguefiles::utf8ToCp1252(text.toStdString()); }
+inline QString fromFile(const std::string& text) {
+    return QString::fromStdString(leaguefiles::cp1252ToUtf8(text));
+}
+inline std::string toFile(const QString& text) {
+    return leaguefiles::utf8ToCp1252(text.toStdString());
+}
 
 }  // namespace rosterdesk

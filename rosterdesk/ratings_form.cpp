@@ -15,12 +15,14 @@ RatingsForm ratingsFormOf(const leaguefiles::PlayerRecord& player) {
     return form;
 }
 
-void applyRatingsForm(leaguefiles::PlayerRecord& player, const RatingsForm& opened, const RatingsForm& edited) {
+void applyRatingsForm(leaguefiles::PlayerRecord& player, const RatingsForm& opened,
+                      const RatingsForm& edited) {
     if (edited.firstName != opened.firstName) player.setFirstName(edited.firstName);
     if (edited.lastName != opened.lastName) player.setLastName(edited.lastName);
     if (edited.years != opened.years) player.setYears(edited.years);
     if (edited.ratings != opened.ratings) player.setRatings(edited.ratings);
-    if (edited.injury != opened.injury) player.setInjuryText(leaguefiles::withSignPlace(edited.injury));
+    if (edited.injury != opened.injury)
+        player.setInjuryText(leaguefiles::withSignPlace(edited.injury));
 }
 
 }  // namespace rosterdesk

@@ -27,6 +27,7 @@ RatingsForm ratingsFormOf(const leaguefiles::PlayerRecord& player);
 // Stores what differs between the form as opened and as edited: a name (cut or padded to
 // 10), the years, the fifteen ratings followed by a blank, the injury as decimal text with
 // a leading blank. A player the user did not edit keeps every byte.
-void applyRatingsForm(leaguefiles::PlayerRecord& player, const RatingsForm& opened, const RatingsForm& edited);
+void applyRatingsForm(leaguefiles::PlayerRecord& player, const RatingsForm& opened,
+                      const RatingsForm& edited);
 
 }  // namespace rosterdesk

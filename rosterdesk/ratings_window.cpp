@@ -63,8 +63,10 @@ Changrat::Changrat(leaguefiles::PlayerRecord& player, QWidget* parent)
     grid->addWidget(new QLabel(QStringLiteral("Last Name"), this), 2, 0);
     grid->addWidget(last_, 2, 1, 1, 2);
 
-    addSlider(grid, 3, QStringLiteral("Injured (Qtrs)"), QStringLiteral("sldInjury"), MaxInjury, edited_.injury);
-    QSlider* years = addSlider(grid, 4, QStringLiteral("Years"), QStringLiteral("sldYears"), MaxYears, edited_.years);
+    addSlider(grid, 3, QStringLiteral("Injured (Qtrs)"), QStringLiteral("sldInjury"), MaxInjury,
+              edited_.injury);
+    QSlider* years = addSlider(grid, 4, QStringLiteral("Years"), QStringLiteral("sldYears"),
+                               MaxYears, edited_.years);
     for (int p = 1; p <= leaguefiles::rating::Count; ++p) {
         const auto label = leaguefiles::rating::label(p);
         addSlider(grid, 4 + p, QString::fromUtf8(label.data(), label.size()),
@@ -85,7 +87,8 @@ Changrat::Changrat(leaguefiles::PlayerRecord& player, QWidget* parent)
 bool Changrat::eventFilter(QObject* watched, QEvent* event) {
     // Entering a text box selects its whole text (after the click has placed the cursor).
     if (event->type() == QEvent::FocusIn)
-        if (auto* box = qobject_cast<QLineEdit*>(watched)) QTimer::singleShot(0, box, &QLineEdit::selectAll);
+        if (auto* box = qobject_cast<QLineEdit*>(watched))
+            QTimer::singleShot(0, box, &QLineEdit::selectAll);
     return QDialog::eventFilter(watched, event);
 }
 

@@ -12,13 +12,14 @@
 
 namespace rosterdesk {
 
-Choosetm::Choosetm(const QString& caption, const std::vector<leaguefiles::PlayerRecord>& players, int season,
-                   const QString& rosterFile, QWidget* parent)
+Choosetm::Choosetm(const QString& caption, const std::vector<leaguefiles::PlayerRecord>& players,
+                   int season, const QString& rosterFile, QWidget* parent)
     : QDialog(parent), season_(season), rosterFile_(rosterFile) {
     setObjectName(QStringLiteral("Choosetm"));
     setWindowTitle(caption);
     ui::setPrintFile(rosterFile);
-    for (const leaguefiles::PlayerRecord& player : players) lines_.append(fromFile(rosterLine(player)));
+    for (const leaguefiles::PlayerRecord& player : players)
+        lines_.append(fromFile(rosterLine(player)));
 
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(0);

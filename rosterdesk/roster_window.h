@@ -11,8 +11,8 @@ namespace rosterdesk {
 class Choosetm : public QDialog {
 public:
     // caption: the team's nickname + " Roster"; rosterFile: the default print file.
-    Choosetm(const QString& caption, const std::vector<leaguefiles::PlayerRecord>& players, int season,
-             const QString& rosterFile, QWidget* parent = nullptr);
+    Choosetm(const QString& caption, const std::vector<leaguefiles::PlayerRecord>& players,
+             int season, const QString& rosterFile, QWidget* parent = nullptr);
 
 private:
     void PrintRoutine();

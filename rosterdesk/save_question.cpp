@@ -16,23 +16,23 @@ void showFailure(const char* what) {
 }
 
 bool closeWithSaveQuestion(const std::function<void()>& save) {
-    switch (ui::messageBox(QStringLiteral("Save data before closing?"), ui::Buttons::YesNoCancel, title,
-                           ui::Icon::Question)) {
-    case ui::Answer::Yes:
-        try {
-            save();
-        } catch (const leaguefiles::FileError& e) {
-            showFailure(e.what());
+    switch (ui::messageBox(QStringLiteral("Save data before closing?"), ui::Buttons::YesNoCancel,
+                           title, ui::Icon::Question)) {
+        case ui::Answer::Yes:
+            try {
+                save();
+            } catch (const leaguefiles::FileError& e) {
+                showFailure(e.what());
+                return false;
+            }
+            tell("Data saved!");
+            return true;
+        case ui::Answer::No:
+            tell("Data not saved!");
+            return true;
+        default:
+            tell("Command has been cancelled!");
             return false;
-        }
-        tell("Data saved!");
-        return true;
-    case ui::Answer::No:
-        tell("Data not saved!");
-        return true;
-    default:
-        tell("Command has been cancelled!");
-        return false;
     }
 }
 

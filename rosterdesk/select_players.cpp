@@ -3,16 +3,17 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "rosterdesk/ratings_window.h"
 #include "rosterdesk/form_parts.h"
 #include "rosterdesk/player_lines.h"
 #include "rosterdesk/qt_text.h"
+#include "rosterdesk/ratings_window.h"
 #include "ui/fixed_list.h"
 #include "ui/modal_form.h"
 
 namespace rosterdesk {
 
-SelectPlayers::SelectPlayers(std::vector<leaguefiles::PlayerRecord>& players, int first, int count, QWidget* parent)
+SelectPlayers::SelectPlayers(std::vector<leaguefiles::PlayerRecord>& players, int first, int count,
+                             QWidget* parent)
     : QDialog(parent), players_(players), first_(first), count_(count) {
     setObjectName(QStringLiteral("SelectPlayers"));
     setWindowTitle(QStringLiteral("Click Player To Edit Ratings"));

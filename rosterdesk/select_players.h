@@ -15,7 +15,8 @@ namespace rosterdesk {
 class SelectPlayers : public QDialog {
 public:
     // players: the team's 50 players; the list shows slots first .. first + count - 1.
-    SelectPlayers(std::vector<leaguefiles::PlayerRecord>& players, int first, int count, QWidget* parent = nullptr);
+    SelectPlayers(std::vector<leaguefiles::PlayerRecord>& players, int first, int count,
+                  QWidget* parent = nullptr);
 
 private:
     void fill();

@@ -43,8 +43,8 @@ const std::array<SliderRow, SettingCount> sliderRows = {{
 
 }  // namespace
 
-Editteam::Editteam(const leaguefiles::TeamRecord& team, std::function<void(const leaguefiles::TeamRecord&)> save,
-                   QWidget* parent)
+Editteam::Editteam(const leaguefiles::TeamRecord& team,
+                   std::function<void(const leaguefiles::TeamRecord&)> save, QWidget* parent)
     : QDialog(parent), team_(team), save_(std::move(save)) {
     setObjectName(QStringLiteral("Editteam"));
     setWindowTitle(QStringLiteral("Edit Team Data"));
@@ -83,7 +83,8 @@ Editteam::Editteam(const leaguefiles::TeamRecord& team, std::function<void(const
 
 leaguefiles::TeamRecord Editteam::edited() const {
     TeamForm form;
-    for (size_t i = 0; i < textBoxes.size(); ++i) form.*textBoxes[i].field = toFile(texts_[i]->text());
+    for (size_t i = 0; i < textBoxes.size(); ++i)
+        form.*textBoxes[i].field = toFile(texts_[i]->text());
     for (int p = 0; p < SettingCount; ++p) form.settings[p] = sliders_[p]->value();
     leaguefiles::TeamRecord team = team_;
     applyTeamForm(team, form);

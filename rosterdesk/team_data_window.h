@@ -16,8 +16,8 @@ namespace rosterdesk {
 class Editteam : public QDialog {
 public:
     // save writes the edited record; it is called after Yes to the save question.
-    Editteam(const leaguefiles::TeamRecord& team, std::function<void(const leaguefiles::TeamRecord&)> save,
-             QWidget* parent = nullptr);
+    Editteam(const leaguefiles::TeamRecord& team,
+             std::function<void(const leaguefiles::TeamRecord&)> save, QWidget* parent = nullptr);
     // Closing asks the save question; Cancel keeps the form open.
     void reject() override;
 

@@ -30,7 +30,8 @@ std::string cutAtNul(std::string text) {
 
 TeamForm teamFormOf(const leaguefiles::TeamRecord& team) {
     TeamForm form;
-    for (const TextField& f : textFields) form.*f.member = leaguefiles::rawText(team.bytes.data(), f.offset, f.width);
+    for (const TextField& f : textFields)
+        form.*f.member = leaguefiles::rawText(team.bytes.data(), f.offset, f.width);
     for (int p = 1; p <= SettingCount; ++p) form.settings[p - 1] = clampSetting(p, team.setting(p));
     return form;
 }

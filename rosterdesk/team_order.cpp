@@ -4,7 +4,9 @@
 
 namespace rosterdesk {
 
-std::string teamDisplayName(const leaguefiles::TeamRecord& team) { return team.city() + " " + team.nickname(); }
+std::string teamDisplayName(const leaguefiles::TeamRecord& team) {
+    return team.city() + " " + team.nickname();
+}
 
 std::vector<int> teamOrder(const std::vector<std::string>& names) {
     std::vector<int> order;

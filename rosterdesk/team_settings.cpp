@@ -29,15 +29,15 @@ int clampSetting(int position, int digit) {
 
 std::string settingName(int position, int value) {
     const SettingRange& r = settingRange(position);
-    std::string name = std::string(r.names).substr((clampSetting(position, value) - 1) * r.width, r.width);
+    std::string name =
+        std::string(r.names).substr((clampSetting(position, value) - 1) * r.width, r.width);
     name.erase(name.find_last_not_of(' ') + 1);
     return name;
 }
 
 std::string settingsText(const std::array<int, SettingCount>& values) {
     std::string text;
-    for (int p = 1; p <= SettingCount; ++p)
-        text += char('0' + clampSetting(p, values[p - 1]));
+    for (int p = 1; p <= SettingCount; ++p) text += char('0' + clampSetting(p, values[p - 1]));
     text.resize(18, ' ');
     return text;
 }

@@ -9,8 +9,8 @@ namespace rosterdesk {
 struct SettingRange {
     int min;
     int max;
-    int width;              // width of one name in the list
-    const char* names;      // names of values min..max, each `width` characters
+    int width;          // width of one name in the list
+    const char* names;  // names of values min..max, each `width` characters
 };
 
 // Positions 1..6 of the settings field: surface, temperature, wind,

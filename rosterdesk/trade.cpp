@@ -12,7 +12,8 @@ TradeList tradeList(const std::vector<leaguefiles::TeamRecord>& teams,
     for (const auto& p : players) {
         const int team = leaguefiles::teamSlotOfRecord(p.record).team;
         if (team < 1 || team > int(teams.size())) continue;
-        list.lines.push_back(tradeLine(leaguefiles::rawText(teams[team - 1].bytes.data(), 30, 4), p.player));
+        list.lines.push_back(
+            tradeLine(leaguefiles::rawText(teams[team - 1].bytes.data(), 30, 4), p.player));
         list.records.push_back(p.record);
     }
     return list;

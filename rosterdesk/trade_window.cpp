@@ -26,7 +26,8 @@ const QString title = QStringLiteral("KRO");
 constexpr int FirstRow = 9;
 }  // namespace
 
-TradeWindow::TradeWindow(const LeagueStore& store, const std::vector<leaguefiles::TeamRecord>& teams, QWidget* parent)
+TradeWindow::TradeWindow(const LeagueStore& store,
+                         const std::vector<leaguefiles::TeamRecord>& teams, QWidget* parent)
     : QDialog(parent), store_(store), teams_(teams) {
     setObjectName(QStringLiteral("Trade"));
     setWindowTitle(QStringLiteral("Trade Player"));
@@ -34,7 +35,8 @@ TradeWindow::TradeWindow(const LeagueStore& store, const std::vector<leaguefiles
     auto* options = new QGridLayout;
     const auto& groups = leaguefiles::slotGroups();
     for (int i = 0; i < int(groups.size()); ++i) {
-        auto* option = new QRadioButton(QString::fromUtf8(groups[i].code.data(), groups[i].code.size()), this);
+        auto* option =
+            new QRadioButton(QString::fromUtf8(groups[i].code.data(), groups[i].code.size()), this);
         option->setObjectName(QStringLiteral("optPosition_%1").arg(i));
         option->setChecked(i == 0);
         connect(option, &QRadioButton::clicked, this, [this, i] { choosePosition(i); });
@@ -85,7 +87,8 @@ void TradeWindow::choosePosition(int index) {
     showBoxes();
     list_ = {};
     try {
-        list_ = tradeList(teams_, store_.readPosition(std::string(leaguefiles::slotGroups()[index].code)));
+        list_ = tradeList(teams_,
+                          store_.readPosition(std::string(leaguefiles::slotGroups()[index].code)));
     } catch (const leaguefiles::FileError& e) {
         showFailure(e.what());
     }
@@ -118,7 +121,8 @@ void TradeWindow::makeTrade() {
     if (a < 0 || b < 0) return;
     const QString question = fromFile(tradeQuestion(list_.lines[a], list_.lines[b]));
     // The two player lines in fixed pitch, so that their columns line up.
-    if (ui::messageBox(question, ui::Buttons::YesNo, title, ui::Icon::None, 1, true) != ui::Answer::Yes) {
+    if (ui::messageBox(question, ui::Buttons::YesNo, title, ui::Icon::None, 1, true) !=
+        ui::Answer::Yes) {
         ui::messageBox(QStringLiteral("Trade cancelled!"), ui::Buttons::Ok, title);
         boxes_ = {};
         showBoxes();

@@ -17,7 +17,8 @@ namespace rosterdesk {
 
 class TradeWindow : public QDialog {
 public:
-    TradeWindow(const LeagueStore& store, const std::vector<leaguefiles::TeamRecord>& teams, QWidget* parent = nullptr);
+    TradeWindow(const LeagueStore& store, const std::vector<leaguefiles::TeamRecord>& teams,
+                QWidget* parent = nullptr);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

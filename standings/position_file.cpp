@@ -33,8 +33,9 @@ Placement readPlacement(const std::filesystem::path& file) {
 
 void writePosition(const std::filesystem::path& file, bool stayOnTop, int top, int left) {
     // One change of the folder's files: the program started again reads the old or the new.
-    leaguefiles::replaceAsChange(file, std::string(stayOnTop ? "\"1\"" : "\"0\"") + "\r\n" + std::to_string(top) + "\r\n" +
-                             std::to_string(left) + "\r\n");
+    leaguefiles::replaceAsChange(file, std::string(stayOnTop ? "\"1\"" : "\"0\"") + "\r\n" +
+                                           std::to_string(top) + "\r\n" + std::to_string(left) +
+                                           "\r\n");
 }
 
 }  // namespace standings

@@ -33,14 +33,16 @@ std::string backupListText(const BackupFiles& files) {
     return text;
 }
 
-std::optional<std::string> incompleteBackup(const fs::path& folder, std::map<std::string, bool>* listed) {
+std::optional<std::string> incompleteBackup(const fs::path& folder,
+                                            std::map<std::string, bool>* listed) {
     std::vector<std::string> lines;
     try {
         lines = leaguefiles::readLines(folder / BackupListFile);
     } catch (const leaguefiles::FileError&) {
         return "it has no list of its files (" + std::string(BackupListFile) + ")";
     }
-    if (lines.empty() || lines.front() != Header) return std::string(BackupListFile) + " is damaged";
+    if (lines.empty() || lines.front() != Header)
+        return std::string(BackupListFile) + " is damaged";
     for (size_t i = 1; i < lines.size(); ++i) {
         std::istringstream fields(lines[i]);
         std::string name, size, hash;
@@ -53,7 +55,8 @@ std::optional<std::string> incompleteBackup(const fs::path& folder, std::map<std
         } catch (const leaguefiles::FileError&) {
             return name + " is missing";
         }
-        if (std::to_string(bytes.size()) != size || hashOf(bytes) != hash) return name + " has changed";
+        if (std::to_string(bytes.size()) != size || hashOf(bytes) != hash)
+            return name + " has changed";
         if (listed) (*listed)[name] = true;
     }
     return std::nullopt;

@@ -32,13 +32,15 @@ struct Texts {
     const char* interrupted;
 };
 
-const Texts kBackupTexts{"Are you sure you want to backup your KRO data to ", "The KRO data backup has been cancelled!",
-                         "The KRO data backup was interrupted. Ensure that your specified location is correct and "
-                         "that you have permission to access it."};
-const Texts kRestoreTexts{"Are you sure you want to restore your KRO data from ",
-                          "The KRO data restoration has been cancelled!",
-                          "The KRO data restoration was interrupted. Ensure that your specified location is correct "
-                          "and that you have permission to access it."};
+const Texts kBackupTexts{
+    "Are you sure you want to backup your KRO data to ", "The KRO data backup has been cancelled!",
+    "The KRO data backup was interrupted. Ensure that your specified location is correct and "
+    "that you have permission to access it."};
+const Texts kRestoreTexts{
+    "Are you sure you want to restore your KRO data from ",
+    "The KRO data restoration has been cancelled!",
+    "The KRO data restoration was interrupted. Ensure that your specified location is correct "
+    "and that you have permission to access it."};
 
 class BackupWindow : public QDialog {
 public:
@@ -52,7 +54,8 @@ public:
         location_->setMinimumWidth(360);
         grid->addWidget(location_, 0, 1);
         grid->addWidget(new QLabel(QStringLiteral("Option:"), this), 1, 0);
-        noRecopy_ = new QCheckBox(QStringLiteral("Do not recopy league archive files if they already exist."), this);
+        noRecopy_ = new QCheckBox(
+            QStringLiteral("Do not recopy league archive files if they already exist."), this);
         noRecopy_->setObjectName(QStringLiteral("chkNoRecopy"));
         grid->addWidget(noRecopy_, 1, 1);
         status_ = new QLabel(QString::fromStdString(statusLine("Ready")), this);
@@ -72,7 +75,8 @@ public:
                               Spec{"cmdAltGet", "Alt. Get", Direction::Restore, true}}) {
             auto* button = addButton(row, s.name, s.caption);
             transferButtons_.push_back(button);
-            connect(button, &QPushButton::clicked, this, [this, s] { transfer(s.direction, s.alt); });
+            connect(button, &QPushButton::clicked, this,
+                    [this, s] { transfer(s.direction, s.alt); });
         }
         connect(addButton(row, "cmdExit", "Exit"), &QPushButton::clicked, this, &QDialog::accept);
         refreshLeagueList();
@@ -94,8 +98,9 @@ private:
     void transfer(Direction direction, bool alt) {
         const Texts& texts = direction == Direction::Backup ? kBackupTexts : kRestoreTexts;
         if (gameRunning(suiteWindows(), ownPid())) {
-            ui::messageBox(QStringLiteral("You must close KRO before you can backup/restore any data!"), ui::Buttons::Ok,
-                           Title);
+            ui::messageBox(
+                QStringLiteral("You must close KRO before you can backup/restore any data!"),
+                ui::Buttons::Ok, Title);
             return;
         }
         const QString location = location_->text();
@@ -107,11 +112,12 @@ private:
         try {
             writeLocation(folder, toFile(location));
         } catch (const leaguefiles::FileError& error) {
-            ui::messageBox(QString::fromStdString(error.what()), ui::Buttons::Ok, Title, ui::Icon::Critical);
+            ui::messageBox(QString::fromStdString(error.what()), ui::Buttons::Ok, Title,
+                           ui::Icon::Critical);
             return;
         }
-        if (ui::messageBox(QString::fromUtf8(texts.question) + location + QStringLiteral("?"), ui::Buttons::YesNo,
-                           Title, ui::Icon::Question) != ui::Answer::Yes) {
+        if (ui::messageBox(QString::fromUtf8(texts.question) + location + QStringLiteral("?"),
+                           ui::Buttons::YesNo, Title, ui::Icon::Question) != ui::Answer::Yes) {
             ui::messageBox(QString::fromUtf8(texts.cancelled), ui::Buttons::Ok, Title);
             return;
         }
@@ -123,11 +129,13 @@ private:
         t.from = direction == Direction::Backup ? folder : other;
         t.to = direction == Direction::Backup ? other : folder;
         t.rule = archiveRule(alt, noRecopy_->isChecked());
-        const TransferResult result = runTransfer(t, [this](const std::string& line) { setStatus(line); });
+        const TransferResult result =
+            runTransfer(t, [this](const std::string& line) { setStatus(line); });
         if (!result.refusal.empty())
             ui::messageBox(fromFile(result.refusal), ui::Buttons::Ok, Title, ui::Icon::Warning);
         else if (!result.done)
-            ui::messageBox(QString::fromUtf8(texts.interrupted), ui::Buttons::Ok, Title, ui::Icon::Warning);
+            ui::messageBox(QString::fromUtf8(texts.interrupted), ui::Buttons::Ok, Title,
+                           ui::Icon::Warning);
         for (QPushButton* button : transferButtons_) button->setEnabled(true);
     }
 

@@ -38,7 +38,8 @@ std::vector<std::string> findLeagues(const fs::path& folder) {
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         if (!it->is_regular_file(ec)) continue;
         const std::string file = it->path().filename().string();
-        if (file.size() > 4 && upper(file).ends_with(".LGE")) names.push_back(file.substr(0, file.size() - 4));
+        if (file.size() > 4 && upper(file).ends_with(".LGE"))
+            names.push_back(file.substr(0, file.size() - 4));
     }
     std::sort(names.begin(), names.end());
     return names;
@@ -57,7 +58,8 @@ std::vector<std::string> readLeagueList(const fs::path& file) {
     // A league name becomes part of a path (its archive folder): one reaching another folder
     // is no league.
     for (int i = 0; i < count && !reader.atEnd(); ++i)
-        if (std::string name = reader.text(); leaguefiles::isPlainFileName(name)) names.push_back(std::move(name));
+        if (std::string name = reader.text(); leaguefiles::isPlainFileName(name))
+            names.push_back(std::move(name));
     return names;
 }
 
@@ -70,7 +72,8 @@ std::optional<std::vector<std::string>> rebuildLeagueList(const fs::path& folder
 
 std::string activeLeagueLine(const fs::path& folder) {
     try {
-        const std::vector<std::string> lines = leaguefiles::readLines(leaguefiles::resolve(folder, leaguefiles::LeaguePointerFile));
+        const std::vector<std::string> lines =
+            leaguefiles::readLines(leaguefiles::resolve(folder, leaguefiles::LeaguePointerFile));
         if (lines.empty()) return {};
         const size_t start = lines.front().find_first_not_of(' ');
         return start == std::string::npos ? std::string() : lines.front().substr(start);
@@ -80,7 +83,8 @@ std::string activeLeagueLine(const fs::path& folder) {
 }
 
 std::string aboutText(const std::vector<std::string>& leagues, const std::string& activeLeague) {
-    std::string text = "The KRO Manager Version 7.1\n\nKRO Leagues (" + std::to_string(leagues.size()) + "):\n";
+    std::string text =
+        "The KRO Manager Version 7.1\n\nKRO Leagues (" + std::to_string(leagues.size()) + "):\n";
     for (const std::string& name : leagues) text += name + "\n";
     return text + "Active League: " + activeLeague;
 }

@@ -39,7 +39,8 @@ bool refreshLeagueList() {
         if (rebuildLeagueList(leaguefiles::leagueDirectory())) return true;
         ui::messageBox(QStringLiteral("There are no files in C:\\KRO!"), ui::Buttons::Ok, Title);
     } catch (const leaguefiles::FileError& error) {
-        ui::messageBox(QString::fromStdString(error.what()), ui::Buttons::Ok, Title, ui::Icon::Critical);
+        ui::messageBox(QString::fromStdString(error.what()), ui::Buttons::Ok, Title,
+                       ui::Icon::Critical);
     }
     return false;
 }
@@ -118,11 +119,11 @@ void MainWindow::about() {
     try {
         leagues = readLeagueList(leaguefiles::resolve(folder, LeagueListFile));
     } catch (const leaguefiles::FileError& error) {
-        ui::messageBox(QString::fromStdString(error.what()), ui::Buttons::Ok, Title, ui::Icon::Critical);
+        ui::messageBox(QString::fromStdString(error.what()), ui::Buttons::Ok, Title,
+                       ui::Icon::Critical);
         return;
     }
-    ui::messageBox(fromFile(aboutText(leagues, activeLeagueLine(folder))),
-                   ui::Buttons::Ok, Title);
+    ui::messageBox(fromFile(aboutText(leagues, activeLeagueLine(folder))), ui::Buttons::Ok, Title);
 }
 
 }  // namespace steward

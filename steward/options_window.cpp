@@ -53,8 +53,10 @@ public:
         column->addWidget(types_);
         auto* listButtons = new QHBoxLayout;
         column->addLayout(listButtons);
-        connect(addButton(listButtons, "cmdAdd", "Add"), &QPushButton::clicked, this, &OptionsWindow::add);
-        connect(addButton(listButtons, "cmdRemove", "Remove"), &QPushButton::clicked, this, &OptionsWindow::remove);
+        connect(addButton(listButtons, "cmdAdd", "Add"), &QPushButton::clicked, this,
+                &OptionsWindow::add);
+        connect(addButton(listButtons, "cmdRemove", "Remove"), &QPushButton::clicked, this,
+                &OptionsWindow::remove);
         for (size_t i = 0; i < kResetBoxes.size(); ++i) {
             auto* box = new QCheckBox(QString::fromUtf8(kResetBoxes[i].caption), this);
             box->setObjectName(QStringLiteral("chkReset_%1").arg(i));
@@ -63,8 +65,10 @@ public:
         }
         auto* row = new QHBoxLayout;
         column->addLayout(row);
-        connect(addButton(row, "cmdSave", "Save And Exit"), &QPushButton::clicked, this, &OptionsWindow::save);
-        connect(addButton(row, "cmdCancel", "Cancel"), &QPushButton::clicked, this, &QDialog::reject);
+        connect(addButton(row, "cmdSave", "Save And Exit"), &QPushButton::clicked, this,
+                &OptionsWindow::save);
+        connect(addButton(row, "cmdCancel", "Cancel"), &QPushButton::clicked, this,
+                &QDialog::reject);
     }
 
 private:
@@ -89,8 +93,10 @@ private:
     }
 
     void remove() {
-        if (types_->currentRow() < 0 || types_->currentItem() == nullptr || !types_->currentItem()->isSelected()) {
-            ui::messageBox(QStringLiteral("You must select a file type to remove!"), ui::Buttons::Ok, Title);
+        if (types_->currentRow() < 0 || types_->currentItem() == nullptr ||
+            !types_->currentItem()->isSelected()) {
+            ui::messageBox(QStringLiteral("You must select a file type to remove!"),
+                           ui::Buttons::Ok, Title);
             return;
         }
         delete types_->takeItem(types_->currentRow());
@@ -98,7 +104,8 @@ private:
 
     void save() {
         if (types_->count() == 0) {
-            ui::messageBox(QStringLiteral("You must have at least one file type!"), ui::Buttons::Ok, Title);
+            ui::messageBox(QStringLiteral("You must have at least one file type!"), ui::Buttons::Ok,
+                           Title);
             return;
         }
         std::vector<std::string> types;
@@ -110,7 +117,8 @@ private:
             for (size_t i = 0; i < kResetBoxes.size(); ++i)
                 if (resets_[i]->isChecked()) writeReset(folder, kResetBoxes[i].reset);
         } catch (const leaguefiles::FileError& error) {
-            ui::messageBox(QString::fromStdString(error.what()), ui::Buttons::Ok, Title, ui::Icon::Critical);
+            ui::messageBox(QString::fromStdString(error.what()), ui::Buttons::Ok, Title,
+                           ui::Icon::Critical);
             return;
         }
         accept();

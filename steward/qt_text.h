@@ -7,7 +7,11 @@
 
 namespace steward {
 
-inline QString fromFile(const std::string& bytes) { return QString::fromStdString(leaguefiles::cp1252ToUtf8(bytes)); }
-inline std::string toFile(const QString& text) { return leaguefiles::utf8ToCp1252(text.toStdString()); }
+inline QString fromFile(const std::string& bytes) {
+    return QString::fromStdString(leaguefiles::cp1252ToUtf8(bytes));
+}
+inline std::string toFile(const QString& text) {
+    return leaguefiles::utf8ToCp1252(text.toStdString());
+}
 
 }  // namespace steward

@@ -24,10 +24,11 @@ bool gameForm(const au::Window& window, long long ownPid) {
 
 }  // namespace
 
-std::optional<au::Window> runningWindow(const std::vector<au::Window>& windows, const std::string& pattern,
-                                        long long ownPid) {
+std::optional<au::Window> runningWindow(const std::vector<au::Window>& windows,
+                                        const std::string& pattern, long long ownPid) {
     for (const au::Window& window : windows)
-        if (window.pid != ownPid && window.windowClass == "form" && ui::titleMatches(pattern, window.title))
+        if (window.pid != ownPid && window.windowClass == "form" &&
+            ui::titleMatches(pattern, window.title))
             return window;
     return std::nullopt;
 }

@@ -9,8 +9,9 @@
 namespace steward {
 
 // The first form of another process whose title matches pattern (* ? # as in window titles).
-std::optional<ui::automation::Window> runningWindow(const std::vector<ui::automation::Window>& windows,
-                                                    const std::string& pattern, long long ownPid);
+std::optional<ui::automation::Window> runningWindow(
+    const std::vector<ui::automation::Window>& windows, const std::string& pattern,
+    long long ownPid);
 
 // True while the game suite runs: a program other than the side programs (live standings,
 // batchplay, keypad, this manager) shows its background window "KRO". Every program of the

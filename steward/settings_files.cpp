@@ -34,9 +34,18 @@ struct KeypadButton {
 };
 
 constexpr std::array<KeypadButton, 12> kDefaultButtons{{
-    {"offense", "1221"}, {"timeout", "Y"}, {"offense", "1321"}, {"timeout", "N"},
-    {"offense", "3241"}, {"timeout", "H"}, {"offense", "3242"}, {"special", "Enter"},
-    {"offense", "PU"},   {"defense", "601"}, {"offense", "FG"}, {"defense", "605"},
+    {"offense", "1221"},
+    {"timeout", "Y"},
+    {"offense", "1321"},
+    {"timeout", "N"},
+    {"offense", "3241"},
+    {"timeout", "H"},
+    {"offense", "3242"},
+    {"special", "Enter"},
+    {"offense", "PU"},
+    {"defense", "601"},
+    {"offense", "FG"},
+    {"defense", "605"},
 }};
 
 std::string fields(const std::vector<leaguefiles::Field>& values) {
@@ -49,7 +58,8 @@ std::string fields(const std::vector<leaguefiles::Field>& values) {
 
 std::string readLocation(const fs::path& folder) {
     try {
-        leaguefiles::FieldReader reader = leaguefiles::FieldReader::fromFile(leaguefiles::resolve(folder, "path.dat"));
+        leaguefiles::FieldReader reader =
+            leaguefiles::FieldReader::fromFile(leaguefiles::resolve(folder, "path.dat"));
         return reader.atEnd() ? std::string() : reader.text();
     } catch (const leaguefiles::FileError&) {
         return {};
@@ -57,18 +67,21 @@ std::string readLocation(const fs::path& folder) {
 }
 
 void writeLocation(const fs::path& folder, const std::string& location) {
-    leaguefiles::replaceAsChange(leaguefiles::resolve(folder, "path.dat"), leaguefiles::commaLine({location}));
+    leaguefiles::replaceAsChange(leaguefiles::resolve(folder, "path.dat"),
+                                 leaguefiles::commaLine({location}));
 }
 
 std::vector<std::string> readFileTypes(const fs::path& folder) {
     std::vector<std::string> types;
     try {
-        leaguefiles::FieldReader reader = leaguefiles::FieldReader::fromFile(leaguefiles::resolve(folder, "types.dat"));
+        leaguefiles::FieldReader reader =
+            leaguefiles::FieldReader::fromFile(leaguefiles::resolve(folder, "types.dat"));
         const int count = reader.number();
         // A type becomes a file name in a league's archive folder: anything that would
         // reach another folder is no type.
         for (int i = 0; i < count && !reader.atEnd(); ++i)
-            if (std::string type = reader.text(); !fileTypeProblem(type)) types.push_back(std::move(type));
+            if (std::string type = reader.text(); !fileTypeProblem(type))
+                types.push_back(std::move(type));
     } catch (const leaguefiles::FileError&) {
     }
     return types;
@@ -82,7 +95,8 @@ void writeFileTypes(const fs::path& folder, const std::vector<std::string>& type
 
 bool changeControlHidden(const fs::path& folder) {
     try {
-        leaguefiles::FieldReader reader = leaguefiles::FieldReader::fromFile(leaguefiles::resolve(folder, "custom.dat"));
+        leaguefiles::FieldReader reader =
+            leaguefiles::FieldReader::fromFile(leaguefiles::resolve(folder, "custom.dat"));
         return reader.number() == 0;
     } catch (const leaguefiles::FileError&) {
         return false;
@@ -90,14 +104,15 @@ bool changeControlHidden(const fs::path& folder) {
 }
 
 void writeChangeControl(const fs::path& folder, bool hidden) {
-    leaguefiles::replaceAsChange(leaguefiles::resolve(folder, "custom.dat"), leaguefiles::commaLine({hidden ? 0 : 1}));
+    leaguefiles::replaceAsChange(leaguefiles::resolve(folder, "custom.dat"),
+                                 leaguefiles::commaLine({hidden ? 0 : 1}));
 }
 
 std::string defaultLayout() {
     std::vector<leaguefiles::Field> values{12};
     for (int k = 0; k < 20; ++k) {
-        const KeypadButton& button = k < static_cast<int>(kDefaultButtons.size()) ? kDefaultButtons[k]
-                                                                                    : kDefaultButtons[0];
+        const KeypadButton& button =
+            k < static_cast<int>(kDefaultButtons.size()) ? kDefaultButtons[k] : kDefaultButtons[0];
         values.emplace_back(std::string(button.target));
         values.emplace_back(std::string(button.key));
     }
@@ -110,7 +125,9 @@ void writeReset(const fs::path& folder, Reset reset) {
         return;
     }
     for (const ResetFile& entry : kPositionResets)
-        if (entry.reset == reset) leaguefiles::replaceAsChange(leaguefiles::resolve(folder, entry.file), leaguefiles::commaLine({entry.value}));
+        if (entry.reset == reset)
+            leaguefiles::replaceAsChange(leaguefiles::resolve(folder, entry.file),
+                                         leaguefiles::commaLine({entry.value}));
 }
 
 }  // namespace steward

@@ -23,7 +23,13 @@ void writeFileTypes(const std::filesystem::path& folder, const std::vector<std::
 bool changeControlHidden(const std::filesystem::path& folder);
 void writeChangeControl(const std::filesystem::path& folder, bool hidden);
 
-enum class Reset { FileViewerPosition, BatchplayPosition, StandingsPosition, KeypadPosition, KeypadLayout };
+enum class Reset {
+    FileViewerPosition,
+    BatchplayPosition,
+    StandingsPosition,
+    KeypadPosition,
+    KeypadLayout
+};
 
 // Rewrites the file of one reset box: a position file with its reset word, or the default layout.
 void writeReset(const std::filesystem::path& folder, Reset reset);

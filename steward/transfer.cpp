@@ -18,13 +18,14 @@ namespace {
 
 // The twelve files every league needs; the champions file goes with them when it is there,
 // so a restored league keeps its list of champions.
-constexpr std::array<const char*, 12> kLeagueExtensions{".IRC", ".IRG", ".IRP", ".IRS", ".LGE", ".PLA",
-                                                        ".SCH", ".TMS", ".TRC", ".TRG", ".TRP", ".TRS"};
+constexpr std::array<const char*, 12> kLeagueExtensions{
+    ".IRC", ".IRG", ".IRP", ".IRS", ".LGE", ".PLA", ".SCH", ".TMS", ".TRC", ".TRG", ".TRP", ".TRS"};
 constexpr const char* kChampionsExtension = ".CHM";
 // Settings that a league directory may not hold yet; absent ones are passed over.
-constexpr std::array<const char*, 5> kSuiteFiles{"TYPES.DAT", "DATABASE.DAT", "LEAGUE.ID1", "CUSTOM.DAT",
-                                                 "LAYOUT.DAT"};
-constexpr const char* kMarkerLine = "This file is used by The KRO Manager's Backup/Restore feature.\r\n";
+constexpr std::array<const char*, 5> kSuiteFiles{"TYPES.DAT", "DATABASE.DAT", "LEAGUE.ID1",
+                                                 "CUSTOM.DAT", "LAYOUT.DAT"};
+constexpr const char* kMarkerLine =
+    "This file is used by The KRO Manager's Backup/Restore feature.\r\n";
 
 struct Interrupted {};
 
@@ -53,8 +54,10 @@ void ensureFolder(const fs::path& folder) {
 
 bool keepExisting(ArchiveRule rule, const std::string& file) {
     switch (rule) {
-        case ArchiveRule::CopyAll: return false;
-        case ArchiveRule::KeepExisting: return true;
+        case ArchiveRule::CopyAll:
+            return false;
+        case ArchiveRule::KeepExisting:
+            return true;
         case ArchiveRule::KeepExistingButTexts: {
             const std::string name = lower(file);
             return !name.ends_with(".txt") && !name.ends_with(".log");
@@ -78,7 +81,9 @@ public:
 
     // The source's bytes to `folder` (relative to the destination, "" for its top), under
     // the spelling a file there already has, else the source's own.
-    void copy(const fs::path& source, const fs::path& folder) { put(folder, source.filename().string(), bytesOf(source)); }
+    void copy(const fs::path& source, const fs::path& folder) {
+        put(folder, source.filename().string(), bytesOf(source));
+    }
     void put(const fs::path& folder, const std::string& name, std::string bytes) {
         const fs::path target = leaguefiles::resolve(to_ / folder, name);
         const std::string relative = (folder / target.filename()).generic_string();
@@ -116,10 +121,12 @@ void markSource(const fs::path& folder, bool liveSide, const fs::path& live) {
     }
 }
 
-void gatherArchive(const Transfer& t, const std::string& league, const std::string& verb, const fs::path& live,
-                   Gathered& set, const std::function<void(const std::string&)>& status) {
+void gatherArchive(const Transfer& t, const std::string& league, const std::string& verb,
+                   const fs::path& live, Gathered& set,
+                   const std::function<void(const std::string&)>& status) {
     const fs::path source = leaguefiles::resolve(t.from, league + "Archive");
-    const std::string folderName = present(source) ? source.filename().string() : league + "Archive";
+    const std::string folderName =
+        present(source) ? source.filename().string() : league + "Archive";
     const fs::path destination = leaguefiles::resolve(t.to, folderName);
     const fs::path relative = destination.filename();
     ensureFolder(destination);
@@ -146,10 +153,12 @@ void gatherArchive(const Transfer& t, const std::string& league, const std::stri
 }
 
 // Why the backup in `store` cannot be restored for these leagues, or nothing.
-std::optional<std::string> restoreRefusal(const fs::path& store, const std::vector<std::string>& leagues) {
+std::optional<std::string> restoreRefusal(const fs::path& store,
+                                          const std::vector<std::string>& leagues) {
     const std::string where = "The backup at " + store.string();
     try {
-        leaguefiles::recoverLeague(store);  // a backup cut short by a crash is finished or dropped first
+        leaguefiles::recoverLeague(
+            store);  // a backup cut short by a crash is finished or dropped first
     } catch (const leaguefiles::FileError& e) {
         return where + " cannot be read: " + e.what() + ". Nothing has been restored.";
     }
@@ -158,7 +167,8 @@ std::optional<std::string> restoreRefusal(const fs::path& store, const std::vect
         return where + " is incomplete: " + *why + ". Nothing has been restored.";
     for (const std::string& league : leagues)
         for (const char* extension : kLeagueExtensions) {
-            const std::string name = leaguefiles::resolve(store, league + extension).filename().string();
+            const std::string name =
+                leaguefiles::resolve(store, league + extension).filename().string();
             if (!listed.count(name))
                 return where + " does not hold the league " + league + ": " + league + extension +
                        " is missing. Nothing has been restored.";
@@ -175,7 +185,8 @@ ArchiveRule archiveRule(bool altButton, bool doNotRecopy) {
 
 std::string statusLine(const std::string& text) { return "Status:      " + text; }
 
-TransferResult runTransfer(const Transfer& t, const std::function<void(const std::string&)>& status) {
+TransferResult runTransfer(const Transfer& t,
+                           const std::function<void(const std::string&)>& status) {
     const bool backup = t.direction == Direction::Backup;
     const std::string verb = backup ? "Backing up " : "Restoring ";
     const fs::path& live = backup ? t.from : t.to;
@@ -224,7 +235,8 @@ TransferResult runTransfer(const Transfer& t, const std::function<void(const std
         status(statusLine("Transfer Interrupted"));
         return result;
     }
-    status(statusLine(backup ? "Your KRO data has been backed up!" : "Your KRO data has been restored!"));
+    status(statusLine(backup ? "Your KRO data has been backed up!"
+                             : "Your KRO data has been restored!"));
     result.done = true;
     return result;
 }

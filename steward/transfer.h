@@ -39,7 +39,8 @@ struct TransferResult {
 // list that marks it complete (backup.lst). A restore first checks that the backup is
 // complete and holds every file of every league in the list; otherwise it is refused with
 // a message and nothing is changed.
-TransferResult runTransfer(const Transfer& transfer, const std::function<void(const std::string&)>& status);
+TransferResult runTransfer(const Transfer& transfer,
+                           const std::function<void(const std::string&)>& status);
 
 // The status line of a step, e.g. "Status:      Backing up NFL.TMS".
 std::string statusLine(const std::string& text);

@@ -32,7 +32,8 @@ std::optional<std::string> otherNameProblem(const std::string& name) {
     if (name.find_first_not_of(' ') == std::string::npos) return "You must input a file name!";
     if (!leaguefiles::isPlainFileName(name) || name.find("..") != std::string::npos)
         return "The file name \"" + leaguefiles::excerpt(name) +
-               "\" is not allowed: the file must lie in the league's archive folder, so the name may hold "
+               "\" is not allowed: the file must lie in the league's archive folder, so the name "
+               "may hold "
                "neither \"/\", \"\\\" nor \"..\".";
     return std::nullopt;
 }
@@ -40,11 +41,13 @@ std::optional<std::string> otherNameProblem(const std::string& name) {
 std::optional<std::string> fileTypeProblem(const std::string& type) {
     if (leaguefiles::isPlainFileName(type)) return std::nullopt;
     return "The file type \"" + leaguefiles::excerpt(type) +
-           "\" is not allowed: it names a file in the league's archive folder, so it may hold neither \"/\" "
+           "\" is not allowed: it names a file in the league's archive folder, so it may hold "
+           "neither \"/\" "
            "nor \"\\\".";
 }
 
-fs::path archiveFilePath(const fs::path& folder, const std::string& league, const std::string& file) {
+fs::path archiveFilePath(const fs::path& folder, const std::string& league,
+                         const std::string& file) {
     return leaguefiles::resolve(leaguefiles::archiveFolder(folder, league), file);
 }
 
@@ -73,7 +76,8 @@ std::string fileBytes(const std::string& editor) {
     return out;
 }
 
-std::optional<size_t> findText(const std::u16string& text, const std::u16string& what, size_t from) {
+std::optional<size_t> findText(const std::u16string& text, const std::u16string& what,
+                               size_t from) {
     if (what.empty() || what.size() > text.size()) return std::nullopt;
     for (size_t at = from; at + what.size() <= text.size(); ++at) {
         size_t i = 0;
@@ -86,7 +90,8 @@ std::optional<size_t> findText(const std::u16string& text, const std::u16string&
 ViewerPlacement readViewerPlacement(const fs::path& folder) {
     ViewerPlacement placement;
     try {
-        leaguefiles::FieldReader reader = leaguefiles::FieldReader::fromFile(leaguefiles::resolve(folder, "fileview.dat"));
+        leaguefiles::FieldReader reader =
+            leaguefiles::FieldReader::fromFile(leaguefiles::resolve(folder, "fileview.dat"));
         if (reader.text() != "0") return placement;
         placement.top = reader.number();
         placement.left = reader.number();
@@ -102,7 +107,8 @@ ViewerPlacement readViewerPlacement(const fs::path& folder) {
 
 void writeViewerPlacement(const fs::path& folder, const ViewerPlacement& p) {
     std::string text = leaguefiles::commaLine({std::string("0")});
-    for (int value : {p.top, p.left, p.width, p.height, p.state}) text += leaguefiles::commaLine({value});
+    for (int value : {p.top, p.left, p.width, p.height, p.state})
+        text += leaguefiles::commaLine({value});
     leaguefiles::replaceAsChange(leaguefiles::resolve(folder, "fileview.dat"), text);
 }
 

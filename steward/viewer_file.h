@@ -21,8 +21,8 @@ std::optional<std::string> otherNameProblem(const std::string& name);
 std::optional<std::string> fileTypeProblem(const std::string& type);
 
 // folder / league + "Archive" / file, each found without case.
-std::filesystem::path archiveFilePath(const std::filesystem::path& folder, const std::string& league,
-                                      const std::string& file);
+std::filesystem::path archiveFilePath(const std::filesystem::path& folder,
+                                      const std::string& league, const std::string& file);
 
 // File bytes (Windows-1252, CR LF) as the editor's UTF-8 text with "\n" line ends, and back.
 std::string editorText(const std::string& fileBytes);

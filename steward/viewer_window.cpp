@@ -113,14 +113,19 @@ public:
         });
         auto* buttons = new QHBoxLayout;
         column->addLayout(buttons);
-        connect(addButton(buttons, "cmdOpen", "Open"), &QPushButton::clicked, this, &ViewerWindow::open);
-        connect(addButton(buttons, "cmdSave", "Save"), &QPushButton::clicked, this, [this] { save(); });
-        connect(addButton(buttons, "cmdPrint", "Print"), &QPushButton::clicked, this, &ViewerWindow::print);
-        connect(addButton(buttons, "cmdFind", "Find"), &QPushButton::clicked, this, &ViewerWindow::find);
+        connect(addButton(buttons, "cmdOpen", "Open"), &QPushButton::clicked, this,
+                &ViewerWindow::open);
+        connect(addButton(buttons, "cmdSave", "Save"), &QPushButton::clicked, this,
+                [this] { save(); });
+        connect(addButton(buttons, "cmdPrint", "Print"), &QPushButton::clicked, this,
+                &ViewerWindow::print);
+        connect(addButton(buttons, "cmdFind", "Find"), &QPushButton::clicked, this,
+                &ViewerWindow::find);
         findNext_ = addButton(buttons, "cmdFindNext", "Find Next");
         findNext_->setEnabled(false);
         connect(findNext_, &QPushButton::clicked, this, &ViewerWindow::searchOn);
-        connect(addButton(buttons, "cmdExit", "Exit"), &QPushButton::clicked, this, &QDialog::close);
+        connect(addButton(buttons, "cmdExit", "Exit"), &QPushButton::clicked, this,
+                &QDialog::close);
         auto* bottom = new QHBoxLayout;
         column->addLayout(bottom);
         status_ = new QLabel(this);
@@ -149,12 +154,17 @@ protected:
             event->ignore();
             return;
         }
-        ViewerPlacement placement{true, geometry().y(), geometry().x(), geometry().width(), geometry().height(),
+        ViewerPlacement placement{true,
+                                  geometry().y(),
+                                  geometry().x(),
+                                  geometry().width(),
+                                  geometry().height(),
                                   isMaximized() ? 2 : (isMinimized() ? 1 : 0)};
         try {
             writeViewerPlacement(folder_, placement);
         } catch (const leaguefiles::FileError& error) {
-            ui::messageBox(QString::fromStdString(error.what()), ui::Buttons::Ok, Title, ui::Icon::Critical);
+            ui::messageBox(QString::fromStdString(error.what()), ui::Buttons::Ok, Title,
+                           ui::Icon::Critical);
         }
         event->accept();
         QDialog::reject();
@@ -171,10 +181,12 @@ private:
     void fillLists() {
         if (refreshLeagueList()) {
             try {
-                for (const std::string& league : readLeagueList(leaguefiles::resolve(folder_, LeagueListFile)))
+                for (const std::string& league :
+                     readLeagueList(leaguefiles::resolve(folder_, LeagueListFile)))
                     leagues_->addItem(fromFile(league));
             } catch (const leaguefiles::FileError& error) {
-                ui::messageBox(QString::fromStdString(error.what()), ui::Buttons::Ok, Title, ui::Icon::Critical);
+                ui::messageBox(QString::fromStdString(error.what()), ui::Buttons::Ok, Title,
+                               ui::Icon::Critical);
             }
         }
         for (const std::string& type : readFileTypes(folder_)) files_->addItem(fromFile(type));
@@ -185,8 +197,8 @@ private:
     bool settleChanges() {
         if (!modified_) return true;
         const ui::Answer answer =
-            ui::messageBox(QStringLiteral("Do you want to save the changes?"), ui::Buttons::YesNoCancel, Title,
-                           ui::Icon::Question);
+            ui::messageBox(QStringLiteral("Do you want to save the changes?"),
+                           ui::Buttons::YesNoCancel, Title, ui::Icon::Question);
         if (answer == ui::Answer::Cancel) return false;
         if (answer == ui::Answer::Yes) return save();
         return true;
@@ -197,9 +209,10 @@ private:
         const std::string league = toFile(leagues_->currentText());
         std::string name;
         if (files_->currentIndex() == files_->count() - 1) {
-            const auto typed = ui::inputBox(QStringLiteral("Please input the filename that is located in C:\\KRO\\") +
-                                                leagues_->currentText() + QStringLiteral("Archive\\:"),
-                                            Title);
+            const auto typed = ui::inputBox(
+                QStringLiteral("Please input the filename that is located in C:\\KRO\\") +
+                    leagues_->currentText() + QStringLiteral("Archive\\:"),
+                Title);
             if (!typed) return std::nullopt;
             name = toFile(typed->trimmed());
             if (const auto problem = otherNameProblem(name)) {
@@ -230,11 +243,14 @@ private:
         }
         load(bytes.empty() ? QString() : QString::fromStdString(editorText(bytes)));
         file_ = *file;
-        setWindowTitle(Caption + QStringLiteral(" - ") + leagues_->currentText() + QStringLiteral(" - ") + name);
+        setWindowTitle(Caption + QStringLiteral(" - ") + leagues_->currentText() +
+                       QStringLiteral(" - ") + name);
         status_->setText(QStringLiteral("File opened."));
         if (bytes.empty())
-            tell(QStringLiteral("The specified file is empty or does not exist. A new file will be created when the "
-                                "file is saved."));
+            tell(
+                QStringLiteral("The specified file is empty or does not exist. A new file will be "
+                               "created when the "
+                               "file is saved."));
     }
 
     void load(const QString& text) {
@@ -258,9 +274,11 @@ private:
         try {
             std::error_code ec;
             std::filesystem::create_directory(file_->parent_path(), ec);
-            leaguefiles::replaceAsChange(*file_, fileBytes(text_->toPlainText().toStdString()), leaguefiles::leagueDirectory());
+            leaguefiles::replaceAsChange(*file_, fileBytes(text_->toPlainText().toStdString()),
+                                         leaguefiles::leagueDirectory());
         } catch (const leaguefiles::FileError& error) {
-            ui::messageBox(QString::fromStdString(error.what()), ui::Buttons::Ok, Title, ui::Icon::Critical);
+            ui::messageBox(QString::fromStdString(error.what()), ui::Buttons::Ok, Title,
+                           ui::Icon::Critical);
             return false;
         }
         modified_ = false;
@@ -273,7 +291,8 @@ private:
             tell(QStringLiteral("There is no data to print!"));
             return;
         }
-        QString text = printAll_->isChecked() ? text_->toPlainText() : text_->textCursor().selectedText();
+        QString text =
+            printAll_->isChecked() ? text_->toPlainText() : text_->textCursor().selectedText();
         text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
         const QString caption = windowTitle();
         setWindowTitle(QStringLiteral("KRO File Viewer - Printing"));
@@ -281,8 +300,8 @@ private:
         const bool printed = printText(text);
         setWindowTitle(caption);
         if (!printed) {
-            ui::messageBox(QStringLiteral("An Error Has Occurred During Printing."), ui::Buttons::Ok, Title,
-                           ui::Icon::Critical);
+            ui::messageBox(QStringLiteral("An Error Has Occurred During Printing."),
+                           ui::Buttons::Ok, Title, ui::Icon::Critical);
             tell(QStringLiteral("Operation ABORTED."));
         }
     }
@@ -301,7 +320,8 @@ private:
     void searchOn() { searchFrom(static_cast<size_t>(text_->textCursor().selectionEnd())); }
 
     void searchFrom(size_t from) {
-        const auto at = findText(text_->toPlainText().toStdU16String(), search_.toStdU16String(), from);
+        const auto at =
+            findText(text_->toPlainText().toStdU16String(), search_.toStdU16String(), from);
         if (!at) {
             tell(search_ + QStringLiteral(" was not found!"));
             return;

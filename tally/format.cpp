@@ -44,9 +44,7 @@ std::string intField(long long value, int width) {
     return text.size() > w ? text.substr(0, w) : padLeft(text, w);
 }
 
-std::string threeChar(long long value) {
-    return rightmost("   " + signPlace(value), 3);
-}
+std::string threeChar(long long value) { return rightmost("   " + signPlace(value), 3); }
 
 std::string oneDecimal(double value, int width) {
     std::string text = signPlace(roundHalfEven(value * 10.0));

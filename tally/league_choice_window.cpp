@@ -23,11 +23,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-QString fromFile(const std::string& text) { return QString::fromStdString(leaguefiles::cp1252ToUtf8(text)); }
+QString fromFile(const std::string& text) {
+    return QString::fromStdString(leaguefiles::cp1252ToUtf8(text));
+}
 
 std::string currentLeagueName(const fs::path& dir) {
     std::string name = leaguefiles::readLeagueName(dir);
-    if (name.empty()) throw leaguefiles::FileError("No league named", leaguefiles::resolve(dir, leaguefiles::LeaguePointerFile));
+    if (name.empty())
+        throw leaguefiles::FileError("No league named",
+                                     leaguefiles::resolve(dir, leaguefiles::LeaguePointerFile));
     return name;
 }
 
@@ -115,12 +119,14 @@ void FrmArchiveOrCurrent::setFolder(const fs::path& folder) {
         const std::string name = it->path().filename().string();
         if (it->is_directory(ec))
             dirs.push_back(name);
-        else if (name.size() > 4 && leaguefiles::upperCp1252(name.substr(name.size() - 4)) == ".LGE")
+        else if (name.size() > 4 &&
+                 leaguefiles::upperCp1252(name.substr(name.size() - 4)) == ".LGE")
             lges.push_back(name);
     }
     std::sort(dirs.begin(), dirs.end());
     std::sort(lges.begin(), lges.end());
-    if (folder_.has_parent_path() && folder_.parent_path() != folder_) folders_->addItem(QStringLiteral(".."));
+    if (folder_.has_parent_path() && folder_.parent_path() != folder_)
+        folders_->addItem(QStringLiteral(".."));
     for (const auto& d : dirs) folders_->addItem(QString::fromStdString(d));
     for (const auto& f : lges) files_->addItem(QString::fromStdString(f));
 }

@@ -71,9 +71,9 @@ const std::vector<Section>& sections() {
          [](const Column& c) {
              const Stats& s = c.s;
              std::string time =
-                 c.games < 1 ? " 0:00"
-                             : clockTime(roundHalfEven(
-                                   static_cast<double>(s[91] + 60 * s[92]) / c.games));
+                 c.games < 1
+                     ? " 0:00"
+                     : clockTime(roundHalfEven(static_cast<double>(s[91] + 60 * s[92]) / c.games));
              return f(s[89], 5) + f(s[90], 7) + f(s[81] + s[82] + s[83], 7) + f(s[81], 7) +
                     f(s[82], 6) + f(s[83], 6) + "     " + time;
          }},
@@ -82,8 +82,8 @@ const std::vector<Section>& sections() {
          [](const Column& c) { return takeaways(c.s) - giveaways(c.s); },
          [](const Column& c) {
              const Stats& s = c.s;
-             return f(lost(s), 7) + f(s[11], 7) + f(giveaways(s), 7) + f(s[60], 7) +
-                    f(s[18], 9) + f(takeaways(s), 8) + f(takeaways(s) - giveaways(s), 7);
+             return f(lost(s), 7) + f(s[11], 7) + f(giveaways(s), 7) + f(s[60], 7) + f(s[18], 9) +
+                    f(takeaways(s), 8) + f(takeaways(s) - giveaways(s), 7);
          }},
         {{"3RD DOWN           Third Down        Fourth Down",
           "4TH DOWN           Att   Made  Pct    Att   Made  Pct"},
@@ -100,7 +100,8 @@ const std::vector<Section>& sections() {
              return f(s[84], 9) + f(s[85], 7) + f(s[86], 7) + f(s[87], 7) + f(s[88], 7) +
                     f(points(s), 8) + oneDecimal(ratio(points(s), c.games), 8);
          },
-         14, true},
+         14,
+         true},
         {{"RUSHING           Att    Yds     TD    Lng     AVG"},
          [](const Column& c) { return c.s[2]; },
          [](const Column& c) {
@@ -173,8 +174,8 @@ const std::vector<Section>& sections() {
          [](const Column& c) { return keyRatio(c.s[40], c.s[41], 100); },
          [](const Column& c) {
              const Stats& s = c.s;
-             std::string row = f(s[40], 4) + f(s[41], 5) +
-                               f(s[40] == 0 ? 0 : rate(s[40], s[41], 1000), 6);
+             std::string row =
+                 f(s[40], 4) + f(s[41], 5) + f(s[40] == 0 ? 0 : rate(s[40], s[41], 1000), 6);
              for (int k = 42; k <= 52; ++k) row += f(s[k], 4);
              return row + f(longest(s[53]), 4);
          },
@@ -186,16 +187,17 @@ const std::vector<Section>& sections() {
              return f(s[54], 14) + f(s[55], 6) + f(s[56], 6) + f(rate(s[54], s[55], 1000), 6) +
                     f(s[67], 6);
          },
-         10, true},
+         10,
+         true},
     };
     return table;
 }
 
 }  // namespace
 
-std::vector<std::string> leagueTotalsLines(const LeagueView& view, Side side,
-                                           const std::vector<leaguefiles::TeamRecord>& teams,
-                                           const std::vector<leaguefiles::ScheduleRecord>& schedule) {
+std::vector<std::string> leagueTotalsLines(
+    const LeagueView& view, Side side, const std::vector<leaguefiles::TeamRecord>& teams,
+    const std::vector<leaguefiles::ScheduleRecord>& schedule) {
     const int n = view.header.teams;
     std::vector<Column> columns(static_cast<std::size_t>(n) + 2);
     Column& league = columns[static_cast<std::size_t>(n) + 1];
@@ -204,7 +206,8 @@ std::vector<std::string> leagueTotalsLines(const LeagueView& view, Side side,
         for (int k = 1; k <= leaguefiles::stat::TeamLast; ++k) {
             long long v = side == Side::Offence ? team.own(k) : team.opp(k);
             columns[t].s[k] = v;
-            league.s[k] = leaguefiles::stat::isMaxType(k) ? std::max(league.s[k], v) : league.s[k] + v;
+            league.s[k] =
+                leaguefiles::stat::isMaxType(k) ? std::max(league.s[k], v) : league.s[k] + v;
         }
     }
     for (int week = 1; week <= view.header.weeks; ++week)
@@ -228,7 +231,8 @@ std::vector<std::string> leagueTotalsLines(const LeagueView& view, Side side,
         else
             for (int t = 1; t <= n; ++t) order[static_cast<std::size_t>(t) - 1] = t;
         auto row = [&](int t) {
-            std::string name = padRight(leaguefiles::upperCp1252(view.shortNames[t]), section.nameWidth);
+            std::string name =
+                padRight(leaguefiles::upperCp1252(view.shortNames[t]), section.nameWidth);
             return nameField(name) + section.row(columns[t]);
         };
         for (int t : order) lines.push_back(row(t));

@@ -11,9 +11,9 @@ namespace tally {
 
 enum class Side { Offence, Defence };
 
-std::vector<std::string> leagueTotalsLines(const LeagueView& view, Side side,
-                                           const std::vector<leaguefiles::TeamRecord>& teams,
-                                           const std::vector<leaguefiles::ScheduleRecord>& schedule);
+std::vector<std::string> leagueTotalsLines(
+    const LeagueView& view, Side side, const std::vector<leaguefiles::TeamRecord>& teams,
+    const std::vector<leaguefiles::ScheduleRecord>& schedule);
 
 Report leagueTotals(const LeagueView& view, Side side);
 

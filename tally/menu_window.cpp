@@ -9,10 +9,14 @@
 namespace tally {
 
 QStringList mainMenuButtons() {
-    return {QStringLiteral("Show Standings"),          QStringLiteral("Show Team Stats"),
-            QStringLiteral("Show League *Off* Totals"), QStringLiteral("Show League *Def* Totals"),
-            QStringLiteral("Show League Leaders"),     QStringLiteral("Show Entire League"),
-            QStringLiteral("Exit"),                    QStringLiteral("New Season")};
+    return {QStringLiteral("Show Standings"),
+            QStringLiteral("Show Team Stats"),
+            QStringLiteral("Show League *Off* Totals"),
+            QStringLiteral("Show League *Def* Totals"),
+            QStringLiteral("Show League Leaders"),
+            QStringLiteral("Show Entire League"),
+            QStringLiteral("Exit"),
+            QStringLiteral("New Season")};
 }
 
 QStringList leadersMenuButtons() {

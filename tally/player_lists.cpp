@@ -30,19 +30,26 @@ std::string f(long long value, int width) { return intField(value, width); }
 
 const std::vector<CategoryRule>& rules() {
     static const std::vector<CategoryRule> table = {
-        {Category::Rushing, false, {"RUSHING          Att    Yds   TD   Lng    Avg"},
-         [](const Stats& s) { return s[1] > 0; }, [](const Stats& s) { return s[2]; },
+        {Category::Rushing,
+         false,
+         {"RUSHING          Att    Yds   TD   Lng    Avg"},
+         [](const Stats& s) { return s[1] > 0; },
+         [](const Stats& s) { return s[2]; },
          [](const Stats& s) {
              return f(s[1], 6) + f(s[2], 7) + f(s[3], 5) + f(longest(s[4]), 6) +
                     oneDecimal(ratio(s[2], s[1]), 7);
          }},
-        {Category::Receiving, true, {"RECEIVING        Rec    Yds   TD   Lng    Avg"},
-         [](const Stats& s) { return s[5] > 0; }, [](const Stats& s) { return s[5]; },
+        {Category::Receiving,
+         true,
+         {"RECEIVING        Rec    Yds   TD   Lng    Avg"},
+         [](const Stats& s) { return s[5] > 0; },
+         [](const Stats& s) { return s[5]; },
          [](const Stats& s) {
              return f(s[5], 6) + f(s[6], 7) + f(s[7], 5) + f(longest(s[8]), 6) +
                     oneDecimal(ratio(s[6], s[5]), 7);
          }},
-        {Category::Passing, true,
+        {Category::Passing,
+         true,
          {"PASSING         Rating   Att    Com  com%  Int   int%   Yds  YPP    TD   Lng   Sack"},
          [](const Stats& s) { return s[9] > 0 || s[15] > 0; },
          [](const Stats& s) { return s[12]; },
@@ -53,15 +60,22 @@ const std::vector<CategoryRule>& rules() {
                     oneDecimal(ratio(s[12], s[9]), 5) + f(s[13], 6) + f(longest(s[14]), 6) +
                     f(s[15], 6);
          }},
-        {Category::Sacks, false, {"SACKS                 Sacks"},
-         [](const Stats& s) { return s[17] > 0; }, [](const Stats& s) { return s[17]; },
+        {Category::Sacks,
+         false,
+         {"SACKS                 Sacks"},
+         [](const Stats& s) { return s[17] > 0; },
+         [](const Stats& s) { return s[17]; },
          [](const Stats& s) { return f(s[17], 11); }},
-        {Category::Interceptions, false, {"INTERCEPTIONS         Int   Yds  TD   Lng"},
-         [](const Stats& s) { return s[18] > 0; }, [](const Stats& s) { return s[18]; },
+        {Category::Interceptions,
+         false,
+         {"INTERCEPTIONS         Int   Yds  TD   Lng"},
+         [](const Stats& s) { return s[18] > 0; },
+         [](const Stats& s) { return s[18]; },
          [](const Stats& s) {
              return f(s[18], 11) + f(s[19], 6) + f(s[20], 4) + f(longest(s[21]), 6);
          }},
-        {Category::Punting, true,
+        {Category::Punting,
+         true,
          {nameField("PUNTING") + "\tPnt\t Avg\tBkd\tRet\tYds\t FC\t TB\tIn20\tLng\t Net"},
          [](const Stats& s) { return s[22] > 0 || s[24] > 0; },
          [](const Stats& s) { return scaledKey(s[23], s[22], 100); },
@@ -70,7 +84,9 @@ const std::vector<CategoryRule>& rules() {
              for (int k = 24; k <= 29; ++k) line += TAB + threeChar(s[k]);
              return line + TAB + threeChar(longest(s[30])) + TAB + optionalOneDecimal(net(s));
          }},
-        {Category::KickReturns, true, {"KICK RETURNS    Ret     Yds      Avg     TD     Lng"},
+        {Category::KickReturns,
+         true,
+         {"KICK RETURNS    Ret     Yds      Avg     TD     Lng"},
          [](const Stats& s) { return s[36] > 0; },
          [](const Stats& s) { return scaledKey(s[37], s[36], 1000); },
          [](const Stats& s) {
@@ -78,24 +94,32 @@ const std::vector<CategoryRule>& rules() {
                     fixedOneDecimal(ratio(s[37], s[36])) + TAB + threeChar(s[38]) + TAB +
                     threeChar(longest(s[39]));
          }},
-        {Category::PuntReturns, true, {"PUNT RETURNS     Ret    Yds      Avg    TD    FC   Lng"},
+        {Category::PuntReturns,
+         true,
+         {"PUNT RETURNS     Ret    Yds      Avg    TD    FC   Lng"},
          [](const Stats& s) { return s[31] > 0 || s[34] > 0; },
          [](const Stats& s) { return scaledKey(s[32], s[31], 100); },
          [](const Stats& s) {
-             return f(s[31], 6) + f(s[32], 7) + oneDecimal(ratio(s[32], s[31]), 9) +
-                    f(s[33], 6) + f(s[34], 6) + f(longest(s[35]), 6);
+             return f(s[31], 6) + f(s[32], 7) + oneDecimal(ratio(s[32], s[31]), 9) + f(s[33], 6) +
+                    f(s[34], 6) + f(longest(s[35]), 6);
          }},
-        {Category::Tackles, false, {"TACKLES             Tackles"},
-         [](const Stats& s) { return s[69] > 0; }, [](const Stats& s) { return s[69]; },
+        {Category::Tackles,
+         false,
+         {"TACKLES             Tackles"},
+         [](const Stats& s) { return s[69] > 0; },
+         [](const Stats& s) { return s[69]; },
          [](const Stats& s) { return f(s[69], 11); }},
-        {Category::Touchdowns, false, {"TOUCHDOWNS     Total    Rush   Catch  Return"},
+        {Category::Touchdowns,
+         false,
+         {"TOUCHDOWNS     Total    Rush   Catch  Return"},
          [](const Stats& s) { return s[72] + s[73] + s[74] > 0; },
          [](const Stats& s) { return s[72] + s[73] + s[74]; },
          [](const Stats& s) {
              return TAB + threeChar(s[72] + s[73] + s[74]) + TAB + threeChar(s[72]) + TAB +
                     threeChar(s[73]) + TAB + threeChar(s[74]);
          }},
-        {Category::FieldGoals, false,
+        {Category::FieldGoals,
+         false,
          {"FIELD                      0-19   20-29   30-39   40-49     50+",
           "GOALS            Md/Att  Md/Att  Md/Att  Md/Att  Md/Att  Md/Att Bkd Lng"},
          [](const Stats& s) { return s[41] > 0; },
@@ -169,8 +193,8 @@ std::vector<std::string> fumblesHeader() {
 bool fumblesShows(const Stats& s) { return s[57] > 0 || s[58] > 0 || s[59] > 0 || s[60] > 0; }
 
 std::string fumblesLine(const std::string& name, const Stats& s) {
-    return nameField(name) + f(s[57], 10) + f(s[58], 6) + f(s[60], 6) + f(s[59], 6) +
-           f(s[61], 6) + f(longest(s[62]), 6);
+    return nameField(name) + f(s[57], 10) + f(s[58], 6) + f(s[60], 6) + f(s[59], 6) + f(s[61], 6) +
+           f(longest(s[62]), 6);
 }
 
 std::vector<std::string> extraPointsHeader() {

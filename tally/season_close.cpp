@@ -19,9 +19,11 @@ void putSeasonRecords(leaguefiles::LeagueChange& change, const LeagueView& view)
     const std::string opponent(leaguefiles::SeasonOpponent);
 
     auto players = readPlayers(view);
-    const auto individual = leagueFile(view, std::string(leaguefiles::individualRecordsExt(leaguefiles::WholeSeason)));
+    const auto individual =
+        leagueFile(view, std::string(leaguefiles::individualRecordsExt(leaguefiles::WholeSeason)));
     auto playerBests = leaguefiles::readAll<leaguefiles::IndividualRecord>(individual);
-    if (playerBests.size() < 80) throw leaguefiles::FileError("Damaged file (short file)", individual);
+    if (playerBests.size() < 80)
+        throw leaguefiles::FileError("Damaged file (short file)", individual);
     for (int k = 1; k <= 80; ++k) {
         auto& record = playerBests[static_cast<std::size_t>(k) - 1];
         bool changed = false;
@@ -37,7 +39,8 @@ void putSeasonRecords(leaguefiles::LeagueChange& change, const LeagueView& view)
     }
 
     auto teams = readTeams(view);
-    const auto teamBest = leagueFile(view, std::string(leaguefiles::teamRecordsExt(leaguefiles::WholeSeason)));
+    const auto teamBest =
+        leagueFile(view, std::string(leaguefiles::teamRecordsExt(leaguefiles::WholeSeason)));
     auto teamBests = leaguefiles::readAll<leaguefiles::TeamBestRecord>(teamBest);
     if (teamBests.size() < static_cast<std::size_t>(leaguefiles::stat::TeamLast))
         throw leaguefiles::FileError("Damaged file (short file)", teamBest);
@@ -45,8 +48,8 @@ void putSeasonRecords(leaguefiles::LeagueChange& change, const LeagueView& view)
         auto& record = teamBests[static_cast<std::size_t>(k) - 1];
         bool changed = false;
         for (int t = 1; t <= n; ++t)
-            if (auto v = leaguefiles::newRecordValue(k, teams[static_cast<std::size_t>(t) - 1].own(k),
-                                            record.value())) {
+            if (auto v = leaguefiles::newRecordValue(
+                    k, teams[static_cast<std::size_t>(t) - 1].own(k), record.value())) {
                 record.set(view.shortNames[t], opponent, *v, season, week);
                 changed = true;
             }
@@ -57,7 +60,8 @@ void putSeasonRecords(leaguefiles::LeagueChange& change, const LeagueView& view)
 std::vector<std::filesystem::path> putArchiveCopies(leaguefiles::LeagueChange& change,
                                                     const LeagueView& view) {
     const auto folder = leaguefiles::archiveFolder(view.dir, view.base);
-    if (!std::filesystem::is_directory(folder)) throw leaguefiles::FileError("Path not found", folder);
+    if (!std::filesystem::is_directory(folder))
+        throw leaguefiles::FileError("Path not found", folder);
     std::vector<std::filesystem::path> copies;
     for (const char* ext : {"lge", "pla", "sch", "tms"}) {
         auto copy = folder / (view.base + seasonTag(view.header.season) + "." + ext);
@@ -68,13 +72,15 @@ std::vector<std::filesystem::path> putArchiveCopies(leaguefiles::LeagueChange& c
 }
 
 void saveSeasonRecords(const LeagueView& view) {
-    leaguefiles::changeLeague(view.dir, [&](leaguefiles::LeagueChange& change) { putSeasonRecords(change, view); });
+    leaguefiles::changeLeague(
+        view.dir, [&](leaguefiles::LeagueChange& change) { putSeasonRecords(change, view); });
 }
 
 std::vector<std::filesystem::path> archiveSeason(const LeagueView& view) {
     std::vector<std::filesystem::path> copies;
-    leaguefiles::changeLeague(view.dir,
-                     [&](leaguefiles::LeagueChange& change) { copies = putArchiveCopies(change, view); });
+    leaguefiles::changeLeague(view.dir, [&](leaguefiles::LeagueChange& change) {
+        copies = putArchiveCopies(change, view);
+    });
     return copies;
 }
 

@@ -25,7 +25,8 @@ void StandingsGrid::show(const tally::StandingsTable& table) {
     const QFontMetrics metrics(font());
     const int charWidth = metrics.horizontalAdvance(QLatin1Char('M'));
     auto place = [&](const tally::PlacedLine& line, const QString& name) {
-        auto* label = new QLabel(QString::fromStdString(leaguefiles::cp1252ToUtf8(line.text)), this);
+        auto* label =
+            new QLabel(QString::fromStdString(leaguefiles::cp1252ToUtf8(line.text)), this);
         label->setObjectName(name);
         label->setFont(font());
         label->move(4 + (line.column - 1) * charWidth, 4 + (line.line - 1) * metrics.lineSpacing());

@@ -14,10 +14,14 @@ namespace {
 // Header places of the division blocks: two columns of blocks, by division count.
 std::vector<std::pair<int, int>> headerPlaces(int divisions, int perDivision) {
     switch (divisions) {
-        case 2: return {{1, 10 - perDivision}, {46, 10 - perDivision}};
-        case 4: return {{1, 3}, {1, 2 * perDivision + 3}, {46, 3}, {46, 2 * perDivision + 3}};
-        case 6: return {{1, 1}, {1, 8}, {1, 15}, {46, 1}, {46, 8}, {46, 15}};
-        default: return {{1, 1}, {1, 7}, {1, 13}, {1, 19}, {46, 1}, {46, 7}, {46, 13}, {46, 19}};
+        case 2:
+            return {{1, 10 - perDivision}, {46, 10 - perDivision}};
+        case 4:
+            return {{1, 3}, {1, 2 * perDivision + 3}, {46, 3}, {46, 2 * perDivision + 3}};
+        case 6:
+            return {{1, 1}, {1, 8}, {1, 15}, {46, 1}, {46, 8}, {46, 15}};
+        default:
+            return {{1, 1}, {1, 7}, {1, 13}, {1, 19}, {46, 1}, {46, 7}, {46, 13}, {46, 19}};
     }
 }
 
@@ -57,9 +61,8 @@ StandingsTable buildStandings(LeagueView& view, const std::vector<leaguefiles::T
     auto places = headerPlaces(view.header.divisions, perDivision);
     for (int d = 1; d <= view.header.divisions; ++d) {
         auto [column, line] = places[static_cast<std::size_t>(d) - 1];
-        table.headers.push_back({column, line,
-                                 padRight(view.header.divisionNames[d - 1], 15) +
-                                     "  W  L  T  PF  PA"});
+        table.headers.push_back(
+            {column, line, padRight(view.header.divisionNames[d - 1], 15) + "  W  L  T  PF  PA"});
         for (int k = 1; k <= perDivision; ++k) {
             int t = table.order[static_cast<std::size_t>((d - 1) * perDivision + k - 1)];
             const auto& team = teams[static_cast<std::size_t>(t) - 1];
@@ -82,8 +85,9 @@ std::vector<std::string> standingsPrintLines(const StandingsTable& table, int te
     for (std::size_t d = 0; d < table.headers.size(); ++d) {
         lines.push_back(table.headers[d].text);
         for (int k = 0; k < teamsPerDivision; ++k)
-            lines.push_back(table.teamLines[d * static_cast<std::size_t>(teamsPerDivision) +
-                                            static_cast<std::size_t>(k)]
+            lines.push_back(table
+                                .teamLines[d * static_cast<std::size_t>(teamsPerDivision) +
+                                           static_cast<std::size_t>(k)]
                                 .text);
         lines.push_back(" ");
     }
@@ -99,7 +103,8 @@ void writeStandingsFile(const std::filesystem::path& file, bool append,
     std::string text = "\r\n";
     for (const std::string& line : lines) text.append(line).append("\r\n");
     std::error_code ec;
-    const auto folder = file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path();
+    const auto folder =
+        file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path();
     if (file.filename().empty() || !std::filesystem::is_directory(folder, ec) ||
         std::filesystem::is_directory(file, ec))
         throw leaguefiles::FileError("Path not found", file);

@@ -42,8 +42,7 @@ bool toPrinter(const std::vector<std::string>& lines) {
 }  // namespace
 
 Winloss::Winloss(const QString& leagueBase, const tally::StandingsTable& table,
-                 std::vector<std::string> printLines, const QString& lastPrintFile,
-                 QWidget* parent)
+                 std::vector<std::string> printLines, const QString& lastPrintFile, QWidget* parent)
     : QDialog(parent), printLines_(std::move(printLines)), lastPrintFile_(lastPrintFile) {
     setObjectName(QStringLiteral("Winloss"));
     setWindowTitle(QStringLiteral("Standings - ") + leagueBase);
@@ -80,7 +79,8 @@ void Winloss::print() {
         }
     }
     if (!printed)
-        ui::messageBox(QStringLiteral("An Error Has Occurred During Printing.\rOperation ABORTED."));
+        ui::messageBox(
+            QStringLiteral("An Error Has Occurred During Printing.\rOperation ABORTED."));
 }
 
 }  // namespace tally

@@ -116,9 +116,9 @@ std::vector<std::string> summarySection(const std::string& shortName, const Stat
 }
 
 const Category SectionsBeforeFumbles[] = {
-    Category::Rushing, Category::Receiving,     Category::Passing, Category::KickReturns,
-    Category::PuntReturns, Category::Punting,   Category::Sacks,   Category::Interceptions,
-    Category::Tackles, Category::Touchdowns,
+    Category::Rushing,     Category::Receiving,  Category::Passing, Category::KickReturns,
+    Category::PuntReturns, Category::Punting,    Category::Sacks,   Category::Interceptions,
+    Category::Tackles,     Category::Touchdowns,
 };
 
 }  // namespace
@@ -212,7 +212,8 @@ Report teamReport(const LeagueView& view, int team) {
     auto schedule = readSchedule(view);
     Report report;
     report.caption = view.shortNames[team];
-    report.printFile = printPath(view, trim(view.codes[team]) + seasonTag(view.header.season) + ".log");
+    report.printFile =
+        printPath(view, trim(view.codes[team]) + seasonTag(view.header.season) + ".log");
     report.lines = teamSeasonLines(view, team, teams, players, schedule).lines;
     return report;
 }

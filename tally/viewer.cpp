@@ -3,15 +3,15 @@
 #include <QStringList>
 
 #include "leaguefiles/cp1252.h"
+#include "tally/leaders.h"
+#include "tally/league_choice_window.h"
+#include "tally/league_totals.h"
 #include "tally/menu_window.h"
 #include "tally/report_window.h"
-#include "tally/league_choice_window.h"
-#include "tally/leaders.h"
-#include "tally/league_totals.h"
 #include "tally/season_close.h"
 #include "tally/standings_report.h"
-#include "tally/team_report.h"
 #include "tally/standings_window.h"
+#include "tally/team_report.h"
 #include "ui/launcher.h"
 #include "ui/message_box.h"
 #include "ui/modal_form.h"
@@ -21,7 +21,9 @@ namespace tally {
 
 namespace {
 
-QString fromFile(const std::string& text) { return QString::fromStdString(leaguefiles::cp1252ToUtf8(text)); }
+QString fromFile(const std::string& text) {
+    return QString::fromStdString(leaguefiles::cp1252ToUtf8(text));
+}
 
 QStringList toList(const std::vector<std::string>& lines) {
     QStringList out;
@@ -82,10 +84,12 @@ struct Session {
     }
 
     void newSeason() {
-        ui::messageBox(QStringLiteral("Saving Season Records"), ui::Buttons::Ok, QStringLiteral("KRO"));
+        ui::messageBox(QStringLiteral("Saving Season Records"), ui::Buttons::Ok,
+                       QStringLiteral("KRO"));
         tally::loadNames(view, tally::readTeams(view));
         tally::closeSeason(view);
-        ui::messageBox(fromFile(tally::archivedMessage(view)), ui::Buttons::Ok, QStringLiteral("KRO"));
+        ui::messageBox(fromFile(tally::archivedMessage(view)), ui::Buttons::Ok,
+                       QStringLiteral("KRO"));
         ui::startProgram(QStringLiteral("retire.exe"));
     }
 };
@@ -112,14 +116,30 @@ void runViewer() {
             button = menu.ask(ExitViewer);
         }
         switch (button) {
-            case ShowStandings: session.standings(); break;
-            case ShowTeamStats: session.teamStats(); break;
-            case ShowOffTotals: session.show(tally::leagueTotals(session.view, tally::Side::Offence)); break;
-            case ShowDefTotals: session.show(tally::leagueTotals(session.view, tally::Side::Defence)); break;
-            case ShowLeaders: session.leadersMenu(); break;
-            case ShowEntireLeague: session.show(tally::entireLeague(session.view)); break;
-            case NewSeason: session.newSeason(); return;
-            default: ui::startProgram(QStringLiteral("lobby.exe")); return;
+            case ShowStandings:
+                session.standings();
+                break;
+            case ShowTeamStats:
+                session.teamStats();
+                break;
+            case ShowOffTotals:
+                session.show(tally::leagueTotals(session.view, tally::Side::Offence));
+                break;
+            case ShowDefTotals:
+                session.show(tally::leagueTotals(session.view, tally::Side::Defence));
+                break;
+            case ShowLeaders:
+                session.leadersMenu();
+                break;
+            case ShowEntireLeague:
+                session.show(tally::entireLeague(session.view));
+                break;
+            case NewSeason:
+                session.newSeason();
+                return;
+            default:
+                ui::startProgram(QStringLiteral("lobby.exe"));
+                return;
         }
     }
 }

@@ -31,13 +31,15 @@ int usage() {
 
 void printWindows() {
     for (const au::Window& w : au::listWindows()) {
-        std::printf("%lld %s %s %s \"%s\" name=%s%s%s%s%s\n", w.pid, w.program.c_str(), w.id.c_str(),
-                    w.windowClass.c_str(), w.title.c_str(), w.name.c_str(), w.active ? " active" : "",
-                    w.modal ? " modal" : "", w.blocked ? " blocked" : "", w.topmost ? " topmost" : "");
+        std::printf("%lld %s %s %s \"%s\" name=%s%s%s%s%s\n", w.pid, w.program.c_str(),
+                    w.id.c_str(), w.windowClass.c_str(), w.title.c_str(), w.name.c_str(),
+                    w.active ? " active" : "", w.modal ? " modal" : "", w.blocked ? " blocked" : "",
+                    w.topmost ? " topmost" : "");
         for (const au::Control& c : w.controls) {
-            std::printf("    %s %s %s \"%s\"%s%s", c.id.c_str(), c.type.c_str(), c.name.c_str(), c.text.c_str(),
-                        c.enabled ? "" : " disabled", c.visible ? "" : " hidden");
-            if (c.type == "option" || c.type == "check") std::printf("%s", c.checked ? " checked" : "");
+            std::printf("    %s %s %s \"%s\"%s%s", c.id.c_str(), c.type.c_str(), c.name.c_str(),
+                        c.text.c_str(), c.enabled ? "" : " disabled", c.visible ? "" : " hidden");
+            if (c.type == "option" || c.type == "check")
+                std::printf("%s", c.checked ? " checked" : "");
             if (!c.items.empty()) std::printf(" items=%zu selected=%d", c.items.size(), c.selected);
             if (c.truncated) std::printf(" truncated");
             std::printf("\n");
@@ -75,10 +77,12 @@ int main(int argc, char** argv) {
     if (op == "click" && argc == 4) {
         // A caption, else a control name.
         const au::Control* control = au::findControl(*window, argv[3]);
-        return report(control ? au::clickControl(*window, control->id) : au::click(*window, argv[3]));
+        return report(control ? au::clickControl(*window, control->id)
+                              : au::click(*window, argv[3]));
     }
     if (op == "keys" && argc == 4) return report(au::sendKeys(*window, argv[3]));
-    if (op == "select" && argc == 5) return report(au::select(*window, argv[3], std::atoi(argv[4])));
+    if (op == "select" && argc == 5)
+        return report(au::select(*window, argv[3], std::atoi(argv[4])));
     if (op == "grab" && argc == 4)
         return report(au::grab(*window, std::filesystem::absolute(argv[3]).string()));
     if (op == "settext" && argc == 5) return report(au::setText(*window, argv[3], argv[4]));

@@ -22,7 +22,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-std::string socketPath(long long pid) { return automationFolder() + "/" + std::to_string(pid) + ".sock"; }
+std::string socketPath(long long pid) {
+    return automationFolder() + "/" + std::to_string(pid) + ".sock";
+}
 
 // Connects to a socket file; false with errno set when nobody listens.
 int connectTo(const std::string& path) {
@@ -60,7 +62,8 @@ std::optional<std::string> readLine(int fd, int timeoutMs) {
     const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
     char buffer[4096];
     while (true) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
         if (left <= 0) return std::nullopt;
         pollfd p{fd, POLLIN, 0};
         const int ready = poll(&p, 1, static_cast<int>(left));
@@ -72,7 +75,8 @@ std::optional<std::string> readLine(int fd, int timeoutMs) {
         // Only the new bytes are searched: a whole text may come in thousands of pieces.
         const size_t from = line.size();
         line.append(buffer, static_cast<size_t>(n));
-        if (const auto end = line.find('\n', from); end != std::string::npos) return line.substr(0, end);
+        if (const auto end = line.find('\n', from); end != std::string::npos)
+            return line.substr(0, end);
     }
 }
 
@@ -81,7 +85,9 @@ QJsonObject parse(const std::string& line) {
     return doc.isObject() ? doc.object() : QJsonObject{};
 }
 
-std::string text(const QJsonObject& o, const char* key) { return o.value(key).toString().toStdString(); }
+std::string text(const QJsonObject& o, const char* key) {
+    return o.value(key).toString().toStdString();
+}
 
 Control readControl(const QJsonObject& o) {
     Control c;
@@ -91,7 +97,8 @@ Control readControl(const QJsonObject& o) {
     c.text = text(o, "text");
     c.enabled = o.value("enabled").toBool();
     c.visible = o.value("visible").toBool();
-    for (const QJsonValue& item : o.value("items").toArray()) c.items.push_back(item.toString().toStdString());
+    for (const QJsonValue& item : o.value("items").toArray())
+        c.items.push_back(item.toString().toStdString());
     c.selected = o.value("selected").toInt(-1);
     c.checked = o.value("checked").toBool();
     c.truncated = o.value("truncated").toBool();
@@ -111,7 +118,8 @@ Window readWindow(const QJsonObject& o, long long pid, const std::string& progra
     w.blocked = o.value("blocked").toBool();
     w.topmost = o.value("topmost").toBool();
     w.truncated = o.value("truncated").toBool();
-    for (const QJsonValue& c : o.value("controls").toArray()) w.controls.push_back(readControl(c.toObject()));
+    for (const QJsonValue& c : o.value("controls").toArray())
+        w.controls.push_back(readControl(c.toObject()));
     return w;
 }
 
@@ -137,7 +145,8 @@ std::optional<std::string> request(long long pid, const std::string& jsonLine, i
     const int fd = connectTo(path);
     if (fd < 0) {
         // A socket left by a program that is gone: nobody will ever answer it.
-        if ((errno == ECONNREFUSED || errno == ENOENT) && !processAlive(pid)) ::unlink(path.c_str());
+        if ((errno == ECONNREFUSED || errno == ENOENT) && !processAlive(pid))
+            ::unlink(path.c_str());
         return std::nullopt;
     }
     std::optional<std::string> reply;
@@ -170,12 +179,14 @@ std::vector<Window> listWindows() {
 
 std::optional<Window> findWindow(const std::string& pattern, const std::string& windowClass) {
     for (Window& w : listWindows())
-        if (titleMatches(pattern, w.title) && (windowClass.empty() || titleMatches(windowClass, w.windowClass)))
+        if (titleMatches(pattern, w.title) &&
+            (windowClass.empty() || titleMatches(windowClass, w.windowClass)))
             return std::move(w);
     return std::nullopt;
 }
 
-std::optional<Window> waitForWindow(const std::string& pattern, int timeoutMs, const std::string& windowClass) {
+std::optional<Window> waitForWindow(const std::string& pattern, int timeoutMs,
+                                    const std::string& windowClass) {
     const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
     while (true) {
         if (auto w = findWindow(pattern, windowClass)) return w;
@@ -197,7 +208,9 @@ const Control* findControl(const Window& window, const std::string& nameOrCaptio
     for (const Control& c : window.controls)
         if (c.visible && captionMatches(nameOrCaption, c.text)) return &c;
     for (const Control& c : window.controls)
-        if (captionMatches(nameOrCaption, c.text) || c.name == nameOrCaption || c.id == nameOrCaption) return &c;
+        if (captionMatches(nameOrCaption, c.text) || c.name == nameOrCaption ||
+            c.id == nameOrCaption)
+            return &c;
     return nullptr;
 }
 
@@ -216,16 +229,22 @@ Result sendKeys(const Window& window, const std::string& keys) {
 }
 
 Result select(const Window& window, const std::string& controlName, int index) {
-    return send(window, {{"op", "select"}, {"control", QString::fromStdString(controlName)}, {"index", index}});
+    return send(
+        window,
+        {{"op", "select"}, {"control", QString::fromStdString(controlName)}, {"index", index}});
 }
 
 Result doubleClick(const Window& window, const std::string& controlName) {
-    return send(window, {{"op", "click"}, {"control", QString::fromStdString(controlName)}, {"double", true}});
+    return send(
+        window,
+        {{"op", "click"}, {"control", QString::fromStdString(controlName)}, {"double", true}});
 }
 
 Result doubleClickItem(const Window& window, const std::string& listName, int index) {
-    return send(window,
-                {{"op", "select"}, {"control", QString::fromStdString(listName)}, {"index", index}, {"double", true}});
+    return send(window, {{"op", "select"},
+                         {"control", QString::fromStdString(listName)},
+                         {"index", index},
+                         {"double", true}});
 }
 
 Result setText(const Window& window, const std::string& controlName, const std::string& text) {
@@ -238,14 +257,17 @@ Result activate(const Window& window) { return send(window, {{"op", "activate"}}
 
 Result close(const Window& window) { return send(window, {{"op", "close"}}); }
 
-Result setTopmost(const Window& window, bool on) { return send(window, {{"op", "topmost"}, {"on", on}}); }
+Result setTopmost(const Window& window, bool on) {
+    return send(window, {{"op", "topmost"}, {"on", on}});
+}
 
 Result grab(const Window& window, const std::string& file) {
     return send(window, {{"op", "grab"}, {"file", QString::fromStdString(file)}});
 }
 
 std::optional<std::string> fullText(const Window& window, const std::string& controlName) {
-    const auto answer = ask(window, {{"op", "text"}, {"control", QString::fromStdString(controlName)}});
+    const auto answer =
+        ask(window, {{"op", "text"}, {"control", QString::fromStdString(controlName)}});
     if (!answer || !answer->value("ok").toBool()) return std::nullopt;
     return text(*answer, "text");
 }

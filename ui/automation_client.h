@@ -13,7 +13,7 @@ struct Control {
     bool enabled = false, visible = false;
     std::vector<std::string> items;  // lists and drop-downs
     int selected = -1;
-    bool checked = false;            // options and check boxes
+    bool checked = false;  // options and check boxes
     // The listing cut text or an item at 4096 characters; fullText() gives them whole.
     bool truncated = false;
 };
@@ -70,6 +70,7 @@ Result grab(const Window& window, const std::string& file);
 std::optional<std::string> fullText(const Window& window, const std::string& controlName);
 
 // One raw request line to program pid; the raw reply line, or nullopt when it cannot be reached.
-std::optional<std::string> request(long long pid, const std::string& jsonLine, int timeoutMs = 10000);
+std::optional<std::string> request(long long pid, const std::string& jsonLine,
+                                   int timeoutMs = 10000);
 
 }  // namespace ui::automation

@@ -29,7 +29,8 @@ std::string prepareAutomationFolder() {
     if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
         return "cannot create " + folder + ": " + std::strerror(errno);
     struct stat info {};
-    if (lstat(folder.c_str(), &info) != 0) return "cannot read " + folder + ": " + std::strerror(errno);
+    if (lstat(folder.c_str(), &info) != 0)
+        return "cannot read " + folder + ": " + std::strerror(errno);
     if (!S_ISDIR(info.st_mode)) return folder + " is not a folder";
     if (info.st_uid != getuid()) return folder + " belongs to another user";
     if ((info.st_mode & 0077) != 0 && chmod(folder.c_str(), 0700) != 0)

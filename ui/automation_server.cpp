@@ -56,7 +56,8 @@ QJsonObject clickRequest(QWidget* window, const QJsonObject& request) {
         return success();
     }
     QWidget* control = findControl(window, name, caption);
-    if (control == nullptr) return failure("no control " + (name.isEmpty() ? '"' + caption + '"' : name));
+    if (control == nullptr)
+        return failure("no control " + (name.isEmpty() ? '"' + caption + '"' : name));
     if (!control->isEnabled() || !control->isVisible())
         return failure("control " + control->objectName() + " is disabled or hidden");
     QPointer<QWidget> target = control;
@@ -75,12 +76,14 @@ QJsonObject selectRequest(QWidget* window, const QJsonObject& request) {
     const QString name = request.value("control").toString();
     const int index = request.value("index").toInt(-1);
     QWidget* control = findControl(window, name, {});
-    if (control == nullptr || (!qobject_cast<QListWidget*>(control) && !qobject_cast<QComboBox*>(control))) {
+    if (control == nullptr ||
+        (!qobject_cast<QListWidget*>(control) && !qobject_cast<QComboBox*>(control))) {
         // An option group: its buttons are named "<group>_<index>".
         QWidget* option = findControl(window, name + '_' + QString::number(index), {});
         auto* button = qobject_cast<QAbstractButton*>(option);
         if (button == nullptr) return failure("no list, drop-down or option group " + name);
-        if (!button->isEnabled() || !button->isVisible()) return failure("option " + option->objectName() + " is disabled or hidden");
+        if (!button->isEnabled() || !button->isVisible())
+            return failure("option " + option->objectName() + " is disabled or hidden");
         QPointer<QAbstractButton> target = button;
         queue([target] {
             if (target) target->click();
@@ -89,7 +92,8 @@ QJsonObject selectRequest(QWidget* window, const QJsonObject& request) {
     }
     if (!control->isEnabled()) return failure("control " + name + " is disabled");
     if (auto* list = qobject_cast<QListWidget*>(control)) {
-        if (index < 0 || index >= list->count()) return failure("no item " + QString::number(index) + " in " + name);
+        if (index < 0 || index >= list->count())
+            return failure("no item " + QString::number(index) + " in " + name);
         QPointer<QListWidget> target = list;
         const bool twice = request.value("double").toBool();
         queue([target, index, twice] {
@@ -106,7 +110,8 @@ QJsonObject selectRequest(QWidget* window, const QJsonObject& request) {
         });
     } else {
         auto* combo = qobject_cast<QComboBox*>(control);
-        if (index < 0 || index >= combo->count()) return failure("no item " + QString::number(index) + " in " + name);
+        if (index < 0 || index >= combo->count())
+            return failure("no item " + QString::number(index) + " in " + name);
         QPointer<QComboBox> target = combo;
         queue([target, index] {
             if (target.isNull()) return;
@@ -123,7 +128,8 @@ QJsonObject setTextRequest(QWidget* window, const QJsonObject& request) {
     QWidget* control = findControl(window, name, {});
     if (control == nullptr) return failure("no control " + name);
     QPointer<QWidget> target = control;
-    if (qobject_cast<QLineEdit*>(control) == nullptr && qobject_cast<QTextEdit*>(control) == nullptr &&
+    if (qobject_cast<QLineEdit*>(control) == nullptr &&
+        qobject_cast<QTextEdit*>(control) == nullptr &&
         qobject_cast<QPlainTextEdit*>(control) == nullptr)
         return failure("control " + name + " is not a text box");
     if (!control->isEnabled()) return failure("control " + name + " is disabled");
@@ -149,7 +155,8 @@ public:
     explicit Server(const QString& path) : path_(path) {
         server_.setSocketOptions(QLocalServer::UserAccessOption);
         if (!listen()) {
-            std::fprintf(stderr, "window automation unavailable: %s\n", qPrintable(server_.errorString()));
+            std::fprintf(stderr, "window automation unavailable: %s\n",
+                         qPrintable(server_.errorString()));
             return;
         }
         connect(&server_, &QLocalServer::newConnection, this, [this] { acceptPending(); });
@@ -185,8 +192,10 @@ private:
         if (!server_.isListening()) listen();
         forgetClosed();
         for (Connection& c : open_) {
-            if (c.socket->bytesAvailable() > 0) serve(c.socket);
-            else if (c.sinceActive.hasExpired(IdleMs)) c.socket->abort();
+            if (c.socket->bytesAvailable() > 0)
+                serve(c.socket);
+            else if (c.sinceActive.hasExpired(IdleMs))
+                c.socket->abort();
         }
         forgetClosed();
     }
@@ -226,11 +235,13 @@ private:
 };
 
 void removeStaleSockets(const QString& folder) {
-    const QStringList names = QDir(folder).entryList({QStringLiteral("*.sock")}, QDir::System | QDir::Files);
+    const QStringList names =
+        QDir(folder).entryList({QStringLiteral("*.sock")}, QDir::System | QDir::Files);
     for (const QString& name : names) {
         bool ok = false;
         const long long pid = name.chopped(5).toLongLong(&ok);
-        if (ok && pid != QCoreApplication::applicationPid() && !processAlive(pid)) QFile::remove(folder + '/' + name);
+        if (ok && pid != QCoreApplication::applicationPid() && !processAlive(pid))
+            QFile::remove(folder + '/' + name);
     }
 }
 
@@ -252,7 +263,8 @@ QJsonObject handleAutomationRequest(const QJsonObject& request) {
     QPointer<QWidget> target = window;
     const bool input = op == QLatin1String("click") || op == QLatin1String("keys") ||
                        op == QLatin1String("select") || op == QLatin1String("settext");
-    if (input && isBlocked(window)) return failure("window " + window->windowTitle() + " is blocked by a modal window");
+    if (input && isBlocked(window))
+        return failure("window " + window->windowTitle() + " is blocked by a modal window");
     if (op == QLatin1String("click")) return clickRequest(window, request);
     if (op == QLatin1String("select")) return selectRequest(window, request);
     if (op == QLatin1String("settext")) return setTextRequest(window, request);
@@ -299,7 +311,8 @@ QJsonObject handleAutomationRequest(const QJsonObject& request) {
         queue([target, on] {
             if (target.isNull()) return;
             // setWindowFlag() would hide the window, and hiding a modal dialog ends it.
-            const Qt::WindowFlags flags = target->windowFlags().setFlag(Qt::WindowStaysOnTopHint, on);
+            const Qt::WindowFlags flags =
+                target->windowFlags().setFlag(Qt::WindowStaysOnTopHint, on);
             target->overrideWindowFlags(flags);
             if (QWindow* handle = target->windowHandle()) handle->setFlags(flags);
         });
@@ -318,13 +331,14 @@ void startAutomation(const QString& program) {
     }
     const QString folder = QString::fromStdString(automationFolder());
     removeStaleSockets(folder);
-    const QString path = folder + '/' + QString::number(QCoreApplication::applicationPid()) + ".sock";
+    const QString path =
+        folder + '/' + QString::number(QCoreApplication::applicationPid()) + ".sock";
     if (path.toLocal8Bit().size() > 107) {
-        std::fprintf(stderr, "window automation unavailable: socket path too long: %s\n", qPrintable(path));
+        std::fprintf(stderr, "window automation unavailable: socket path too long: %s\n",
+                     qPrintable(path));
         return;
     }
     (new Server(path))->setParent(qApp);
 }
 
 }  // namespace ui
-

@@ -46,7 +46,8 @@ void DragLabel::mousePressEvent(QMouseEvent* event) {
 
 void DragLabel::mouseMoveEvent(QMouseEvent* event) {
     if (!pressed_ || !(event->buttons() & Qt::LeftButton) ||
-        (event->position().toPoint() - pressPos_).manhattanLength() < QApplication::startDragDistance())
+        (event->position().toPoint() - pressPos_).manhattanLength() <
+            QApplication::startDragDistance())
         return;
     pressed_ = false;
     auto* drag = new QDrag(this);

@@ -21,7 +21,11 @@ const std::array<std::pair<const char*, SpecialKey>, 7> kNamedKeys{{
 // Decodes one UTF-8 character at text[i], advancing i; a broken sequence yields U+FFFD.
 char32_t nextChar(const std::string& text, size_t& i) {
     const auto lead = static_cast<unsigned char>(text[i++]);
-    int extra = lead < 0x80 ? 0 : (lead >> 5) == 6 ? 1 : (lead >> 4) == 14 ? 2 : (lead >> 3) == 30 ? 3 : -1;
+    int extra = lead < 0x80         ? 0
+                : (lead >> 5) == 6  ? 1
+                : (lead >> 4) == 14 ? 2
+                : (lead >> 3) == 30 ? 3
+                                    : -1;
     if (extra < 0) return 0xFFFD;
     char32_t c = extra == 0 ? lead : lead & (0x3F >> extra);
     for (int k = 0; k < extra; ++k) {

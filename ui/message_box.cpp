@@ -108,7 +108,9 @@ Answer messageBox(const QString& text, Buttons buttons, const QString& title, Ic
     box.exec();
     for (size_t i = 0; i < made.size(); ++i)
         if (box.clickedButton() == made[i]) return specs[i].answer;
-    return buttons == Buttons::Ok ? Answer::Ok : buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
+    return buttons == Buttons::Ok      ? Answer::Ok
+           : buttons == Buttons::YesNo ? Answer::No
+                                       : Answer::Cancel;
 }
 
 std::optional<QString> inputBox(const QString& prompt, const QString& title,

@@ -1,6 +1,7 @@
 #pragma once
 // Message boxes and input boxes. Both are class "dialog" to window automation.
-// An empty title means the program's default title ("KRO" unless the program sets the league title).
+// An empty title means the program's default title ("KRO" unless the program sets the league
+// title).
 #include <QString>
 #include <optional>
 

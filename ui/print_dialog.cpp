@@ -58,7 +58,8 @@ public:
         append_->setParent(appendFrame_);
         replace_->setParent(appendFrame_);
         append_->setChecked(true);
-        note_ = new QLabel(QStringLiteral("If the file already exists, it will be replaced."), appendFrame_);
+        note_ = new QLabel(QStringLiteral("If the file already exists, it will be replaced."),
+                           appendFrame_);
         note_->setObjectName(QStringLiteral("lblPrintAppend"));
         note_->setWordWrap(true);
         note_->hide();
@@ -105,7 +106,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        // Selecting the whole text only once the focus change is over, or the click that gave it undoes it.
+        // Selecting the whole text only once the focus change is over, or the click that gave it
+        // undoes it.
         if (watched == fileBox_ && event->type() == QEvent::FocusIn)
             QTimer::singleShot(0, fileBox_, [box = fileBox_] { box->selectAll(); });
         return QDialog::eventFilter(watched, event);
@@ -161,7 +163,8 @@ PrintDialog& theDialog() {
 }
 
 void showPrintingError() {
-    messageBox(QStringLiteral("An Error Has Occurred During Printing.\rOperation ABORTED."), Buttons::Ok);
+    messageBox(QStringLiteral("An Error Has Occurred During Printing.\rOperation ABORTED."),
+               Buttons::Ok);
 }
 
 bool toPrinter(const QString& title, const QStringList& lines, int breakBefore) {
@@ -174,11 +177,13 @@ bool toPrinter(const QString& title, const QStringList& lines, int breakBefore) 
 bool toFile(const PrintChoice& choice, const QString& title, const QStringList& lines) {
     std::vector<std::string> bytes;
     bytes.reserve(static_cast<size_t>(lines.size()));
-    for (const QString& line : lines) bytes.push_back(leaguefiles::utf8ToCp1252(line.toStdString()));
+    for (const QString& line : lines)
+        bytes.push_back(leaguefiles::utf8ToCp1252(line.toStdString()));
     try {
-        leaguefiles::writeReport(choice.target.toStdString(),
-                        choice.append ? leaguefiles::WriteMode::Append : leaguefiles::WriteMode::Replace,
-                        leaguefiles::utf8ToCp1252(title.toStdString()), bytes);
+        leaguefiles::writeReport(
+            choice.target.toStdString(),
+            choice.append ? leaguefiles::WriteMode::Append : leaguefiles::WriteMode::Replace,
+            leaguefiles::utf8ToCp1252(title.toStdString()), bytes);
         return true;
     } catch (const std::exception&) {  // FileError, or a path the file system refuses
         return false;
@@ -187,7 +192,8 @@ bool toFile(const PrintChoice& choice, const QString& title, const QStringList& 
 
 }  // namespace
 
-bool printLines(QPrinter& printer, const QString& title, const QStringList& lines, int breakBefore) {
+bool printLines(QPrinter& printer, const QString& title, const QStringList& lines,
+                int breakBefore) {
     QPainter painter;
     if (!painter.begin(&printer)) return false;
     painter.setFont(fixedFont(10));
@@ -221,11 +227,11 @@ PrintChoice askPrintTarget(const QString& lastPrintFile) {
     return {};
 }
 
-bool printReport(const PrintChoice& choice, const QString& caption, int season, std::optional<int> week,
-                 const QStringList& lines, int breakBefore) {
+bool printReport(const PrintChoice& choice, const QString& caption, int season,
+                 std::optional<int> week, const QStringList& lines, int breakBefore) {
     if (choice.cancelled) return false;
-    const QString title = QString::fromStdString(
-        leaguefiles::cp1252ToUtf8(leaguefiles::reportTitle(leaguefiles::utf8ToCp1252(caption.toStdString()), season, week)));
+    const QString title = QString::fromStdString(leaguefiles::cp1252ToUtf8(
+        leaguefiles::reportTitle(leaguefiles::utf8ToCp1252(caption.toStdString()), season, week)));
     const bool printed = choice.target.compare(kPrinterTarget, Qt::CaseInsensitive) == 0
                              ? toPrinter(title, lines, breakBefore)
                              : toFile(choice, title, lines);

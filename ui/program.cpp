@@ -4,10 +4,10 @@
 #include <QElapsedTimer>
 #include <QIcon>
 #include <QPainter>
-#include <QScreen>
 #include <QPainterPath>
 #include <QPen>
 #include <QPixmap>
+#include <QScreen>
 
 #include "ui/automation_server.h"
 
@@ -48,7 +48,8 @@ class KeepBehind : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::WindowActivate && QGuiApplication::platformName() != QLatin1String("offscreen"))
+        if (event->type() == QEvent::WindowActivate &&
+            QGuiApplication::platformName() != QLatin1String("offscreen"))
             for (QWidget* window : QApplication::topLevelWidgets())
                 if (window != watched && window->isVisible()) window->raise();
         return false;
@@ -57,7 +58,8 @@ public:
 
 // The offscreen platform warns of every window call it cannot honour; nothing is wrong then.
 void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (type == QtWarningMsg && message.startsWith(QLatin1String("This plugin does not support"))) return;
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("This plugin does not support")))
+        return;
     if (qtHandler != nullptr) qtHandler(type, context, message);
 }
 
@@ -65,7 +67,8 @@ void quietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
 
 Program::Program(int& argc, char** argv, const char* name)
     : app_(std::make_unique<QApplication>(argc, argv)) {
-    if (QGuiApplication::platformName() == QLatin1String("offscreen")) qtHandler = qInstallMessageHandler(quietHandler);
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        qtHandler = qInstallMessageHandler(quietHandler);
     QApplication::setApplicationName(QString::fromUtf8(name));
     QApplication::setWindowIcon(suiteIcon());
     startAutomation(QString::fromUtf8(name));

@@ -1,7 +1,8 @@
 #pragma once
 // What every program of the suite does first: the application object, the window
 // automation server and the full-screen background window captioned "KRO".
-//   int main(int argc, char** argv) { ui::Program program(argc, argv, "lobby"); ...; return program.run(); }
+//   int main(int argc, char** argv) { ui::Program program(argc, argv, "lobby"); ...; return
+//   program.run(); }
 #include <QApplication>
 #include <QWidget>
 #include <memory>

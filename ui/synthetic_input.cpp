@@ -22,7 +22,8 @@ void mouseClick(QWidget* target, bool twice, QPointF local) {
         QMouseEvent down(downs[i], local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(w, &down);
         if (w.isNull()) return;
-        QMouseEvent up(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QMouseEvent up(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
+                       Qt::NoModifier);
         QApplication::sendEvent(w, &up);
         if (w.isNull()) return;
     }
@@ -77,7 +78,8 @@ void typeKey(QWidget* target, const Keystroke& k) {
 void typeKeys(QPointer<QWidget> window, std::vector<Keystroke> keys, size_t next) {
     if (next >= keys.size()) return;
     QWidget* into = window;
-    if (into == nullptr || !into->isVisible() || isBlocked(into)) into = QApplication::activeModalWidget();
+    if (into == nullptr || !into->isVisible() || isBlocked(into))
+        into = QApplication::activeModalWidget();
     if (into == nullptr) into = QApplication::activeWindow();
     if (into == nullptr) return;
     // The next key is queued first: if this one opens a modal window, that window's loop types it.

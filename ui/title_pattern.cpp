@@ -16,8 +16,9 @@ bool matchFrom(const std::string& p, size_t pi, const std::string& t, size_t ti)
             return false;
         }
         if (ti >= t.size()) return false;
-        const bool ok = pc == '?' || (pc == '#' ? std::isdigit(static_cast<unsigned char>(t[ti])) != 0
-                                                : fold(pc) == fold(t[ti]));
+        const bool ok =
+            pc == '?' || (pc == '#' ? std::isdigit(static_cast<unsigned char>(t[ti])) != 0
+                                    : fold(pc) == fold(t[ti]));
         if (!ok) return false;
         ++pi;
         ++ti;

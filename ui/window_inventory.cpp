@@ -14,10 +14,10 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRadioButton>
-#include <QTextEdit>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <QTextEdit>
 #include <algorithm>
 #include <limits>
 
@@ -48,7 +48,9 @@ public:
         if (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate) {
             auto* widget = qobject_cast<QWidget*>(watched);
             if (widget != nullptr && widget->isWindow()) {
-                std::erase_if(recent, [widget](const QPointer<QWidget>& w) { return w.isNull() || w == widget; });
+                std::erase_if(recent, [widget](const QPointer<QWidget>& w) {
+                    return w.isNull() || w == widget;
+                });
                 recent.insert(recent.begin(), widget);
             }
         }
@@ -58,7 +60,9 @@ public:
 
 QPointer<StackingOrder> stacking;
 
-bool isTopmost(const QWidget* window) { return window->windowFlags().testFlag(Qt::WindowStaysOnTopHint); }
+bool isTopmost(const QWidget* window) {
+    return window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+}
 
 }  // namespace
 
@@ -73,8 +77,8 @@ std::vector<QWidget*> shownWindows() {
     std::vector<QWidget*> windows;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         const Qt::WindowType type = widget->windowType();
-        if (widget->isVisible() && type != Qt::Popup && type != Qt::ToolTip && type != Qt::Desktop &&
-            type != Qt::SplashScreen)
+        if (widget->isVisible() && type != Qt::Popup && type != Qt::ToolTip &&
+            type != Qt::Desktop && type != Qt::SplashScreen)
             windows.push_back(widget);
     }
     auto rank = [](QWidget* window) {
@@ -107,14 +111,15 @@ QString controlType(QWidget* w) {
     if (qobject_cast<QCheckBox*>(w)) return QStringLiteral("check");
     if (qobject_cast<QAbstractButton*>(w)) return QStringLiteral("button");
     if (qobject_cast<QLabel*>(w)) return QStringLiteral("label");
-    if (qobject_cast<QLineEdit*>(w) || qobject_cast<QTextEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) ||
-        qobject_cast<QAbstractSpinBox*>(w))
+    if (qobject_cast<QLineEdit*>(w) || qobject_cast<QTextEdit*>(w) ||
+        qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QAbstractSpinBox*>(w))
         return QStringLiteral("text");
     if (qobject_cast<QListWidget*>(w)) return QStringLiteral("list");
     if (qobject_cast<QComboBox*>(w)) return QStringLiteral("combo");
     if (qobject_cast<QAbstractSlider*>(w)) return QStringLiteral("slider");
     if (qobject_cast<QGroupBox*>(w)) return QStringLiteral("frame");
-    if (w->metaObject() == &QFrame::staticMetaObject && !w->objectName().isEmpty()) return QStringLiteral("frame");
+    if (w->metaObject() == &QFrame::staticMetaObject && !w->objectName().isEmpty())
+        return QStringLiteral("frame");
     return {};
 }
 
@@ -125,7 +130,8 @@ QString controlText(QWidget* w) {
     if (auto* t = qobject_cast<QTextEdit*>(w)) return t->toPlainText();
     if (auto* p = qobject_cast<QPlainTextEdit*>(w)) return p->toPlainText();
     if (auto* s = qobject_cast<QAbstractSpinBox*>(w)) return s->text();
-    if (auto* l = qobject_cast<QListWidget*>(w)) return l->currentItem() ? l->currentItem()->text() : QString();
+    if (auto* l = qobject_cast<QListWidget*>(w))
+        return l->currentItem() ? l->currentItem()->text() : QString();
     if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText();
     if (auto* s = qobject_cast<QAbstractSlider*>(w)) return QString::number(s->value());
     if (auto* g = qobject_cast<QGroupBox*>(w)) return g->title();
@@ -198,7 +204,8 @@ QJsonObject describeControl(QWidget* w) {
     } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
         c["items"] = itemsOf(w, capped);
         c["selected"] = combo->currentIndex();
-    } else if (auto* button = qobject_cast<QAbstractButton*>(w); button && type != QLatin1String("button")) {
+    } else if (auto* button = qobject_cast<QAbstractButton*>(w);
+               button && type != QLatin1String("button")) {
         c["checked"] = button->isChecked();
     }
     if (capped.cut) c["truncated"] = true;
@@ -219,16 +226,15 @@ QJsonObject describeWindow(QWidget* window) {
     QJsonArray controls;
     for (QWidget* w : controlsOf(window)) controls.append(describeControl(w));
     Capped capped{ListedTextLimit};
-    QJsonObject described{
-            {"id", idOf(window, 'w')},
-            {"title", capped(window->windowTitle())},
-            {"class", isDialogWindow(*window) ? "dialog" : "form"},
-            {"name", window->objectName()},
-            {"active", QApplication::activeWindow() == window},
-            {"modal", window->isModal()},
-            {"blocked", isBlocked(window)},
-            {"topmost", isTopmost(window)},
-            {"controls", controls}};
+    QJsonObject described{{"id", idOf(window, 'w')},
+                          {"title", capped(window->windowTitle())},
+                          {"class", isDialogWindow(*window) ? "dialog" : "form"},
+                          {"name", window->objectName()},
+                          {"active", QApplication::activeWindow() == window},
+                          {"modal", window->isModal()},
+                          {"blocked", isBlocked(window)},
+                          {"topmost", isTopmost(window)},
+                          {"controls", controls}};
     if (capped.cut) described["truncated"] = true;
     return described;
 }

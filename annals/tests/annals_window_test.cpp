@@ -34,12 +34,15 @@ void writeLeague(const fs::path& dir) {
     labels.close();
     for (int t = 0; t <= 3; ++t) {
         const auto table = leaguefiles::RecordTable(t);
-        leaguefiles::writeAll(leaguefiles::leagueFilePath(dir, "TEST", leaguefiles::individualRecordsExt(table)),
-                     leaguefiles::initialIndividualRecords());
-        leaguefiles::writeAll(leaguefiles::leagueFilePath(dir, "TEST", leaguefiles::teamRecordsExt(table)),
-                     leaguefiles::initialTeamBestRecords());
+        leaguefiles::writeAll(
+            leaguefiles::leagueFilePath(dir, "TEST", leaguefiles::individualRecordsExt(table)),
+            leaguefiles::initialIndividualRecords());
+        leaguefiles::writeAll(
+            leaguefiles::leagueFilePath(dir, "TEST", leaguefiles::teamRecordsExt(table)),
+            leaguefiles::initialTeamBestRecords());
     }
-    leaguefiles::writeAll(leaguefiles::leagueFilePath(dir, "TEST", leaguefiles::ChampionsExt), leaguefiles::initialChampions());
+    leaguefiles::writeAll(leaguefiles::leagueFilePath(dir, "TEST", leaguefiles::ChampionsExt),
+                          leaguefiles::initialChampions());
     leaguefiles::IndividualRecord best;
     best.set("Joe Smith", "Comets", leaguefiles::SeasonOpponent, 1873, 2, 0);
     leaguefiles::writeRecord(leaguefiles::leagueFilePath(dir, "TEST", "irs"), 2, best);

@@ -30,10 +30,11 @@ struct NewLeagueRecords : ::testing::Test {
         fs::create_directories(dir);
         for (int t = 0; t <= 3; ++t) {
             const auto table = leaguefiles::RecordTable(t);
-            leaguefiles::writeAll(dir / ("TEST." + std::string(leaguefiles::individualRecordsExt(table))),
-                         leaguefiles::initialIndividualRecords());
+            leaguefiles::writeAll(
+                dir / ("TEST." + std::string(leaguefiles::individualRecordsExt(table))),
+                leaguefiles::initialIndividualRecords());
             leaguefiles::writeAll(dir / ("TEST." + std::string(leaguefiles::teamRecordsExt(table))),
-                         leaguefiles::initialTeamBestRecords());
+                                  leaguefiles::initialTeamBestRecords());
         }
         leaguefiles::writeAll(dir / "TEST.chm", leaguefiles::initialChampions());
     }
@@ -73,7 +74,8 @@ TEST_F(NewLeagueRecords, ChampionsFileWithBytesAfterItsLastRecordIsReadByRecord)
 
 TEST_F(NewLeagueRecords, FilledRecordsShowAsStored) {
     auto individual = leaguefiles::initialIndividualRecords();
-    individual[1].set("Jos\xE9 Smith", "Comets", std::string(leaguefiles::SeasonOpponent), 1873, 12, 0);
+    individual[1].set("Jos\xE9 Smith", "Comets", std::string(leaguefiles::SeasonOpponent), 1873, 12,
+                      0);
     leaguefiles::writeAll(dir / "TEST.irs", individual);
     auto team = leaguefiles::initialTeamBestRecords();
     team[0].set("\xE9toiles", "Rockets", 312, 3, 14);

@@ -5,7 +5,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-
 #include <signal.h>
 
 #include <filesystem>
@@ -55,7 +54,8 @@ bool stopOffered(long long batchplayPid) {
         for (const QJsonValue& c : w.toObject().value("controls").toArray()) {
             const QJsonObject control = c.toObject();
             if (control.value("name").toString() == "Command1")
-                return control.value("text").toString() == "Stop Simulation" && control.value("enabled").toBool();
+                return control.value("text").toString() == "Stop Simulation" &&
+                       control.value("enabled").toBool();
         }
     return false;
 }
@@ -82,19 +82,20 @@ protected:
                 !name.ends_with(".cmake"))
                 fs::copy_file(entry.path(), league.path / name);
         }
-        const auto made = uitest::runCommand(std::string("'") + VELTRAN_BIN_DIR + "/newleague' --dir '" +
-                                             league.path.string() +
-                                             "' --name TEST --teams 8 --title 'Test League' --seed 7 2>&1");
+        const auto made = uitest::runCommand(
+            std::string("'") + VELTRAN_BIN_DIR + "/newleague' --dir '" + league.path.string() +
+            "' --name TEST --teams 8 --title 'Test League' --seed 7 2>&1");
         ASSERT_TRUE(made.ok) << made.text;
     }
     void TearDown() override {
         uitest::killStartedPrograms();
-        uitest::killProgramsIn(programs.path);   // a lobby the last game started as it ended
+        uitest::killProgramsIn(programs.path);  // a lobby the last game started as it ended
     }
 
     int playedGames() const {
         int played = 0;
-        for (const auto& r : leaguefiles::readAll<leaguefiles::ScheduleRecord>(league.path / "TEST.sch"))
+        for (const auto& r :
+             leaguefiles::readAll<leaguefiles::ScheduleRecord>(league.path / "TEST.sch"))
             if (leaguefiles::isPlayedGame(r)) ++played;
         return played;
     }
@@ -166,7 +167,8 @@ TEST_F(BatchplayProgram, StopDuringTheFirstGameEndsTheRunAfterIt) {
     ASSERT_NE(gameday, 0);
     simulate(window, "10");
     // Once Stop may be pressed, the game is held still while it is, so the request lands inside it.
-    // Only batchplay is asked meanwhile: a listing of every program would wait on the game held still.
+    // Only batchplay is asked meanwhile: a listing of every program would wait on the game held
+    // still.
     const long long self = batchplay->pid();
     ASSERT_TRUE(uitest::waitUntil([&] { return stopOffered(self); }, Deadline));
     ::kill(static_cast<pid_t>(gameday), SIGSTOP);
@@ -174,7 +176,8 @@ TEST_F(BatchplayProgram, StopDuringTheFirstGameEndsTheRunAfterIt) {
     EXPECT_TRUE(uitest::waitUntil(
         [&] {
             const auto reply = au::request(self, R"({"op":"windows"})");
-            return reply && reply->find("Status: Stopping Simulation After Current Game...") != std::string::npos;
+            return reply && reply->find("Status: Stopping Simulation After Current Game...") !=
+                                std::string::npos;
         },
         Deadline));
     ::kill(static_cast<pid_t>(gameday), SIGCONT);
@@ -211,7 +214,8 @@ TEST_F(BatchplayProgram, PlaysAWholeSeasonAndHaltsAtItsEnd) {
     ASSERT_TRUE(box);
     EXPECT_NE(au::findControl(*box, batchplay::SeasonOverMessage), nullptr);
     EXPECT_TRUE(au::click(*box, "OK").ok);
-    for (const auto& r : leaguefiles::readAll<leaguefiles::ScheduleRecord>(league.path / "TEST.sch"))
+    for (const auto& r :
+         leaguefiles::readAll<leaguefiles::ScheduleRecord>(league.path / "TEST.sch"))
         EXPECT_FALSE(leaguefiles::isUnplayedGame(r));
     EXPECT_EQ(leaguefiles::readLeague(league.path / "TEST.lge").state, 2);
 }

@@ -33,7 +33,8 @@ TEST(BatchplayWindow, RunRefusedWhenTheWeekDisplayClosedAndOptionsWrittenOnExit)
     uitest::usePrivateRuntimeDir();
     uitest::TempDir league;
     // Detection every two seconds: the week display can close between two of them.
-    uitest::Child batchplay(fs::path(VELTRAN_BIN_DIR) / "batchplay", league.path, {"VELTRAN_TIMER_SCALE=2"});
+    uitest::Child batchplay(fs::path(VELTRAN_BIN_DIR) / "batchplay", league.path,
+                            {"VELTRAN_TIMER_SCALE=2"});
     uitest::serveWhile([] {
         std::optional<au::Window> window;
         ASSERT_TRUE(uitest::waitUntil(
@@ -43,7 +44,8 @@ TEST(BatchplayWindow, RunRefusedWhenTheWeekDisplayClosedAndOptionsWrittenOnExit)
             },
             Deadline));
         EXPECT_EQ(controlText(*window, "Label4"), "KRO Season Game Window Not Detected");
-        EXPECT_EQ(controlText(*window, "Label7"), "Status: Searching For KRO Season Game Window...");
+        EXPECT_EQ(controlText(*window, "Label7"),
+                  "Status: Searching For KRO Season Game Window...");
         EXPECT_FALSE(au::findControl(*window, "Command1")->enabled);
         // Only digits are taken.
         EXPECT_TRUE(au::sendKeys(*window, "1x2").ok);
@@ -63,7 +65,8 @@ TEST(BatchplayWindow, RunRefusedWhenTheWeekDisplayClosedAndOptionsWrittenOnExit)
             Deadline));
         EXPECT_EQ(controlText(*window, "Label4"), "Test League Season #1");
         EXPECT_EQ(controlText(*window, "Text2"), "12");
-        QMetaObject::invokeMethod(&week, [&week] { week.hide(); }, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            &week, [&week] { week.hide(); }, Qt::BlockingQueuedConnection);
         ASSERT_TRUE(au::clickControl(*window, "Command1").ok);
         std::optional<au::Window> box;
         ASSERT_TRUE(uitest::waitUntil(
@@ -75,8 +78,9 @@ TEST(BatchplayWindow, RunRefusedWhenTheWeekDisplayClosedAndOptionsWrittenOnExit)
             Deadline));
         EXPECT_NE(au::findControl(*box, batchplay::NotOpenMessage), nullptr);
         EXPECT_TRUE(au::click(*box, "OK").ok);
-        ASSERT_TRUE(uitest::waitUntil([&] { return (window = windowOf("batchplay", "KRO Batchplay")) && !window->blocked; },
-                                      Deadline));
+        ASSERT_TRUE(uitest::waitUntil(
+            [&] { return (window = windowOf("batchplay", "KRO Batchplay")) && !window->blocked; },
+            Deadline));
         EXPECT_TRUE(au::clickControl(*window, "Check1").ok);
         EXPECT_TRUE(au::clickControl(*window, "Command2").ok);
         // Served meanwhile: a look of batchplay still out asks this process too.

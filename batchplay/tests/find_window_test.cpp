@@ -21,13 +21,10 @@ TEST(FindLike, WildcardsDigitsAndClassesInWindowOrder) {
         std::vector<std::string> ids;
     };
     const std::vector<Case> cases{
-        {"*Season*", "form", {"w2"}},
-        {"*season*", "*", {"w2", "w3"}},
-        {"* Season ? #", "*", {"w2"}},
-        {"* Season ? ##", "*", {"w3"}},
+        {"*Season*", "form", {"w2"}},  {"*season*", "*", {"w2", "w3"}},
+        {"* Season ? #", "*", {"w2"}}, {"* Season ? ##", "*", {"w3"}},
         {"* Season # 3", "*", {}},  // # is a digit, never the character itself
-        {"???", "f?rm", {"w1"}},
-        {"kro", "dialog", {}},
+        {"???", "f?rm", {"w1"}},       {"kro", "dialog", {}},
         {"Game*", "form", {"w4"}},
     };
     for (const Case& c : cases) {

@@ -47,9 +47,9 @@ TEST_F(OptionsFile, PositionsBelowOneBecomeOneAndBothAtOneCentre) {
 }
 
 TEST_F(OptionsFile, NoMarkerDamagedOrMissingCentresWithoutStayOnTop) {
-    for (const std::string text : {"\"keypad\"\r\n\"1\"\r\n100\r\n100\r\n",
-                                   "\"batchplayoption\"\r\n\"1\"\r\nhigh\r\n100\r\n",
-                                   "\"batchplayoption\"\r\n\"1\"\r\n"}) {
+    for (const std::string text :
+         {"\"keypad\"\r\n\"1\"\r\n100\r\n100\r\n",
+          "\"batchplayoption\"\r\n\"1\"\r\nhigh\r\n100\r\n", "\"batchplayoption\"\r\n\"1\"\r\n"}) {
         write(text);
         const batchplay::Options o = batchplay::readOptions(file);
         EXPECT_TRUE(o.centre) << text;

@@ -13,8 +13,12 @@ using batchplay::Stage;
 
 const std::string kWeek = "Veltran League Season # 2";
 
-Window weekDisplay() { return window("w1", kWeek, "form", {button("Prior Week"), button("Play Next Game")}); }
-Window kroBox(const std::string& id) { return window(id, "KRO", "dialog", {label("Touchdown!"), button("OK")}); }
+Window weekDisplay() {
+    return window("w1", kWeek, "form", {button("Prior Week"), button("Play Next Game")});
+}
+Window kroBox(const std::string& id) {
+    return window(id, "KRO", "dialog", {label("Touchdown!"), button("OK")});
+}
 
 batchplay::Run started(int games) {
     batchplay::Start start = batchplay::startRun({weekDisplay()}, std::to_string(games));
@@ -39,7 +43,8 @@ TEST(Detection, ReadyOnlyWithAWeekDisplayAndItsButton) {
     EXPECT_EQ(d.detected, "Veltran League Season #2");
     EXPECT_EQ(d.status, "Status: Ready");
     for (const std::vector<Window>& desktop :
-         {std::vector<Window>{}, {window("w1", kWeek, "form", {button("Play Next Game", false)})},
+         {std::vector<Window>{},
+          {window("w1", kWeek, "form", {button("Play Next Game", false)})},
           {window("w1", kWeek, "dialog", {button("Play Next Game")})}}) {
         d = batchplay::detect(desktop);
         EXPECT_FALSE(d.ready);
@@ -78,9 +83,12 @@ TEST(Run, TwoGamesThroughEveryWindowAnsweringTheGamesBoxes) {
         EXPECT_EQ(run.game, game);
         const std::string n = std::to_string(game);
         // Nothing to press while the week display is not there yet.
-        EXPECT_FALSE(batchplay::nextPress(run, {window("q" + n, league, "dialog", {button("&Yes")})}));
+        EXPECT_FALSE(
+            batchplay::nextPress(run, {window("q" + n, league, "dialog", {button("&Yes")})}));
         press(run, {window("k" + n, "KRO", "form", {}), weekDisplay()}, "w1", "Play Next Game");
-        press(run, {window("t" + n, "Welcome To The Veltran Football League", "form", {button("Play Game")})},
+        press(run,
+              {window("t" + n, "Welcome To The Veltran Football League", "form",
+                      {button("Play Game")})},
               "t" + n, "Play Game");
         press(run, {window("c" + n, "Select Coaches", "form", {button("Play the Game")})}, "c" + n,
               "Play the Game");
@@ -98,9 +106,12 @@ TEST(Run, TwoGamesThroughEveryWindowAnsweringTheGamesBoxes) {
             break;
         }
         EXPECT_EQ(out, Outcome::Going);
-        press(run, {window("m" + n, "Veltran Football League", "form", {button("Play A Game")}, 200)}, "m" + n,
-              "Play A Game");
-        press(run, {window("q" + n, league, "dialog", {label("Is this a league game?"), button("&Yes"), button("&No")})},
+        press(run,
+              {window("m" + n, "Veltran Football League", "form", {button("Play A Game")}, 200)},
+              "m" + n, "Play A Game");
+        press(run,
+              {window("q" + n, league, "dialog",
+                      {label("Is this a league game?"), button("&Yes"), button("&No")})},
               "q" + n, "&Yes");
     }
 }
@@ -108,7 +119,9 @@ TEST(Run, TwoGamesThroughEveryWindowAnsweringTheGamesBoxes) {
 TEST(Run, AGameBoxBeforeTheWelcomeWindowSendsTheRunBackToTheWeekDisplay) {
     batchplay::Run run = started(1);
     press(run, {weekDisplay()}, "w1", "Play Next Game");
-    press(run, {kroBox("b1"), window("t", "Welcome To The Veltran Football League", "form", {button("Play Game")})},
+    press(run,
+          {kroBox("b1"),
+           window("t", "Welcome To The Veltran Football League", "form", {button("Play Game")})},
           "b1", "OK");
     EXPECT_EQ(run.stage, Stage::WeekDisplay);
     Window again = weekDisplay();
@@ -119,13 +132,15 @@ TEST(Run, AGameBoxBeforeTheWelcomeWindowSendsTheRunBackToTheWeekDisplay) {
 
 TEST(Run, PostseasonNoticeBeforeTheWeekDisplayIsAnswered) {
     batchplay::Run run = started(1);
-    press(run, {window("n", "KRO", "dialog", {label("Setting Up Postseason"), button("OK")})}, "n", "OK");
+    press(run, {window("n", "KRO", "dialog", {label("Setting Up Postseason"), button("OK")})}, "n",
+          "OK");
     EXPECT_EQ(run.stage, Stage::WeekDisplay);
 }
 
 TEST(Run, SeasonCompleteBoxHaltsTheRun) {
     batchplay::Run run = started(5);
-    const Window done = window("d", run.leagueTitle, "dialog", {label("The season is complete!"), button("OK")});
+    const Window done =
+        window("d", run.leagueTitle, "dialog", {label("The season is complete!"), button("OK")});
     EXPECT_EQ(press(run, {done}, "d", "OK"), Outcome::Halted);
     // Under another title, or with the text twice, it is not the season's end.
     run = started(5);
@@ -140,9 +155,11 @@ TEST(Run, SeasonCompleteBoxHaltsTheRun) {
 TEST(Run, StopRequestEndsTheRunWhenTheStatisticsWindowCloses) {
     batchplay::Run run = started(10);
     press(run, {weekDisplay()}, "w1", "Play Next Game");
-    press(run, {window("t", "Welcome To The Veltran Football League", "form", {button("Play Game")})}, "t",
-          "Play Game");
-    press(run, {window("c", "Select Coaches", "form", {button("Play the Game")})}, "c", "Play the Game");
+    press(run,
+          {window("t", "Welcome To The Veltran Football League", "form", {button("Play Game")})},
+          "t", "Play Game");
+    press(run, {window("c", "Select Coaches", "form", {button("Play the Game")})}, "c",
+          "Play the Game");
     run.stopRequested = true;
     EXPECT_EQ(press(run, {window("s", "Game Statistics", "form", {button("Exit")})}, "s", "Exit"),
               Outcome::Finished);

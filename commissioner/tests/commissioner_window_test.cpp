@@ -50,7 +50,8 @@ protected:
         menu();
     }
     // A form with this title, waiting until pred holds for it.
-    au::Window form(const std::string& title, const std::function<bool(const au::Window&)>& pred = {}) {
+    au::Window form(const std::string& title,
+                    const std::function<bool(const au::Window&)>& pred = {}) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(Wait);
         while (std::chrono::steady_clock::now() < deadline) {
             auto w = au::findWindow(title, "form");
@@ -130,7 +131,8 @@ TEST_F(CommissionerWindows, EditingWritesNoNameBeyondTheDivisions) {
     start();
     ASSERT_TRUE(au::click(menu(), "Edit the Default League").ok);
     const auto settings = form("Edit the Default League");
-    for (int i = 0; i < 5; ++i) EXPECT_FALSE(control(settings, "optTeams_" + std::to_string(i)).enabled);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_FALSE(control(settings, "optTeams_" + std::to_string(i)).enabled);
     EXPECT_TRUE(control(settings, "optTeams_1").checked);
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(control(settings, "txtDivision_" + std::to_string(i)).text,
@@ -145,7 +147,7 @@ TEST_F(CommissionerWindows, EditingWritesNoNameBeyondTheDivisions) {
     EXPECT_EQ(edited.season, 3);
     EXPECT_EQ(edited.teams, 16);
     EXPECT_EQ(edited.divisionNames, (std::array<std::string, 8>{"A", "B", "Comet", "D", "no name",
-                                                                 "no name", "no name", "no name"}));
+                                                                "no name", "no name", "no name"}));
     // Cancelling leaves the file as it is.
     const std::string before = fixture::readText(league.path / "SIXTEEN.lge");
     ASSERT_TRUE(au::click(menu(), "Edit the Default League").ok);
@@ -200,7 +202,8 @@ TEST_F(CommissionerWindows, CreatingALeagueThroughTheWindows) {
     menu();
     EXPECT_EQ(leaguefiles::readLeagueName(league.path), "TINY");
     EXPECT_EQ(leaguefiles::readLeague(league.path / "TINY.lge").teams, 8);
-    for (const auto& p : leaguefiles::readAll<leaguefiles::PlayerRecord>(league.path / "TINY.pla")) ASSERT_EQ(p.years(), 0);
+    for (const auto& p : leaguefiles::readAll<leaguefiles::PlayerRecord>(league.path / "TINY.pla"))
+        ASSERT_EQ(p.years(), 0);
 
     // The same name again: refusing to overwrite keeps the dialog, then cancel.
     const std::string before = fixture::readText(league.path / "TINY.pla");
@@ -224,7 +227,8 @@ TEST_F(CommissionerWindows, AFailedCreationIsReportedAndChangesNothing) {
     ASSERT_TRUE(au::click(menu(), "Create a New League").ok);
     auto settings = form("Create A New League");
     ASSERT_TRUE(au::select(settings, "optTeams", 1).ok);
-    form("Create A New League", [](const au::Window& w) { return au::findControl(w, "optTeams_1")->checked; });
+    form("Create A New League",
+         [](const au::Window& w) { return au::findControl(w, "optTeams_1")->checked; });
     ASSERT_TRUE(au::click(settings, "Save").ok);
     auto name = form("Save New League");
     ASSERT_TRUE(au::setText(name, "txtSaveAs", "broken").ok);

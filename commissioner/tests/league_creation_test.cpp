@@ -68,15 +68,19 @@ TEST_F(Creation, EightTeamLeagueWritesEveryFileWithItsSize) {
     EXPECT_EQ(league.divisionNames[1], "Astral");
 
     const std::pair<const char*, uintmax_t> sizes[] = {
-        {"tms", 8 * 628}, {"pla", 400 * 220}, {"sch", (14 + 4) * 4 * 11}, {"chm", 80},
-        {"irg", 100 * 60}, {"irp", 100 * 60}, {"irc", 100 * 60}, {"irs", 100 * 60},
-        {"trg", 120 * 40}, {"trp", 120 * 40}, {"trc", 120 * 40}, {"trs", 120 * 40}};
+        {"tms", 8 * 628},  {"pla", 400 * 220}, {"sch", (14 + 4) * 4 * 11}, {"chm", 80},
+        {"irg", 100 * 60}, {"irp", 100 * 60},  {"irc", 100 * 60},          {"irs", 100 * 60},
+        {"trg", 120 * 40}, {"trp", 120 * 40},  {"trc", 120 * 40},          {"trs", 120 * 40}};
     for (const auto& [ext, bytes] : sizes)
         EXPECT_EQ(fs::file_size(dir / (std::string("NEW.") + ext)), bytes) << ext;
     EXPECT_TRUE(fs::is_directory(dir / "NEWArchive"));
-    EXPECT_EQ(leaguefiles::readAll<leaguefiles::ChampionRecord>(dir / "NEW.chm")[0].text(), "NO CHAMPION");
-    EXPECT_EQ(leaguefiles::readRecord<leaguefiles::IndividualRecord>(dir / "NEW.irs", 100).playerName(), "Nobody");
-    EXPECT_EQ(leaguefiles::readRecord<leaguefiles::TeamBestRecord>(dir / "NEW.trc", 120).opponent(), "No Team");
+    EXPECT_EQ(leaguefiles::readAll<leaguefiles::ChampionRecord>(dir / "NEW.chm")[0].text(),
+              "NO CHAMPION");
+    EXPECT_EQ(
+        leaguefiles::readRecord<leaguefiles::IndividualRecord>(dir / "NEW.irs", 100).playerName(),
+        "Nobody");
+    EXPECT_EQ(leaguefiles::readRecord<leaguefiles::TeamBestRecord>(dir / "NEW.trc", 120).opponent(),
+              "No Team");
 
     // Template teams 1..8 at places 1..8, statistics reset with -999 at the longest plays.
     const auto teams = leaguefiles::readAll<leaguefiles::TeamRecord>(dir / "NEW.tms");
@@ -87,8 +91,8 @@ TEST_F(Creation, EightTeamLeagueWritesEveryFileWithItsSize) {
         EXPECT_EQ(teams[j - 1].own(leaguefiles::stat::LongestRush), leaguefiles::stat::None);
     }
     const auto all = players();
-    EXPECT_EQ(all[0].number(), 99);    // template number 0
-    EXPECT_EQ(all[1].number(), 99);    // template number 120
+    EXPECT_EQ(all[0].number(), 99);  // template number 0
+    EXPECT_EQ(all[1].number(), 99);  // template number 120
     EXPECT_EQ(all[2].number(), 3);
     EXPECT_EQ(all[50].firstName(), "F2");  // record 51: team 2, slot 1
     for (const auto& p : all) {
@@ -104,10 +108,10 @@ TEST_F(Creation, EightTeamLeagueWritesEveryFileWithItsSize) {
         EXPECT_EQ(schedule[k].visitor() != 0, regular) << k;
         EXPECT_EQ(schedule[k].status(), '-');
     }
-    EXPECT_EQ(leagueEntries(), (std::vector<std::string>{
-                                   "NEW.chm", "NEW.irc", "NEW.irg", "NEW.irp", "NEW.irs", "NEW.lge",
-                                   "NEW.pla", "NEW.sch", "NEW.tms", "NEW.trc", "NEW.trg", "NEW.trp",
-                                   "NEW.trs", "NEWArchive", "league.id1"}));
+    EXPECT_EQ(leagueEntries(), (std::vector<std::string>{"NEW.chm", "NEW.irc", "NEW.irg", "NEW.irp",
+                                                         "NEW.irs", "NEW.lge", "NEW.pla", "NEW.sch",
+                                                         "NEW.tms", "NEW.trc", "NEW.trg", "NEW.trp",
+                                                         "NEW.trs", "NEWArchive", "league.id1"}));
 }
 
 TEST_F(Creation, DrawsYearsThenNamesAndRatingsThenTheSchedule) {

@@ -6,11 +6,13 @@ namespace {
 
 TEST(LeagueName, UpperCasedCutAndTrimmed) {
     const std::pair<const char*, const char*> cases[] = {
-        {"my.league", "MY"},     {"verylongname", "VERYLONG"}, {"Kro2", "KRO2"},
-        {"abcdefgh.lge", "ABCDEFGH"}, {"  ab ", "AB"},      {"new one", "NEW ONE"},
+        {"my.league", "MY"},       {"verylongname", "VERYLONG"},
+        {"Kro2", "KRO2"},          {"abcdefgh.lge", "ABCDEFGH"},
+        {"  ab ", "AB"},           {"new one", "NEW ONE"},
         {"abcdefghé", "ABCDEFGH"},  // what lies past the eighth character never counts
     };
-    for (const auto& [typed, name] : cases) EXPECT_EQ(commissioner::leagueNameFrom(typed), name) << typed;
+    for (const auto& [typed, name] : cases)
+        EXPECT_EQ(commissioner::leagueNameFrom(typed), name) << typed;
 }
 
 TEST(LeagueName, UnsafeOrEmptyNamesAreIllegal) {

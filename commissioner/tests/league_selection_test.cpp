@@ -8,9 +8,11 @@ namespace {
 
 TEST(LeagueSelection, ListsLeagueFilesOfAnyCase) {
     const auto dir = fixture::freshFolder("select");
-    for (const char* f : {"b.lge", "A.LGE", "c.Lge", "d.txt", "lge", "e.lge.bak"}) fixture::writeText(dir / f, "");
+    for (const char* f : {"b.lge", "A.LGE", "c.Lge", "d.txt", "lge", "e.lge.bak"})
+        fixture::writeText(dir / f, "");
     std::filesystem::create_directory(dir / "F.LGE");
-    EXPECT_EQ(commissioner::leagueFiles(dir), (std::vector<std::string>{"A.LGE", "b.lge", "c.Lge"}));
+    EXPECT_EQ(commissioner::leagueFiles(dir),
+              (std::vector<std::string>{"A.LGE", "b.lge", "c.Lge"}));
     EXPECT_TRUE(commissioner::leagueExists(dir, "B"));
     EXPECT_FALSE(commissioner::leagueExists(dir, "D"));
     std::filesystem::remove_all(dir);

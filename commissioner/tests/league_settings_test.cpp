@@ -36,7 +36,7 @@ TEST(LeagueSettings, TypedNamesStayWhileTheirBoxStaysEnabled) {
     form.divisionNames = {"A", "B", "C", "D", "E", "F", "G", "H"};
     commissioner::chooseSize(form, 16);
     EXPECT_EQ(form.divisionNames, (std::array<std::string, 8>{"A", "B", "C", "D", "no name",
-                                                               "no name", "no name", "no name"}));
+                                                              "no name", "no name", "no name"}));
     commissioner::chooseSize(form, 12);  // not a size: nothing changes
     EXPECT_EQ(form.teams, 16);
 }

@@ -35,7 +35,8 @@ TEST(TeamScreen, DroppingATeamOnAnotherExchangesTextAndTemplate) {
     guard.setSingleShot(true);
     QObject::connect(&guard, &QTimer::timeout, &uitest::closeOpenModals);
     guard.start(uitest::PatienceMs);
-    const commissioner::Placement placement = commissioner::runTeamScreen(leaguefiles::League{}, labels);
+    const commissioner::Placement placement =
+        commissioner::runTeamScreen(leaguefiles::League{}, labels);
     EXPECT_EQ(second, "Team9");
     EXPECT_EQ(ninth, "Team2");
     commissioner::Placement expected = commissioner::identityPlacement();

@@ -17,15 +17,17 @@ namespace fixture {
 namespace {
 
 // stem followed by the number (built without operator+, which g++ 12 warns about here).
-std::string numbered(const char* stem, int n) { return std::string(stem).append(std::to_string(n)); }
+std::string numbered(const char* stem, int n) {
+    return std::string(stem).append(std::to_string(n));
+}
 
 }  // namespace
 
 fs::path freshFolder(const std::string& tag) {
     static int counter = 0;
-    const fs::path dir = fs::temp_directory_path() /
-                         ("veltran-" + tag + "-" + std::to_string(::getpid()) + "-" +
-                          std::to_string(++counter));
+    const fs::path dir =
+        fs::temp_directory_path() /
+        ("veltran-" + tag + "-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
     fs::remove_all(dir);
     fs::create_directories(dir);
     return dir;

@@ -19,13 +19,15 @@ namespace fs = std::filesystem;
 namespace {
 
 // Files of data/ that are not installation data.
-const std::set<std::string> NotShipped{"src", "tests", "README.md", "CMakeLists.txt", ".gitattributes"};
+const std::set<std::string> NotShipped{"src", "tests", "README.md", "CMakeLists.txt",
+                                       ".gitattributes"};
 
 struct TempDir {
     fs::path path;
     TempDir() {
-        path = fs::temp_directory_path() / ("datagen-test-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        path = fs::temp_directory_path() /
+               ("datagen-test-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(path);
         fs::create_directories(path / "out");
     }
@@ -34,8 +36,8 @@ struct TempDir {
 
 // Runs datagen; its exit code, with its error output in `errors`.
 int datagen(const fs::path& src, const fs::path& out, const fs::path& log, std::string& errors) {
-    const std::string cmd = "\"" + std::string(VELTRAN_BIN_DIR) + "/datagen\" \"" + src.string() + "\" \"" +
-                            out.string() + "\" > /dev/null 2> \"" + log.string() + "\"";
+    const std::string cmd = "\"" + std::string(VELTRAN_BIN_DIR) + "/datagen\" \"" + src.string() +
+                            "\" \"" + out.string() + "\" > /dev/null 2> \"" + log.string() + "\"";
     const int status = std::system(cmd.c_str());
     errors = fs::exists(log) ? leaguefiles::readFile(log) : "";
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -44,15 +46,20 @@ int datagen(const fs::path& src, const fs::path& out, const fs::path& log, std::
 TEST(Datagen, RebuildsTheShippedDataByteForByte) {
     TempDir tmp;
     std::string errors;
-    ASSERT_EQ(datagen(shipped::dir() / "src", tmp.path / "out", tmp.path / "log", errors), 0) << errors;
+    ASSERT_EQ(datagen(shipped::dir() / "src", tmp.path / "out", tmp.path / "log", errors), 0)
+        << errors;
     std::set<std::string> shippedFiles, built;
     for (const auto& e : fs::directory_iterator(shipped::dir()))
-        if (!NotShipped.count(e.path().filename().string())) shippedFiles.insert(e.path().filename().string());
-    for (const auto& e : fs::directory_iterator(tmp.path / "out")) built.insert(e.path().filename().string());
+        if (!NotShipped.count(e.path().filename().string()))
+            shippedFiles.insert(e.path().filename().string());
+    for (const auto& e : fs::directory_iterator(tmp.path / "out"))
+        built.insert(e.path().filename().string());
     EXPECT_EQ(built, shippedFiles);
     for (const std::string& f : built) {
         SCOPED_TRACE(f);
-        EXPECT_TRUE(leaguefiles::readFile(tmp.path / "out" / f) == leaguefiles::readFile(shipped::file(f))) << "differs from data/" << f;
+        EXPECT_TRUE(leaguefiles::readFile(tmp.path / "out" / f) ==
+                    leaguefiles::readFile(shipped::file(f)))
+            << "differs from data/" << f;
     }
 }
 

@@ -32,7 +32,8 @@ TEST(EngineGames, ComputerGamesBetweenTemplateTeamsLookLikeFootball) {
             s.teamNumber[side] = side;
             s.team[side] = leaguefiles::readTemplateTeam(shipped::file("teams.tmx"), teams[side]);
             for (int k = 1; k <= 50; ++k)
-                s.players[side][k - 1] = leaguefiles::readTemplatePlayer(shipped::file("players.plx"), teams[side], k);
+                s.players[side][k - 1] =
+                    leaguefiles::readTemplatePlayer(shipped::file("players.plx"), teams[side], k);
         }
         s.week = 1 + n % 16;
         engine::AutoSeam seam;
@@ -46,15 +47,15 @@ TEST(EngineGames, ComputerGamesBetweenTemplateTeamsLookLikeFootball) {
     }
     const double teamGames = 2.0 * Games;
     EXPECT_NEAR(points / teamGames, 22, 6);
-    EXPECT_NEAR(sum[2] / sum[1], 4.2, 0.8);        // yards per carry
-    EXPECT_NEAR(sum[1] / teamGames, 27, 7);        // carries
-    EXPECT_NEAR(sum[9] / teamGames, 35, 8);        // pass attempts
-    EXPECT_NEAR(sum[10] / sum[9], 0.63, 0.08);     // completion rate
-    EXPECT_NEAR(sum[12] / sum[10], 11.5, 2.5);     // yards per catch
-    EXPECT_NEAR(sum[11] / sum[9], 0.025, 0.015);   // interceptions per attempt
+    EXPECT_NEAR(sum[2] / sum[1], 4.2, 0.8);                  // yards per carry
+    EXPECT_NEAR(sum[1] / teamGames, 27, 7);                  // carries
+    EXPECT_NEAR(sum[9] / teamGames, 35, 8);                  // pass attempts
+    EXPECT_NEAR(sum[10] / sum[9], 0.63, 0.08);               // completion rate
+    EXPECT_NEAR(sum[12] / sum[10], 11.5, 2.5);               // yards per catch
+    EXPECT_NEAR(sum[11] / sum[9], 0.025, 0.015);             // interceptions per attempt
     EXPECT_NEAR(sum[15] / (sum[9] + sum[15]), 0.065, 0.03);  // sacks per drop-back
-    EXPECT_NEAR(sum[23] / sum[22], 45, 4);         // gross punt
-    EXPECT_NEAR(sum[37] / sum[36], 22.5, 4);       // kickoff return
+    EXPECT_NEAR(sum[23] / sum[22], 45, 4);                   // gross punt
+    EXPECT_NEAR(sum[37] / sum[36], 22.5, 4);                 // kickoff return
 }
 
 }  // namespace

@@ -19,23 +19,32 @@ struct Shape {
 };
 
 const Shape Shapes[] = {
-    {"Ologic.dat", 2800, false, false}, {"dex.dat", 675, false, false},     {"rushing.dat", 315, false, false},
-    {"qkchart.dat", 210, false, false}, {"dlychart.dat", 210, false, false}, {"qbscram.dat", 43, true, true},
-    {"fbpp.dat", 35, true, true},       {"fbppyds.dat", 50, true, true},     {"hbpp.dat", 35, true, true},
-    {"hbppyds.dat", 50, true, true},    {"qbpp.dat", 35, true, true},        {"qbppyds.dat", 50, true, true},
-    {"fbot.dat", 35, true, true},       {"fbotyds.dat", 50, true, true},     {"hbot.dat", 35, true, true},
-    {"hbotyds.dat", 50, true, true},    {"qbot.dat", 35, true, true},        {"qbotyds.dat", 50, true, true},
-    {"fber.dat", 35, true, true},       {"fberyds.dat", 50, true, true},     {"hber.dat", 35, true, true},
-    {"hberyds.dat", 50, true, true},    {"qber.dat", 35, true, true},        {"qberyds.dat", 50, true, true},
-    {"wrqk.dat", 30, true, true},       {"wrqkyds.dat", 49, true, true},     {"teqk.dat", 30, true, true},
-    {"teqkyds.dat", 49, true, true},    {"hbqk.dat", 30, true, true},        {"hbqkyds.dat", 49, true, true},
-    {"fbqk.dat", 30, true, true},       {"fbqkyds.dat", 49, true, true},     {"qbshort.dat", 23, true, true},
-    {"qblong.dat", 23, true, true},     {"hboption.dat", 23, true, false},   {"wrshort.dat", 33, true, false},
-    {"teshort.dat", 33, true, false},   {"fbshort.dat", 33, true, false},    {"hbshort.dat", 33, true, false},
-    {"wrlong.dat", 29, true, false},    {"telong.dat", 29, true, false},     {"hblong.dat", 29, true, false},
-    {"sacknorm.dat", 23, true, false},  {"sackblit.dat", 23, true, false},   {"intshort.dat", 48, true, false},
-    {"intlong.dat", 48, true, false},   {"koret.dat", 48, true, false},      {"puntret.dat", 49, true, false},
-    {"punting.dat", 55, true, false},   {"puntin40.dat", 40, true, false},   {"reverse.dat", 96, false, false},
+    {"Ologic.dat", 2800, false, false},  {"dex.dat", 675, false, false},
+    {"rushing.dat", 315, false, false},  {"qkchart.dat", 210, false, false},
+    {"dlychart.dat", 210, false, false}, {"qbscram.dat", 43, true, true},
+    {"fbpp.dat", 35, true, true},        {"fbppyds.dat", 50, true, true},
+    {"hbpp.dat", 35, true, true},        {"hbppyds.dat", 50, true, true},
+    {"qbpp.dat", 35, true, true},        {"qbppyds.dat", 50, true, true},
+    {"fbot.dat", 35, true, true},        {"fbotyds.dat", 50, true, true},
+    {"hbot.dat", 35, true, true},        {"hbotyds.dat", 50, true, true},
+    {"qbot.dat", 35, true, true},        {"qbotyds.dat", 50, true, true},
+    {"fber.dat", 35, true, true},        {"fberyds.dat", 50, true, true},
+    {"hber.dat", 35, true, true},        {"hberyds.dat", 50, true, true},
+    {"qber.dat", 35, true, true},        {"qberyds.dat", 50, true, true},
+    {"wrqk.dat", 30, true, true},        {"wrqkyds.dat", 49, true, true},
+    {"teqk.dat", 30, true, true},        {"teqkyds.dat", 49, true, true},
+    {"hbqk.dat", 30, true, true},        {"hbqkyds.dat", 49, true, true},
+    {"fbqk.dat", 30, true, true},        {"fbqkyds.dat", 49, true, true},
+    {"qbshort.dat", 23, true, true},     {"qblong.dat", 23, true, true},
+    {"hboption.dat", 23, true, false},   {"wrshort.dat", 33, true, false},
+    {"teshort.dat", 33, true, false},    {"fbshort.dat", 33, true, false},
+    {"hbshort.dat", 33, true, false},    {"wrlong.dat", 29, true, false},
+    {"telong.dat", 29, true, false},     {"hblong.dat", 29, true, false},
+    {"sacknorm.dat", 23, true, false},   {"sackblit.dat", 23, true, false},
+    {"intshort.dat", 48, true, false},   {"intlong.dat", 48, true, false},
+    {"koret.dat", 48, true, false},      {"puntret.dat", 49, true, false},
+    {"punting.dat", 55, true, false},    {"puntin40.dat", 40, true, false},
+    {"reverse.dat", 96, false, false},
 };
 
 TEST(OutcomeTables, EveryFileHasItsShapeAndFitsItsType) {
@@ -43,8 +52,10 @@ TEST(OutcomeTables, EveryFileHasItsShapeAndFitsItsType) {
         SCOPED_TRACE(s.file);
         const std::vector<long> v = shipped::numbers(s.file);
         ASSERT_EQ(static_cast<int>(v.size()), s.count);
-        const long lo = s.wide ? std::numeric_limits<int32_t>::min() : std::numeric_limits<int16_t>::min();
-        const long hi = s.wide ? std::numeric_limits<int32_t>::max() : std::numeric_limits<int16_t>::max();
+        const long lo =
+            s.wide ? std::numeric_limits<int32_t>::min() : std::numeric_limits<int16_t>::min();
+        const long hi =
+            s.wide ? std::numeric_limits<int32_t>::max() : std::numeric_limits<int16_t>::max();
         for (long x : v) EXPECT_TRUE(x >= lo && x <= hi) << x;
         if (!s.cumulative) continue;
         EXPECT_GE(v.front(), 0);
@@ -91,8 +102,8 @@ TEST(OutcomeTables, ChartsRunFromTheBestIndexDownAndBetterBlockingNeverHurts) {
 // Average yards of a short/long pair read as the game does with a neutral matchup and luck:
 // the long table is used in proportion to its total; its index 0 (runs) or anything below
 // 0 (quick passes) is a loss, 41 and up the breakaway bands.
-double pairAverage(const std::string& shortFile, const std::string& longFile, const std::vector<long>& chart,
-                   int longFirst, bool quick) {
+double pairAverage(const std::string& shortFile, const std::string& longFile,
+                   const std::vector<long>& chart, int longFirst, bool quick) {
     const std::vector<long> s = shipped::numbers(shortFile), l = shipped::numbers(longFile);
     const double longShare = static_cast<double>(l.back()) / (s.back() + l.back());
     double shortYards = 0, longYards = 0;
@@ -119,11 +130,12 @@ TEST(OutcomeTables, RunsAndQuickPassesGainLikeFootball) {
         const std::vector<long>* chart;
         double lo, hi;
     };
-    const std::vector<Pair> pairs{{"fbpp", &rushing, 2, 4.5}, {"fbot", &rushing, 2.5, 5},   {"fber", &rushing, 2.5, 5.5},
-                                  {"hbpp", &rushing, 2.5, 5}, {"hbot", &rushing, 3.5, 5.5}, {"hber", &rushing, 3.5, 6.5},
-                                  {"qbpp", &rushing, 1, 4},   {"qbot", &rushing, 2.5, 5.5}, {"qber", &rushing, 3, 6.5},
-                                  {"hbqk", &screen, 3.5, 8},  {"fbqk", &screen, 3, 7},      {"wrqk", &quick, 5, 9},
-                                  {"teqk", &quick, 4, 8}};
+    const std::vector<Pair> pairs{
+        {"fbpp", &rushing, 2, 4.5}, {"fbot", &rushing, 2.5, 5},   {"fber", &rushing, 2.5, 5.5},
+        {"hbpp", &rushing, 2.5, 5}, {"hbot", &rushing, 3.5, 5.5}, {"hber", &rushing, 3.5, 6.5},
+        {"qbpp", &rushing, 1, 4},   {"qbot", &rushing, 2.5, 5.5}, {"qber", &rushing, 3, 6.5},
+        {"hbqk", &screen, 3.5, 8},  {"fbqk", &screen, 3, 7},      {"wrqk", &quick, 5, 9},
+        {"teqk", &quick, 4, 8}};
     for (const Pair& p : pairs) {
         SCOPED_TRACE(p.name);
         const bool isQuick = p.chart != &rushing;
@@ -203,8 +215,9 @@ TEST(OutcomeTables, ReverseClassesGetWorseFromOneToSix) {
     const auto rows = shipped::rows("reverse.dat", 6, 16);
     ASSERT_EQ(rows.size(), 6u);
     for (int c = 1; c < 6; ++c)
-        for (int sum = 0; sum < 16; ++sum) EXPECT_GE(rows[c - 1][sum], rows[c][sum]) << "class " << c << " sum " << sum + 3;
-    EXPECT_LT(rows[5].back(), 0);  // the worst class always loses
+        for (int sum = 0; sum < 16; ++sum)
+            EXPECT_GE(rows[c - 1][sum], rows[c][sum]) << "class " << c << " sum " << sum + 3;
+    EXPECT_LT(rows[5].back(), 0);   // the worst class always loses
     EXPECT_GT(rows[0].front(), 0);  // the best one always gains
 }
 

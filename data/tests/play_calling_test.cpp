@@ -18,7 +18,8 @@ int secondQuarterCode(long v) { return v > 99 ? static_cast<int>(v / 100) : stat
 int otherCode(long v) { return v > 99 ? static_cast<int>(v % 100) : static_cast<int>(v); }
 
 TEST(Strategy, EveryValueIsACodeTheCoachKnows) {
-    const std::set<int> known{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 31, 32, 33, 51, 52};
+    const std::set<int> known{1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13,
+                              14, 15, 16, 17, 18, 19, 20, 31, 32, 33, 51, 52};
     bool halfMatters = false;
     for (long v : shipped::numbers("Ologic.dat")) {
         EXPECT_TRUE(known.count(secondQuarterCode(v)) && known.count(otherCode(v))) << v;
@@ -63,13 +64,19 @@ TEST(Strategy, CallsFollowTheRulesOfCoaching) {
 enum Side { Left = 1, Middle = 2, Right = 4 };
 int runSide(int play) {
     switch (play) {
-    case 12: case 14: return Right;
-    case 13: case 15: return Left;
-    default: return Middle;
+        case 12:
+        case 14:
+            return Right;
+        case 13:
+        case 15:
+            return Left;
+        default:
+            return Middle;
     }
 }
 int blitzGaps(int play) {  // run blitzes 12..18, pass blitzes 19..25
-    const int gaps[] = {Left | Middle | Right, Left, Middle, Right, Left | Middle, Left | Right, Middle | Right};
+    const int gaps[] = {Left | Middle | Right, Left,         Middle,        Right,
+                        Left | Middle,         Left | Right, Middle | Right};
     return gaps[(play - 12) % 7];
 }
 
@@ -122,14 +129,17 @@ TEST(PlayNames, DescriptorsMatchTheFormationsAndNamesFitTheirPlaces) {
         EXPECT_EQ(f[k][1] - '0', backs[k]);
         EXPECT_EQ(f[k][3] - '0', receivers[k]);
     }
-    const char* plays[] = {"Plunge", "Off Tackle Right", "Off Tackle Left", "End Run Right", "End Run Left", "Draw",
-                           "Reverse Right", "Reverse Left", "Option Pass", "Screen Right", "Screen Left", "Flair Right",
-                           "Flair Left", "Quick In Right", "Quick In Middle", "Quick In Left", "Quick Out Right",
-                           "Quick Out Left", "Slant Right", "Slant Middle", "Slant Left", "Square Out Right",
-                           "Square Out Left", "Post Right", "Post Left", "Flag Right", "Flag Left"};
+    const char* plays[] = {
+        "Plunge",        "Off Tackle Right", "Off Tackle Left", "End Run Right",  "End Run Left",
+        "Draw",          "Reverse Right",    "Reverse Left",    "Option Pass",    "Screen Right",
+        "Screen Left",   "Flair Right",      "Flair Left",      "Quick In Right", "Quick In Middle",
+        "Quick In Left", "Quick Out Right",  "Quick Out Left",  "Slant Right",    "Slant Middle",
+        "Slant Left",    "Square Out Right", "Square Out Left", "Post Right",     "Post Left",
+        "Flag Right",    "Flag Left"};
     for (int k = 0; k < 27; ++k) EXPECT_EQ(f[10 + k], plays[k]);
     const std::vector<std::string> fronts(f.begin() + 37, f.begin() + 44);
-    EXPECT_EQ(fronts, (std::vector<std::string>{"L3B2D6", "L3B3D5", "L3B4D4", "L4B1D6", "L4B2D5", fronts[5], "L4B4D3"}));
+    EXPECT_EQ(fronts, (std::vector<std::string>{"L3B2D6", "L3B3D5", "L3B4D4", "L4B1D6", "L4B2D5",
+                                                fronts[5], "L4B4D3"}));
     // The 4-3 is recognised by not being one of the other fronts.
     for (int k : {0, 1, 2, 3, 4, 6}) EXPECT_NE(fronts[5], fronts[k]);
     for (int k = 44; k < 69; ++k) {

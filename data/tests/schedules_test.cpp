@@ -19,7 +19,8 @@ const Size Sizes[] = {{8, 14, 4}, {16, 16, 4}, {24, 16, 4}, {30, 16, 5}, {32, 16
 using Weeks = std::vector<std::vector<leaguefiles::Pairing>>;
 
 Weeks read(int parity, const Size& s) {
-    const auto all = leaguefiles::readScheduleTemplate(shipped::file(leaguefiles::scheduleTemplateName(parity, s.teams)), s.weeks, s.teams);
+    const auto all = leaguefiles::readScheduleTemplate(
+        shipped::file(leaguefiles::scheduleTemplateName(parity, s.teams)), s.weeks, s.teams);
     Weeks w(s.weeks);
     for (size_t k = 0; k < all.size(); ++k) w[k / (s.teams / 2)].push_back(all[k]);
     return w;
@@ -37,14 +38,17 @@ TEST(ScheduleTemplates, EveryTemplateIsAFairSeason) {
             for (const auto& week : read(parity, s)) {
                 std::set<int> playing;
                 for (const leaguefiles::Pairing& g : week) {
-                    ASSERT_TRUE(g.visitor >= 1 && g.visitor <= s.teams && g.home >= 1 && g.home <= s.teams);
+                    ASSERT_TRUE(g.visitor >= 1 && g.visitor <= s.teams && g.home >= 1 &&
+                                g.home <= s.teams);
                     EXPECT_NE(g.visitor, g.home);
-                    EXPECT_TRUE(playing.insert(g.visitor).second) << "position " << g.visitor << " twice";
+                    EXPECT_TRUE(playing.insert(g.visitor).second)
+                        << "position " << g.visitor << " twice";
                     EXPECT_TRUE(playing.insert(g.home).second) << "position " << g.home << " twice";
                     ++homes[g.home];
                     ++meetings[{g.visitor, g.home}];
                     if (division(g.visitor) == division(g.home)) continue;
-                    auto& tally = conference(g.visitor) == conference(g.home) ? conferenceGames : otherConference;
+                    auto& tally = conference(g.visitor) == conference(g.home) ? conferenceGames
+                                                                              : otherConference;
                     ++tally[g.visitor];
                     ++tally[g.home];
                 }
@@ -78,7 +82,8 @@ TEST(ScheduleTemplates, EvenSeasonsSwapHomesAndRotateOpponents) {
             for (const auto& week : weeks)
                 for (const leaguefiles::Pairing& g : week)
                     if ((g.visitor - 1) / s.perDivision == (g.home - 1) / s.perDivision)
-                        first.try_emplace({std::min(g.visitor, g.home), std::max(g.visitor, g.home)}, g.home);
+                        first.try_emplace(
+                            {std::min(g.visitor, g.home), std::max(g.visitor, g.home)}, g.home);
         };
         record(odd, firstOdd);
         record(even, firstEven);
@@ -88,7 +93,8 @@ TEST(ScheduleTemplates, EvenSeasonsSwapHomesAndRotateOpponents) {
         for (const auto* weeks : {&odd, &even})
             for (const auto& week : *weeks)
                 for (const leaguefiles::Pairing& g : week)
-                    (weeks == &odd ? oddGames : evenGames).insert({std::min(g.visitor, g.home), std::max(g.visitor, g.home)});
+                    (weeks == &odd ? oddGames : evenGames)
+                        .insert({std::min(g.visitor, g.home), std::max(g.visitor, g.home)});
         if (s.teams > 8) {
             EXPECT_NE(oddGames, evenGames);
         }

@@ -22,7 +22,8 @@ namespace r = leaguefiles::rating;
 
 TEST(TeamTemplates, ThirtyTwoInventedTeamsWithVariedSettings) {
     const auto file = shipped::file("teams.tmx");
-    ASSERT_EQ(leaguefiles::recordCount(file, leaguefiles::TeamRecord::Size), leaguefiles::TemplateTeams);
+    ASSERT_EQ(leaguefiles::recordCount(file, leaguefiles::TeamRecord::Size),
+              leaguefiles::TemplateTeams);
     std::set<std::string> codes, names;
     std::map<int, std::set<int>> values;  // setting -> values seen
     for (int g = 1; g <= leaguefiles::TemplateTeams; ++g) {
@@ -33,7 +34,8 @@ TEST(TeamTemplates, ThirtyTwoInventedTeamsWithVariedSettings) {
         EXPECT_FALSE(t.coach().empty());
         const std::string code = t.code();
         EXPECT_EQ(code.size(), 4u);
-        EXPECT_TRUE(std::all_of(code.begin(), code.end(), [](unsigned char c) { return std::isupper(c); }));
+        EXPECT_TRUE(
+            std::all_of(code.begin(), code.end(), [](unsigned char c) { return std::isupper(c); }));
         EXPECT_TRUE(codes.insert(code).second);
         EXPECT_TRUE(names.insert(t.nickname()).second);
         const int max[] = {3, 5, 3, 3, 3, 2};
@@ -58,12 +60,15 @@ struct Roster {
 std::vector<Roster> rosters() {
     const auto all = leaguefiles::readAll<leaguefiles::PlayerRecord>(shipped::file("players.plx"));
     std::vector<Roster> out(all.size() / leaguefiles::SlotsPerTeam);
-    for (size_t i = 0; i < all.size(); ++i) out[i / leaguefiles::SlotsPerTeam].players.push_back(all[i]);
+    for (size_t i = 0; i < all.size(); ++i)
+        out[i / leaguefiles::SlotsPerTeam].players.push_back(all[i]);
     return out;
 }
 
 TEST(PlayerTemplates, FiftyPlayersPerTeamInSlotOrderWithSoundRecords) {
-    ASSERT_EQ(leaguefiles::recordCount(shipped::file("players.plx"), leaguefiles::PlayerRecord::Size), 32 * 50);
+    ASSERT_EQ(
+        leaguefiles::recordCount(shipped::file("players.plx"), leaguefiles::PlayerRecord::Size),
+        32 * 50);
     for (const Roster& team : rosters()) {
         std::set<int> numbers;
         for (int s = 1; s <= leaguefiles::SlotsPerTeam; ++s) {
@@ -78,7 +83,8 @@ TEST(PlayerTemplates, FiftyPlayersPerTeamInSlotOrderWithSoundRecords) {
             EXPECT_GE(p.years(), 0);
             EXPECT_LE(p.years(), 15);
             const std::string ratings(p.ratingsText());
-            for (int k = 0; k < r::Count; ++k) EXPECT_TRUE(ratings[k] >= '0' && ratings[k] <= '5') << ratings;
+            for (int k = 0; k < r::Count; ++k)
+                EXPECT_TRUE(ratings[k] >= '0' && ratings[k] <= '5') << ratings;
             EXPECT_EQ(ratings[15], ' ');
             EXPECT_EQ(p.injury(), 0);
         }
@@ -97,11 +103,12 @@ TEST(PlayerTemplates, RatingsFitThePositionsAndStartersLeadBackups) {
         const char* what;
         int starter, backup, rating;
     };
-    const Skill skills[] = {{"QB passing", 1, 2, r::PAS}, {"HB running", 6, 8, r::RUN}, {"WR catching", 10, 14, r::CAT},
-                            {"TE blocking", 16, 18, r::RBK}, {"OT pass blocking", 24, 26, r::PBK},
-                            {"DE blitzing", 27, 29, r::BLZ}, {"DT run defence", 31, 33, r::RDF},
-                            {"LB run defence", 34, 38, r::RDF}, {"CB pass defence", 41, 44, r::PDF},
-                            {"SA pass defence", 45, 48, r::PDF}};
+    const Skill skills[] = {
+        {"QB passing", 1, 2, r::PAS},         {"HB running", 6, 8, r::RUN},
+        {"WR catching", 10, 14, r::CAT},      {"TE blocking", 16, 18, r::RBK},
+        {"OT pass blocking", 24, 26, r::PBK}, {"DE blitzing", 27, 29, r::BLZ},
+        {"DT run defence", 31, 33, r::RDF},   {"LB run defence", 34, 38, r::RDF},
+        {"CB pass defence", 41, 44, r::PDF},  {"SA pass defence", 45, 48, r::PDF}};
     for (const Skill& s : skills) {
         SCOPED_TRACE(s.what);
         EXPECT_GE(average(s.starter, s.rating), 3.0);
@@ -116,17 +123,21 @@ TEST(PlayerTemplates, RatingsFitThePositionsAndStartersLeadBackups) {
         int kickReturners = 0;
         for (int s = 1; s <= 50; ++s) kickReturners += t.slot(s).rating(r::KRT) > 0;
         EXPECT_GE(kickReturners, 2);
-        EXPECT_TRUE(std::any_of(t.players.begin(), t.players.end(), [](const leaguefiles::PlayerRecord& p) { return p.rating(r::PRT) > 0; }));
+        EXPECT_TRUE(
+            std::any_of(t.players.begin(), t.players.end(),
+                        [](const leaguefiles::PlayerRecord& p) { return p.rating(r::PRT) > 0; }));
     }
     // Teams differ in strength: the starters' ratings of the best team clearly top the worst.
     std::vector<int> talent;
     for (const Roster& t : teams) {
         int sum = 0;
-        for (int s : {1, 4, 6, 7, 10, 11, 12, 16, 19, 21, 22, 24, 25, 27, 28, 31, 32, 34, 35, 36, 37, 41, 42, 43, 45, 46, 47})
+        for (int s : {1,  4,  6,  7,  10, 11, 12, 16, 19, 21, 22, 24, 25, 27,
+                      28, 31, 32, 34, 35, 36, 37, 41, 42, 43, 45, 46, 47})
             for (int k = 1; k <= r::Count; ++k) sum += t.slot(s).rating(k);
         talent.push_back(sum);
     }
-    EXPECT_GT(*std::max_element(talent.begin(), talent.end()), *std::min_element(talent.begin(), talent.end()) * 11 / 10);
+    EXPECT_GT(*std::max_element(talent.begin(), talent.end()),
+              *std::min_element(talent.begin(), talent.end()) * 11 / 10);
 }
 
 TEST(NameLists, HoldManyPaddedNamesEachOnce) {
@@ -142,7 +153,8 @@ TEST(NameLists, HoldManyPaddedNamesEachOnce) {
         EXPECT_GE(size, l.atLeast);
         std::set<std::string> seen;
         for (int k = 1; k <= size; ++k) {
-            const std::string name = leaguefiles::drawName(shipped::file(l.file), [k](int) { return k; });
+            const std::string name =
+                leaguefiles::drawName(shipped::file(l.file), [k](int) { return k; });
             ASSERT_EQ(name.size(), 10u);
             const size_t end = name.find_last_not_of(' ');
             ASSERT_NE(end, std::string::npos) << "an empty name at " << k;

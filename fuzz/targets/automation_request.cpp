@@ -32,7 +32,8 @@ QWidget* makeWindow() {
     edit->setObjectName(QStringLiteral("txtCall"));
     auto* option = new QRadioButton(QStringLiteral("Run"), window);
     option->setObjectName(QStringLiteral("optPlay_0"));
-    for (QWidget* w : std::initializer_list<QWidget*>{ok, list, combo, edit, option}) column->addWidget(w);
+    for (QWidget* w : std::initializer_list<QWidget*>{ok, list, combo, edit, option})
+        column->addWidget(w);
     window->show();
     return window;
 }
@@ -53,7 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const QByteArray line(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     // A picture is written wherever the request says; the fuzzer must not write files.
-    if (QJsonDocument::fromJson(line).object().value("op").toString() == QLatin1String("grab")) return 0;
+    if (QJsonDocument::fromJson(line).object().value("op").toString() == QLatin1String("grab"))
+        return 0;
     ui::answerRequestLine(line);
     app->processEvents();
     return 0;

@@ -10,7 +10,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::readOrRefuse([&] {
         for (const std::string& type : steward::readFileTypes(dir)) {
             const std::string name = steward::archiveFileName(type);
-            if (!steward::otherNameProblem(name)) steward::archiveFilePath(dir, fuzz::LeagueName, name);
+            if (!steward::otherNameProblem(name))
+                steward::archiveFilePath(dir, fuzz::LeagueName, name);
         }
     });
     return 0;

@@ -1,7 +1,7 @@
 // The league file ".lge" damaged: read alone, then by the reports and a game.
+#include "leaguefiles/league_file.h"
 #include "fuzz/league_use.h"
 #include "fuzz/scratch_league.h"
-#include "leaguefiles/league_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto file = fuzz::putInput(std::string(fuzz::LeagueName) + ".lge", data, size);

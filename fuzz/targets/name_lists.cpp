@@ -6,7 +6,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const bool last = fuzz::pickFile(data, size, 2) == 1;
-    const auto file = fuzz::putInput(std::string(last ? leaguefiles::LastNamesFile : leaguefiles::FirstNamesFile), data, size);
+    const auto file = fuzz::putInput(
+        std::string(last ? leaguefiles::LastNamesFile : leaguefiles::FirstNamesFile), data, size);
     fuzz::readOrRefuse([&] {
         const int n = leaguefiles::nameListSize(file);
         for (int k : {1, n, (n + 1) / 2}) leaguefiles::drawName(file, [k](int) { return k; });

@@ -1,7 +1,7 @@
 // A schedule template damaged: read for every league size, then used to make a league.
+#include "leaguefiles/schedule_template.h"
 #include "commissioner/league_creation.h"
 #include "fuzz/scratch_league.h"
-#include "leaguefiles/schedule_template.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto file = fuzz::putInput(leaguefiles::scheduleTemplateName(1, 8), data, size);

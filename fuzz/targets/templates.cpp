@@ -1,13 +1,14 @@
 // The team or player templates damaged (the first byte picks which): every record read,
 // then a league made from them.
+#include "leaguefiles/templates.h"
 #include "commissioner/league_creation.h"
 #include "fuzz/scratch_league.h"
-#include "leaguefiles/templates.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const bool players = fuzz::pickFile(data, size, 2) == 1;
-    const auto file = fuzz::putInput(std::string(players ? leaguefiles::PlayerTemplatesFile : leaguefiles::TeamTemplatesFile),
-                                     data, size);
+    const auto file = fuzz::putInput(
+        std::string(players ? leaguefiles::PlayerTemplatesFile : leaguefiles::TeamTemplatesFile),
+        data, size);
     for (int g = 1; g <= leaguefiles::TemplateTeams; ++g) {
         fuzz::readOrRefuse([&] {
             if (!players) {

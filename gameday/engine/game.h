@@ -16,22 +16,23 @@
 namespace engine {
 
 struct GameSetup {
-  std::array<int, 3> teamNumber{};                 // 1 visitor, 2 home
-  std::array<leaguefiles::TeamRecord, 3> team{};
-  std::array<std::string, 3> displayName;          // empty: the record's nickname
-  std::array<std::array<leaguefiles::PlayerRecord, kRosterSize>, 3> players{};  // slots 1..50 at 0..49
-  int gameType = 0;        // 0 regular season, 1 playoff, 2 championship
-  bool exhibition = false;
-  int week = 1;
-  std::string leagueTitle;
-  // False for games whose event lines nobody reads (projections): the lines are not
-  // written and the seam is shown no play text. Nothing the game decides changes.
-  bool keepEvents = true;
+    std::array<int, 3> teamNumber{};  // 1 visitor, 2 home
+    std::array<leaguefiles::TeamRecord, 3> team{};
+    std::array<std::string, 3> displayName;  // empty: the record's nickname
+    std::array<std::array<leaguefiles::PlayerRecord, kRosterSize>, 3>
+        players{};     // slots 1..50 at 0..49
+    int gameType = 0;  // 0 regular season, 1 playoff, 2 championship
+    bool exhibition = false;
+    int week = 1;
+    std::string leagueTitle;
+    // False for games whose event lines nobody reads (projections): the lines are not
+    // written and the seam is shown no play text. Nothing the game decides changes.
+    bool keepEvents = true;
 };
 
 enum class GameEnd {
-  Finished,    // played to the final whistle (or stopped by an error, then ended)
-  Abandoned,   // END was typed: nothing is to be saved, the menu is not started
+    Finished,   // played to the final whistle (or stopped by an error, then ended)
+    Abandoned,  // END was typed: nothing is to be saved, the menu is not started
 };
 
 // Sets the initial values and both sides from the setup, moves injured

@@ -15,26 +15,26 @@
 namespace engine {
 
 struct Game {
-  GameState& s;
-  const Tables& t;
-  leaguefiles::Random& rnd;
-  Seam& seam;
-  int u(int n) { return rnd.uniform(n); }
+    GameState& s;
+    const Tables& t;
+    leaguefiles::Random& rnd;
+    Seam& seam;
+    int u(int n) { return rnd.uniform(n); }
 };
 
 // Raised when END is typed: the game stops at once and nothing is saved.
 struct GameAbandoned {};
 
 inline bool computerCoaches(const GameState& s, int side) {
-  return s.coachControl == 3 || s.coachControl == side;
+    return s.coachControl == 3 || s.coachControl == side;
 }
 inline int sign(int v) { return (v > 0) - (v < 0); }
 inline int pow2(int exp) { return exp <= 0 ? 1 : 1 << exp; }
 
 // Texts and logs. A text of several parts is put together in the event line itself.
-void logText(Game& g, std::string_view text);   // print a play text
+void logText(Game& g, std::string_view text);  // print a play text
 void logText(Game& g, std::initializer_list<std::string_view> parts);
-void sayText(Game& g, std::string_view text);   // print it and make it the play text
+void sayText(Game& g, std::string_view text);  // print it and make it the play text
 void sayText(Game& g, std::initializer_list<std::string_view> parts);
 void scoringLine(Game& g, std::string_view text);
 void refresh(Game& g);
@@ -44,11 +44,11 @@ std::string conversionCaption(const GameState& s);
 // Draw helpers over the state.
 int weatherFactor(Game& g);
 inline int luck(Game& g, int side, int player, int k, int n = 5) {
-  return sign(rating(g.s, side, player, k) - g.u(n));
+    return sign(rating(g.s, side, player, k) - g.u(n));
 }
 int returnLookup(Game& g, const Cumulative& table, int side, int player, int k);
-int ownReturnYards(Game& g);                      // the own-return / loose-ball table
-int looseBallAdvance(Game& g);                    // own-return table, kept in the field
+int ownReturnYards(Game& g);    // the own-return / loose-ball table
+int looseBallAdvance(Game& g);  // own-return table, kept in the field
 int opponentReturnYards(Game& g, int range);
 int blockedKickReturn(Game& g);
 // The defence picks up a blocked kick ("FG" or "punt") behind the line and runs it back.
@@ -62,7 +62,7 @@ bool applyOffensiveCall(Game& g, const std::string& entry);
 void defensiveCall(Game& g);
 std::string computerDefensiveEntry(Game& g);
 bool applyDefensiveCall(Game& g, const std::string& entry);
-void specialTeamsLineup(GameState& s, char variant);   // 'K' kickoff, 'P' punt, 'F' kick, '2'
+void specialTeamsLineup(GameState& s, char variant);  // 'K' kickoff, 'P' punt, 'F' kick, '2'
 void fillRunPlayWeights(GameState& s);
 void handleCommonCommand(Game& g, const std::string& entry, int side);  // CONTROL SUB STAT LOG END
 
@@ -71,13 +71,13 @@ void runYardage(Game& g);
 int runGain(Game& g, const TablePair& pair, int runType, int m);
 const TablePair& runTables(const Game& g, int runType);
 void runOutcome(Game& g);
-int runSeconds(Game& g);                          // the play seconds of a run of play.yards
+int runSeconds(Game& g);  // the play seconds of a run of play.yards
 void chooseTackler(Game& g, int kind);
 void passPlay(Game& g);
 void completion(Game& g);
 void incompletePass(Game& g);
 void interception(Game& g);
-int passRush(Game& g, int receiver);              // sets the sacker, returns -1, 0, +1
+int passRush(Game& g, int receiver);  // sets the sacker, returns -1, 0, +1
 void ballSecurityCheck(Game& g);
 void fumble(Game& g, int kind);
 void safety(Game& g);
@@ -90,7 +90,7 @@ bool computerAcceptsPenalty(const GameState& s, bool defenseDecides, int y);
 void startScrimmagePlay(Game& g, int huddleSeconds);
 void downAndDistance(Game& g);
 void firstDownBookkeeping(Game& g, bool print);
-void runClock(Game& g);                           // runs play.seconds, then sets it 0
+void runClock(Game& g);  // runs play.seconds, then sets it 0
 void timeouts(Game& g, int& s, int& h);
 
 // Injuries and depth.

@@ -22,14 +22,14 @@ int playTextColumn(const std::string& text);
 
 // Values of the scoreboard labels.
 struct ScoreboardView {
-  std::string visitorLabel, homeLabel;   // name + " * " / "   " + timeout marks
-  int visitorScore = 0, homeScore = 0;
-  int down = 1, yardsToGo = 10, quarter = 1;
-  std::string time;                      // " 4:07"
-  std::string ballOn;                    // "Bears  35", "midfield"
-  std::string wind;                      // "WITH Light Wind"
-  std::string precipitation;
-  std::string temperature;               // "Temperature: 54\xB0 F"
+    std::string visitorLabel, homeLabel;  // name + " * " / "   " + timeout marks
+    int visitorScore = 0, homeScore = 0;
+    int down = 1, yardsToGo = 10, quarter = 1;
+    std::string time;    // " 4:07"
+    std::string ballOn;  // "Bears  35", "midfield"
+    std::string wind;    // "WITH Light Wind"
+    std::string precipitation;
+    std::string temperature;  // "Temperature: 54\xB0 F"
 };
 ScoreboardView scoreboardView(const GameState& g);
 

@@ -58,16 +58,21 @@ const std::vector<TeamLine>& teamLines() {
          [](const engine::Side& s, const engine::Side&) {
              return rk(s.stats[81] + s.stats[82] + s.stats[83], 15);
          }},
-        {"        by Rush      ", [](const engine::Side& s, const engine::Side&) { return rk(s.stats[81], 15); }},
-        {"        by Pass      ", [](const engine::Side& s, const engine::Side&) { return rk(s.stats[82], 15); }},
-        {"        by Pen       ", [](const engine::Side& s, const engine::Side&) { return rk(s.stats[83], 15); }},
+        {"        by Rush      ",
+         [](const engine::Side& s, const engine::Side&) { return rk(s.stats[81], 15); }},
+        {"        by Pass      ",
+         [](const engine::Side& s, const engine::Side&) { return rk(s.stats[82], 15); }},
+        {"        by Pen       ",
+         [](const engine::Side& s, const engine::Side&) { return rk(s.stats[83], 15); }},
         {"     TOTAL OFFENSE   ",
          [](const engine::Side& s, const engine::Side&) {
              return rk(s.stats[1] + s.stats[9] + s.stats[15], 10) +
                     rk(s.stats[2] + s.stats[12] + s.stats[16], 5);
          }},
         {"        RUSHING      ",
-         [](const engine::Side& s, const engine::Side&) { return rk(s.stats[1], 10) + rk(s.stats[2], 5); }},
+         [](const engine::Side& s, const engine::Side&) {
+             return rk(s.stats[1], 10) + rk(s.stats[2], 5);
+         }},
         {"        PASSING      ",
          [](const engine::Side& s, const engine::Side&) {
              return rk(s.stats[9] + s.stats[15], 10) + rk(s.stats[12] + s.stats[16], 5);
@@ -77,7 +82,9 @@ const std::vector<TeamLine>& teamLines() {
              return rk(s.stats[9], 9) + rk(s.stats[10], 3) + rk(s.stats[11], 3);
          }},
         {"        Sacks-LAP    ",
-         [](const engine::Side& s, const engine::Side&) { return rk(s.stats[15], 12) + rk(-s.stats[16], 3); }},
+         [](const engine::Side& s, const engine::Side&) {
+             return rk(s.stats[15], 12) + rk(-s.stats[16], 3);
+         }},
         {"     3rd Down Pct    ",
          [](const engine::Side& s, const engine::Side&) {
              return rk(s.stats[93], 9) + rk(s.stats[94], 3) +
@@ -89,11 +96,17 @@ const std::vector<TeamLine>& teamLines() {
                     rk(percentage(s.stats[95], s.stats[96]), 3);
          }},
         {"     Fumbles/Lost    ",
-         [](const engine::Side& s, const engine::Side& o) { return rk(s.stats[57], 10) + rk(o.stats[60], 5); }},
+         [](const engine::Side& s, const engine::Side& o) {
+             return rk(s.stats[57], 10) + rk(o.stats[60], 5);
+         }},
         {"     Penalties/Yds   ",
-         [](const engine::Side& s, const engine::Side&) { return rk(s.stats[89], 10) + rk(s.stats[90], 5); }},
+         [](const engine::Side& s, const engine::Side&) {
+             return rk(s.stats[89], 10) + rk(s.stats[90], 5);
+         }},
         {"     Time of Poss    ",
-         [](const engine::Side& s, const engine::Side&) { return rightIn(possessionTime(s.stats[91]), 15); }},
+         [](const engine::Side& s, const engine::Side&) {
+             return rightIn(possessionTime(s.stats[91]), 15);
+         }},
         {"     Missed FGs      ",
          [](const engine::Side& s, const engine::Side&) {
              return rightIn(lastChars(s.missedFieldGoals, 15), 15);
@@ -122,10 +135,11 @@ std::string tabbed(const Values& v, std::initializer_list<int> indices) {
 template <class Values>
 const std::vector<Section<Values>>& sections() {
     static const std::vector<Section<Values>> list = {
-        {"RUSHING & RECEIVING",
-         "Name         \tAtt\tYds\tTDs\tLng\tRec\tYds\tTDs\tLng",
+        {"RUSHING & RECEIVING", "Name         \tAtt\tYds\tTDs\tLng\tRec\tYds\tTDs\tLng",
          [](const Values& v) { return v[1] > 0 || v[5] > 0; },
-         [](const Values& v) { return tabbed(v, {1, 2, 3, 4, 5, 6, 7, 8}); }},
+         [](const Values& v) {
+             return tabbed(v, {1, 2, 3, 4, 5, 6, 7, 8});
+         }},
         {"PASSING", "Name         \tAtt\tCom\tInt\tYds\tTDs\tLng\tSck\tLAP",
          [](const Values& v) { return v[9] > 0 || v[15] > 0; },
          [](const Values& v) {
@@ -147,7 +161,9 @@ const std::vector<Section<Values>>& sections() {
          }},
         {"SACKS AND INTERCEPTIONS", "Name           Sack     Int     Yds      TD     Lng",
          [](const Values& v) { return v[17] > 0 || v[18] > 0; },
-         [](const Values& v) { return tabbed(v, {17, 18, 19, 20, 21}); }},
+         [](const Values& v) {
+             return tabbed(v, {17, 18, 19, 20, 21});
+         }},
     };
     return list;
 }
@@ -225,7 +241,8 @@ std::vector<std::string> gameEventsLines(const engine::GameState& g) {
         bool first = true;
         while (true) {
             const size_t dot = rest.find('.', start);
-            const std::string part = rest.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+            const std::string part =
+                rest.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
             out.push_back(first ? prefix + part : std::string(21, ' ') + trimmed(part));
             first = false;
             if (dot == std::string::npos) break;

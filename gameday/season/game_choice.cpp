@@ -4,8 +4,7 @@
 
 namespace season {
 
-std::optional<GameChoice> chooseGame(const SeasonLeague& lg, const WeekDisplay& display,
-                                     int slot) {
+std::optional<GameChoice> chooseGame(const SeasonLeague& lg, const WeekDisplay& display, int slot) {
     const std::vector<GameLine>& lines = display.view.lines;
     if (slot < 1 || slot > static_cast<int>(lines.size()) || !lines[slot - 1].selectable)
         return std::nullopt;

@@ -23,8 +23,7 @@ struct GameChoice {
 };
 
 // The game on line `slot` of the shown week; nothing when that line cannot be picked.
-std::optional<GameChoice> chooseGame(const SeasonLeague& lg, const WeekDisplay& display,
-                                     int slot);
+std::optional<GameChoice> chooseGame(const SeasonLeague& lg, const WeekDisplay& display, int slot);
 
 // "Play Next Game": the selectable line with the lowest slot, if any.
 std::optional<GameChoice> chooseNextGame(const SeasonLeague& lg, const WeekDisplay& display);

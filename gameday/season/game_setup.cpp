@@ -18,15 +18,17 @@ engine::GameSetup loadGameSetup(const SeasonLeague& lg, const GameChoice& choice
     for (int s = engine::kVisitor; s <= engine::kHome; ++s) {
         const int t = number[s];
         if (t < 1 || t >= static_cast<int>(lg.teams.size()))
-            throw leaguefiles::FileError("Team " + std::to_string(t) + " is not in the league", lg.file("tms"));
+            throw leaguefiles::FileError("Team " + std::to_string(t) + " is not in the league",
+                                         lg.file("tms"));
         if (t * engine::kRosterSize > players)
-            throw leaguefiles::FileError("The player file holds no full roster for team " + std::to_string(t),
-                                playerFile);
+            throw leaguefiles::FileError(
+                "The player file holds no full roster for team " + std::to_string(t), playerFile);
         setup.teamNumber[s] = t;
         setup.team[s] = lg.teams[static_cast<size_t>(t)];
         setup.displayName[s] = name[s];
-        const std::vector<leaguefiles::PlayerRecord> roster = leaguefiles::readRecords<leaguefiles::PlayerRecord>(
-            playerFile, (t - 1) * engine::kRosterSize + 1, engine::kRosterSize);
+        const std::vector<leaguefiles::PlayerRecord> roster =
+            leaguefiles::readRecords<leaguefiles::PlayerRecord>(
+                playerFile, (t - 1) * engine::kRosterSize + 1, engine::kRosterSize);
         std::copy(roster.begin(), roster.end(), setup.players[s].begin());
     }
     setup.gameType = choice.gameType;

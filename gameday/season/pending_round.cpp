@@ -9,14 +9,16 @@ int postseasonGameType(const SeasonLeague& lg, int week) {
     const PostseasonShape shape = postseasonShape(lg.league.teams);
     const int offset = week - lg.league.weeks;
     return isRound(shape, offset) && offset == shape.championshipOffset ? ChampionshipGame
-                                                                       : PlayoffGame;
+                                                                        : PlayoffGame;
 }
 
-std::optional<RoundPlan> pendingRound(const SeasonLeague& lg, int week, leaguefiles::Random& random) {
+std::optional<RoundPlan> pendingRound(const SeasonLeague& lg, int week,
+                                      leaguefiles::Random& random) {
     const PostseasonShape shape = postseasonShape(lg.league.teams);
     const int offset = week - lg.league.weeks;
     if (!isRound(shape, offset) ||
-        readScheduleRecord(lg, leaguefiles::scheduleRecordNumber(week, 1, lg.league.teams)).status() != '-')
+        readScheduleRecord(lg, leaguefiles::scheduleRecordNumber(week, 1, lg.league.teams))
+                .status() != '-')
         return std::nullopt;
     std::vector<leaguefiles::ScheduleRecord> previous;
     if (offset > 1) previous = readWeek(lg, week - 1);

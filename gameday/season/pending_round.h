@@ -16,6 +16,7 @@ int postseasonGameType(const SeasonLeague& lg, int week);
 
 // The plan of the round that week `week` (beyond W) holds when it is not set up yet;
 // nothing when the week holds no round or is set up.
-std::optional<RoundPlan> pendingRound(const SeasonLeague& lg, int week, leaguefiles::Random& random);
+std::optional<RoundPlan> pendingRound(const SeasonLeague& lg, int week,
+                                      leaguefiles::Random& random);
 
 }  // namespace season

@@ -16,8 +16,10 @@ namespace {
 void writeRound(SeasonLeague& lg, int week, const RoundPlan* plan) {
     const int teams = lg.league.teams;
     const std::filesystem::path schedule = lg.file("sch");
-    if (plan && static_cast<int>(lg.schedule.size()) < leaguefiles::scheduleRecordNumber(week, teams / 2, teams))
-        throw leaguefiles::FileError("The schedule ends before week " + std::to_string(week), schedule);
+    if (plan && static_cast<int>(lg.schedule.size()) <
+                    leaguefiles::scheduleRecordNumber(week, teams / 2, teams))
+        throw leaguefiles::FileError("The schedule ends before week " + std::to_string(week),
+                                     schedule);
     leaguefiles::League league;
     bool roundWritten = false;
     leaguefiles::changeLeague(lg.dir, [&](leaguefiles::LeagueChange& change) {
@@ -27,15 +29,20 @@ void writeRound(SeasonLeague& lg, int week, const RoundPlan* plan) {
             change.replace(lg.file("lge"), leaguefiles::leagueCommaForm(league));
         }
         const int first = leaguefiles::scheduleRecordNumber(week, 1, teams);
-        if (!plan || leaguefiles::readRecord<leaguefiles::ScheduleRecord>(schedule, first).status() != '-') return;
+        if (!plan ||
+            leaguefiles::readRecord<leaguefiles::ScheduleRecord>(schedule, first).status() != '-')
+            return;
         for (const auto& [slot, record] : plan->slots)
-            change.putRecord(schedule, leaguefiles::scheduleRecordNumber(week, slot, teams), record);
+            change.putRecord(schedule, leaguefiles::scheduleRecordNumber(week, slot, teams),
+                             record);
         roundWritten = true;
     });
     lg.league = league;
     if (roundWritten)
         for (const auto& [slot, record] : plan->slots)
-            lg.schedule.at(static_cast<size_t>(leaguefiles::scheduleRecordNumber(week, slot, teams)) - 1) = record;
+            lg.schedule.at(
+                static_cast<size_t>(leaguefiles::scheduleRecordNumber(week, slot, teams)) - 1) =
+                record;
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ PostseasonShape postseasonShape(int teams) {
     for (const PostseasonShape& shape : kShapes)
         if (shape.teams == teams) return shape;
     throw leaguefiles::FileError("The league file gives " + std::to_string(teams) +
-                        " teams; a league has 8, 16, 24, 30 or 32");
+                                 " teams; a league has 8, 16, 24, 30 or 32");
 }
 
 bool isRound(const PostseasonShape& shape, int offset) {
@@ -54,8 +54,6 @@ int divisionOf(const PostseasonShape& shape, int team) {
     return (team - 1) / shape.perDivision + 1;
 }
 
-int conferenceOf(const PostseasonShape& shape, int team) {
-    return team <= shape.teams / 2 ? 1 : 2;
-}
+int conferenceOf(const PostseasonShape& shape, int team) { return team <= shape.teams / 2 ? 1 : 2; }
 
 }  // namespace season

@@ -7,14 +7,14 @@
 namespace season {
 
 struct PostseasonShape {
-    int teams = 0;              // N
-    int divisions = 0;          // D
-    int perDivision = 0;        // T
+    int teams = 0;        // N
+    int divisions = 0;    // D
+    int perDivision = 0;  // T
     int divisionsPerConference = 0;
-    int wildCards = 0;          // per conference
-    int seeds = 0;              // per conference
-    int rounds = 0;             // week offsets 1..rounds hold a round
-    int championshipOffset = 0; // the week offset of the STELLAR BOWL
+    int wildCards = 0;           // per conference
+    int seeds = 0;               // per conference
+    int rounds = 0;              // week offsets 1..rounds hold a round
+    int championshipOffset = 0;  // the week offset of the STELLAR BOWL
 };
 
 // The shape of an N-team league; leaguefiles::FileError for a team count no league has, since only

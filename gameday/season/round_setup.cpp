@@ -4,8 +4,12 @@
 
 namespace season {
 
-leaguefiles::ScheduleRecord markerRecord() { return leaguefiles::ScheduleRecord::make('P', 0, 0, 0, 1); }
-leaguefiles::ScheduleRecord byeRecord(int team) { return leaguefiles::ScheduleRecord::make('P', 0, team, 0, 1); }
+leaguefiles::ScheduleRecord markerRecord() {
+    return leaguefiles::ScheduleRecord::make('P', 0, 0, 0, 1);
+}
+leaguefiles::ScheduleRecord byeRecord(int team) {
+    return leaguefiles::ScheduleRecord::make('P', 0, team, 0, 1);
+}
 leaguefiles::ScheduleRecord gameRecord(int visitor, int home) {
     return leaguefiles::ScheduleRecord::make('-', visitor, home, 0, 0);
 }
@@ -141,7 +145,8 @@ void championship(RoundPlan& plan, PreviousWeek& prev, const Standings& st,
 }  // namespace
 
 RoundPlan planRound(const Standings& st, int offset,
-                    std::span<const leaguefiles::ScheduleRecord> previousWeek, leaguefiles::Random& random) {
+                    std::span<const leaguefiles::ScheduleRecord> previousWeek,
+                    leaguefiles::Random& random) {
     RoundPlan plan;
     plan.slots[1] = markerRecord();
     PreviousWeek prev{previousWeek};

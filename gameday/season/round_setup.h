@@ -14,14 +14,14 @@ namespace season {
 // The records a round writes, by slot of its week. Slot 1 always gets one: the marker, or
 // a bye in the larger leagues, which marks the round as set up.
 struct RoundPlan {
-    bool ready = true;     // false: a game the round is built from has no result yet
-    bool announce = false; // the first round tells the user the postseason starts
+    bool ready = true;      // false: a game the round is built from has no result yet
+    bool announce = false;  // the first round tells the user the postseason starts
     std::map<int, leaguefiles::ScheduleRecord> slots;
     std::array<Group, 3> seeds;  // the first round's seeds of each conference, as ranked
 };
 
-leaguefiles::ScheduleRecord markerRecord();             // ("P", 0, 0, 0, 1)
-leaguefiles::ScheduleRecord byeRecord(int team);        // ("P", 0, team, 0, 1): a 1-0 home win
+leaguefiles::ScheduleRecord markerRecord();       // ("P", 0, 0, 0, 1)
+leaguefiles::ScheduleRecord byeRecord(int team);  // ("P", 0, team, 0, 1): a 1-0 home win
 leaguefiles::ScheduleRecord gameRecord(int visitor, int home);  // ("-", visitor, home, 0, 0)
 
 // The team that goes on from a played postseason record: the home team unless it scored
@@ -36,6 +36,7 @@ std::array<Group, 3> conferenceSeeds(const Standings& st, leaguefiles::Random& r
 // offsets beyond the first, `previousWeek` holds the N/2 records of the week before,
 // slot g at index g - 1. Only offsets that hold a round for the league size are asked for.
 RoundPlan planRound(const Standings& st, int offset,
-                    std::span<const leaguefiles::ScheduleRecord> previousWeek, leaguefiles::Random& random);
+                    std::span<const leaguefiles::ScheduleRecord> previousWeek,
+                    leaguefiles::Random& random);
 
 }  // namespace season

@@ -31,7 +31,8 @@ int accumulated(int index, int stored, int value) {
 template <class R>
 std::vector<R> readAtLeast(const fs::path& file, size_t count, const char* what) {
     std::vector<R> records = leaguefiles::readAll<R>(file);
-    if (records.size() < count) throw leaguefiles::FileError(std::string("The ") + what + " is too short", file);
+    if (records.size() < count)
+        throw leaguefiles::FileError(std::string("The ") + what + " is too short", file);
     return records;
 }
 
@@ -55,8 +56,7 @@ void addTeamTotals(leaguefiles::TeamRecord& team, const TeamStats& own, const Te
         team.setOpp(k, accumulated(k, team.opp(k), other[k]));
     }
     team.setH2hRecord(opponent, team.h2hRecord(opponent) + 200 * own[st::Wins] +
-                                    100 * own[st::Ties] + 2 * other[st::Wins] +
-                                    other[st::Ties]);
+                                    100 * own[st::Ties] + 2 * other[st::Wins] + other[st::Ties]);
     team.setH2hPoints(opponent, team.h2hPoints(opponent) + own[st::Points] - other[st::Points]);
 }
 
@@ -64,8 +64,8 @@ void addPlayerTotals(leaguefiles::PlayerRecord& r, const engine::Player& p) {
     for (int k = 1; k <= st::PlayerLast; ++k) r.setStat(k, accumulated(k, r.stat(k), p.stats[k]));
 }
 
-void updateIndividualRecords(std::vector<leaguefiles::IndividualRecord>& records, const engine::GameState& g,
-                             int season) {
+void updateIndividualRecords(std::vector<leaguefiles::IndividualRecord>& records,
+                             const engine::GameState& g, int season) {
     for (int k = 1; k <= st::PlayerLast; ++k) {
         leaguefiles::IndividualRecord& best = records[k - 1];
         for (int s = engine::kVisitor; s <= engine::kHome; ++s)
@@ -77,8 +77,9 @@ void updateIndividualRecords(std::vector<leaguefiles::IndividualRecord>& records
     }
 }
 
-void updateTeamRecords(std::vector<leaguefiles::TeamBestRecord>& records, const engine::GameState& g,
-                       const std::array<TeamStats, 3>& stats, int season) {
+void updateTeamRecords(std::vector<leaguefiles::TeamBestRecord>& records,
+                       const engine::GameState& g, const std::array<TeamStats, 3>& stats,
+                       int season) {
     for (int k = 1; k <= st::TeamLast; ++k) {
         leaguefiles::TeamBestRecord& best = records[k - 1];
         for (int s = engine::kVisitor; s <= engine::kHome; ++s)
@@ -86,7 +87,6 @@ void updateTeamRecords(std::vector<leaguefiles::TeamBestRecord>& records, const 
                 best.set(g.side[s].name, g.side[3 - s].name, *v, season, g.week);
     }
 }
-
 
 // Reads what the game changes, as the league holds it now, and puts the changed records
 // into the change.
@@ -99,31 +99,33 @@ void fillSave(leaguefiles::LeagueChange& change, const engine::GameState& g, con
     const std::array<int, 3> team{0, g.side[engine::kVisitor].team, g.side[engine::kHome].team};
     for (int s = engine::kVisitor; s <= engine::kHome; ++s)
         if (team[s] < 1 || team[s] > n)
-            throw leaguefiles::FileError("Team " + std::to_string(team[s]) + " is not in the league",
-                                lg.file("tms"));
+            throw leaguefiles::FileError(
+                "Team " + std::to_string(team[s]) + " is not in the league", lg.file("tms"));
 
     const fs::path scheduleFile = lg.file("sch");
-    const std::vector<leaguefiles::ScheduleRecord> schedule = leaguefiles::readAll<leaguefiles::ScheduleRecord>(scheduleFile);
+    const std::vector<leaguefiles::ScheduleRecord> schedule =
+        leaguefiles::readAll<leaguefiles::ScheduleRecord>(scheduleFile);
     if (scheduleRecord < 1 || scheduleRecord > static_cast<int>(schedule.size()))
-        throw leaguefiles::FileError("Schedule record " + std::to_string(scheduleRecord) + " does not exist",
-                            scheduleFile);
+        throw leaguefiles::FileError(
+            "Schedule record " + std::to_string(scheduleRecord) + " does not exist", scheduleFile);
     leaguefiles::ScheduleRecord result = schedule[static_cast<size_t>(scheduleRecord) - 1];
     if (result.visitor() != team[engine::kVisitor] || result.home() != team[engine::kHome] ||
         !leaguefiles::isUnplayedGame(result))
         throw leaguefiles::FileError("Schedule record " + std::to_string(scheduleRecord) +
-                                " does not hold this game unplayed",
-                            scheduleFile);
+                                         " does not hold this game unplayed",
+                                     scheduleFile);
 
     const fs::path teamFile = lg.file("tms");
     const fs::path playerFile = lg.file("pla");
     std::vector<leaguefiles::TeamRecord> teams =
         readAtLeast<leaguefiles::TeamRecord>(teamFile, static_cast<size_t>(n), "team file");
-    if (leaguefiles::recordCount(playerFile, leaguefiles::PlayerRecord::Size) < n * engine::kRosterSize)
+    if (leaguefiles::recordCount(playerFile, leaguefiles::PlayerRecord::Size) <
+        n * engine::kRosterSize)
         throw leaguefiles::FileError("The player file is too short", playerFile);
     std::array<std::vector<leaguefiles::PlayerRecord>, 3> roster;
     for (int s = engine::kVisitor; s <= engine::kHome; ++s)
-        roster[s] = leaguefiles::readRecords<leaguefiles::PlayerRecord>(playerFile, (team[s] - 1) * engine::kRosterSize + 1,
-                                                      engine::kRosterSize);
+        roster[s] = leaguefiles::readRecords<leaguefiles::PlayerRecord>(
+            playerFile, (team[s] - 1) * engine::kRosterSize + 1, engine::kRosterSize);
     const std::array<std::vector<leaguefiles::PlayerRecord>, 3> rosterBefore = roster;
 
     std::array<TeamStats, 3> stats{};
@@ -143,8 +145,9 @@ void fillSave(leaguefiles::LeagueChange& change, const engine::GameState& g, con
     const auto table = static_cast<leaguefiles::RecordTable>(std::clamp(g.gameType, 0, 2));
     const fs::path individualFile = lg.file(leaguefiles::individualRecordsExt(table));
     const fs::path teamBestFile = lg.file(leaguefiles::teamRecordsExt(table));
-    const std::vector<leaguefiles::IndividualRecord> individualBefore = readAtLeast<leaguefiles::IndividualRecord>(
-        individualFile, st::PlayerLast, "individual records file");
+    const std::vector<leaguefiles::IndividualRecord> individualBefore =
+        readAtLeast<leaguefiles::IndividualRecord>(individualFile, st::PlayerLast,
+                                                   "individual records file");
     const std::vector<leaguefiles::TeamBestRecord> teamBestBefore =
         readAtLeast<leaguefiles::TeamBestRecord>(teamBestFile, st::TeamLast, "team records file");
     std::vector<leaguefiles::IndividualRecord> individual = individualBefore;
@@ -156,16 +159,16 @@ void fillSave(leaguefiles::LeagueChange& change, const engine::GameState& g, con
         for (int s = engine::kVisitor; s <= engine::kHome; ++s)
             change.putRecord(teamFile, team[s], teams[team[s] - 1]);
     for (int s = engine::kVisitor; s <= engine::kHome; ++s)
-        change.putChangedRecords(playerFile, (team[s] - 1) * engine::kRosterSize + 1, rosterBefore[s],
-                                 roster[s]);
+        change.putChangedRecords(playerFile, (team[s] - 1) * engine::kRosterSize + 1,
+                                 rosterBefore[s], roster[s]);
     change.putChangedRecords(individualFile, 1, individualBefore, individual);
     change.putChangedRecords(teamBestFile, 1, teamBestBefore, teamBest);
     if (g.gameType == ChampionshipGame) {
-        const ChampionshipResult final{team[engine::kVisitor], team[engine::kHome],
-                                       g.side[engine::kVisitor].score, g.side[engine::kHome].score,
-                                       g.overtime, g.quarter};
+        const ChampionshipResult final{
+            team[engine::kVisitor],      team[engine::kHome], g.side[engine::kVisitor].score,
+            g.side[engine::kHome].score, g.overtime,          g.quarter};
         const std::string text = championText(fullTeamName(teams[team[engine::kVisitor] - 1]),
-                                               fullTeamName(teams[team[engine::kHome] - 1]), final);
+                                              fullTeamName(teams[team[engine::kHome] - 1]), final);
         putSeasonClose(change, lg, text);
     }
     // Last, so a reader that does not wait for changes sees the game played only with
@@ -175,14 +178,17 @@ void fillSave(leaguefiles::LeagueChange& change, const engine::GameState& g, con
 
 }  // namespace
 
-void addToSeasonTotals(const engine::GameState& g, leaguefiles::TeamRecord& visitor, leaguefiles::TeamRecord& home) {
+void addToSeasonTotals(const engine::GameState& g, leaguefiles::TeamRecord& visitor,
+                       leaguefiles::TeamRecord& home) {
     std::array<TeamStats, 3> stats{};
     for (int s = engine::kVisitor; s <= engine::kHome; ++s) {
         stats[s] = g.side[s].stats;
         seasonValues(stats[s]);
     }
-    addTeamTotals(visitor, stats[engine::kVisitor], stats[engine::kHome], g.side[engine::kHome].team);
-    addTeamTotals(home, stats[engine::kHome], stats[engine::kVisitor], g.side[engine::kVisitor].team);
+    addTeamTotals(visitor, stats[engine::kVisitor], stats[engine::kHome],
+                  g.side[engine::kHome].team);
+    addTeamTotals(home, stats[engine::kHome], stats[engine::kVisitor],
+                  g.side[engine::kVisitor].team);
 }
 
 void setScheduleResult(leaguefiles::ScheduleRecord& r, const engine::GameState& g) {
@@ -204,12 +210,14 @@ void saveGameResults(const engine::GameState& g, const fs::path& dir, int schedu
         engine::GameState game = g;
         setResultFlags(game);
         leaguefiles::changeLeague(
-            dir, [&](leaguefiles::LeagueChange& change) { fillSave(change, game, dir, scheduleRecord); },
+            dir,
+            [&](leaguefiles::LeagueChange& change) { fillSave(change, game, dir, scheduleRecord); },
             probe);
     } catch (const leaguefiles::FileError&) {
         throw;
     } catch (const std::exception& e) {
-        throw leaguefiles::FileError(std::string("The game results could not be saved: ") + e.what());
+        throw leaguefiles::FileError(std::string("The game results could not be saved: ") +
+                                     e.what());
     }
 }
 

@@ -17,7 +17,8 @@ namespace season {
 // What a game changes in the league, as the save writes it and as a projection of the
 // season applies it in memory. The game has its result flags set (setResultFlags).
 // A regular-season game's additions to both teams' season totals and head-to-head tallies.
-void addToSeasonTotals(const engine::GameState& g, leaguefiles::TeamRecord& visitor, leaguefiles::TeamRecord& home);
+void addToSeasonTotals(const engine::GameState& g, leaguefiles::TeamRecord& visitor,
+                       leaguefiles::TeamRecord& home);
 // The periods played and both scores into the game's schedule record.
 void setScheduleResult(leaguefiles::ScheduleRecord& r, const engine::GameState& g);
 // Each player's injury after the game: slot k of the side into roster[k - 1].

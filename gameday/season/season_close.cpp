@@ -28,10 +28,11 @@ std::string championText(const std::string& visitorName, const std::string& home
     return text;
 }
 
-std::vector<leaguefiles::ChampionRecord> championsWith(std::vector<leaguefiles::ChampionRecord> champions,
-                                              int season, const std::string& text) {
-    if (season < 1) throw leaguefiles::FileError("Season " + std::to_string(season) +
-                                        " cannot hold a champion");
+std::vector<leaguefiles::ChampionRecord> championsWith(
+    std::vector<leaguefiles::ChampionRecord> champions, int season, const std::string& text) {
+    if (season < 1)
+        throw leaguefiles::FileError("Season " + std::to_string(season) +
+                                     " cannot hold a champion");
     while (static_cast<int>(champions.size()) < season) {
         leaguefiles::ChampionRecord none;
         none.setText("NO CHAMPION");
@@ -41,7 +42,8 @@ std::vector<leaguefiles::ChampionRecord> championsWith(std::vector<leaguefiles::
     return champions;
 }
 
-void putSeasonClose(leaguefiles::LeagueChange& change, const SeasonLeague& lg, const std::string& text) {
+void putSeasonClose(leaguefiles::LeagueChange& change, const SeasonLeague& lg,
+                    const std::string& text) {
     const std::filesystem::path champions = lg.file(leaguefiles::ChampionsExt);
     std::vector<leaguefiles::ChampionRecord> records;
     if (std::filesystem::exists(champions)) records = leaguefiles::readChampions(champions);
@@ -55,7 +57,8 @@ void closeSeason(SeasonLeague& lg, const ChampionshipResult& result) {
     const int n = lg.league.teams;
     if (result.visitorTeam < 1 || result.visitorTeam > n || result.homeTeam < 1 ||
         result.homeTeam > n)
-        throw leaguefiles::FileError("The championship game names a team that is not in the league");
+        throw leaguefiles::FileError(
+            "The championship game names a team that is not in the league");
     const std::string text = championText(fullTeamName(lg.teams[result.visitorTeam]),
                                           fullTeamName(lg.teams[result.homeTeam]), result);
     SeasonLeague now = lg;

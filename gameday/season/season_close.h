@@ -28,12 +28,13 @@ std::string championText(const std::string& visitorName, const std::string& home
 
 // The champions file with `text` as the record of `season`. Seasons before it that have no
 // record yet get "NO CHAMPION", so the champion always lands at its own season.
-std::vector<leaguefiles::ChampionRecord> championsWith(std::vector<leaguefiles::ChampionRecord> champions,
-                                              int season, const std::string& text);
+std::vector<leaguefiles::ChampionRecord> championsWith(
+    std::vector<leaguefiles::ChampionRecord> champions, int season, const std::string& text);
 
 // Puts into `change` the champions file with `text` as the champion of the league's
 // season, and the league file in comma form at season state 2.
-void putSeasonClose(leaguefiles::LeagueChange& change, const SeasonLeague& lg, const std::string& text);
+void putSeasonClose(leaguefiles::LeagueChange& change, const SeasonLeague& lg,
+                    const std::string& text);
 
 // The champion of the league's season and season state 2, as one change.
 void closeSeason(SeasonLeague& lg, const ChampionshipResult& result);

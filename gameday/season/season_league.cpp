@@ -19,7 +19,8 @@ SeasonLeague openSeasonLeague(const std::filesystem::path& dir) {
     const std::filesystem::path teamFile = lg.file("tms");
     lg.teams = leaguefiles::readAll<leaguefiles::TeamRecord>(teamFile);
     if (static_cast<int>(lg.teams.size()) < lg.league.teams)
-        throw leaguefiles::FileError("The team file holds fewer teams than the league has", teamFile);
+        throw leaguefiles::FileError("The team file holds fewer teams than the league has",
+                                     teamFile);
     lg.teams.resize(lg.league.teams);
     lg.teams.insert(lg.teams.begin(), leaguefiles::TeamRecord{});
     lg.schedule = leaguefiles::readAll<leaguefiles::ScheduleRecord>(lg.file("sch"));
@@ -57,8 +58,8 @@ Standings standingsOf(const SeasonLeague& lg, const std::vector<leaguefiles::Tea
 
 leaguefiles::ScheduleRecord readScheduleRecord(const SeasonLeague& lg, int record) {
     if (record < 1 || record > static_cast<int>(lg.schedule.size()))
-        throw leaguefiles::FileError("Bad record number " + std::to_string(record) + " (short file)",
-                            lg.file("sch"));
+        throw leaguefiles::FileError(
+            "Bad record number " + std::to_string(record) + " (short file)", lg.file("sch"));
     const leaguefiles::ScheduleRecord r = lg.schedule[static_cast<size_t>(record) - 1];
     leaguefiles::checkScheduleRecord(r, record, lg.league.teams, lg.file("sch"));
     return r;

@@ -16,7 +16,7 @@ namespace season {
 
 struct SeasonLeague {
     std::filesystem::path dir;
-    std::string name;   // as stored in "league.id1"
+    std::string name;            // as stored in "league.id1"
     leaguefiles::League league;  // kept current when a season step rewrites the league file
     std::vector<leaguefiles::TeamRecord> teams;         // teams 1..N, element 0 empty
     std::vector<leaguefiles::ScheduleRecord> schedule;  // record k at index k - 1, kept current

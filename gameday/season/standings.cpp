@@ -23,9 +23,7 @@ int sumOver(int first, int last, F f) {
 
 int standingPoints(const Standings& st, int t) { return 2 * team(st, t).wins + team(st, t).ties; }
 
-int netPoints(const Standings& st, int t) {
-    return team(st, t).points - team(st, t).pointsAgainst;
-}
+int netPoints(const Standings& st, int t) { return team(st, t).points - team(st, t).pointsAgainst; }
 
 int netTouchdowns(const Standings& st, int t) {
     return team(st, t).touchdowns - team(st, t).touchdownsAgainst;
@@ -56,9 +54,8 @@ int conferenceCode(const Standings& st, int t) {
 }
 
 int strengthOfSchedule(const Standings& st, int t) {
-    return sumOver(1, st.shape.teams, [&](int s) {
-        return headToHead(st, t, s) > 0 ? standingPoints(st, s) : 0;
-    });
+    return sumOver(1, st.shape.teams,
+                   [&](int s) { return headToHead(st, t, s) > 0 ? standingPoints(st, s) : 0; });
 }
 
 int codePercentage(int code, bool zeroRule) {

@@ -5,21 +5,23 @@
 
 namespace season {
 
-const std::vector<Measure> kDivisionChain{
-    Measure::Points,     Measure::HeadToHead, Measure::DivisionPercentage,
-    Measure::ConferencePercentage,           Measure::DivisionNetPoints,
-    Measure::NetPoints,  Measure::Strength,   Measure::NetTouchdowns,
-    Measure::Draw};
+const std::vector<Measure> kDivisionChain{Measure::Points,
+                                          Measure::HeadToHead,
+                                          Measure::DivisionPercentage,
+                                          Measure::ConferencePercentage,
+                                          Measure::DivisionNetPoints,
+                                          Measure::NetPoints,
+                                          Measure::Strength,
+                                          Measure::NetTouchdowns,
+                                          Measure::Draw};
 
 const std::vector<Measure> kSeedingChain{
-    Measure::Points,     Measure::HeadToHead, Measure::ConferencePercentage,
-    Measure::NetPoints,  Measure::Strength,   Measure::NetTouchdowns,
+    Measure::Points,    Measure::HeadToHead, Measure::ConferencePercentage,
+    Measure::NetPoints, Measure::Strength,   Measure::NetTouchdowns,
     Measure::Draw};
 
-const std::vector<Measure> kFinalChain{
-    Measure::Points,     Measure::HeadToHeadOfTwo,
-    Measure::NetPoints,  Measure::NetTouchdowns,
-    Measure::Draw};
+const std::vector<Measure> kFinalChain{Measure::Points, Measure::HeadToHeadOfTwo,
+                                       Measure::NetPoints, Measure::NetTouchdowns, Measure::Draw};
 
 namespace {
 
@@ -52,16 +54,24 @@ std::optional<std::vector<int>> headToHeadValues(const Group& group, const Stand
 
 int measureOf(Measure measure, const Standings& st, int t) {
     switch (measure) {
-    case Measure::Points: return standingPoints(st, t);
-    case Measure::DivisionPercentage: return codePercentage(divisionCode(st, t));
-    case Measure::ConferencePercentage: return codePercentage(conferenceCode(st, t));
-    case Measure::DivisionNetPoints: return divisionNetPoints(st, t);
-    case Measure::NetPoints: return netPoints(st, t);
-    case Measure::Strength: return strengthOfSchedule(st, t);
-    case Measure::NetTouchdowns: return netTouchdowns(st, t);
-    case Measure::HeadToHead:
-    case Measure::HeadToHeadOfTwo:
-    case Measure::Draw: break;
+        case Measure::Points:
+            return standingPoints(st, t);
+        case Measure::DivisionPercentage:
+            return codePercentage(divisionCode(st, t));
+        case Measure::ConferencePercentage:
+            return codePercentage(conferenceCode(st, t));
+        case Measure::DivisionNetPoints:
+            return divisionNetPoints(st, t);
+        case Measure::NetPoints:
+            return netPoints(st, t);
+        case Measure::Strength:
+            return strengthOfSchedule(st, t);
+        case Measure::NetTouchdowns:
+            return netTouchdowns(st, t);
+        case Measure::HeadToHead:
+        case Measure::HeadToHeadOfTwo:
+        case Measure::Draw:
+            break;
     }
     return 0;
 }
@@ -77,18 +87,21 @@ Group drawUntilAlone(Group group, leaguefiles::Random& random) {
 
 }  // namespace
 
-Group narrow(const Group& group, Measure measure, const Standings& st, leaguefiles::Random& random) {
+Group narrow(const Group& group, Measure measure, const Standings& st,
+             leaguefiles::Random& random) {
     if (group.size() <= 1) return group;
     switch (measure) {
-    case Measure::HeadToHeadOfTwo:
-        if (group.size() != 2) return group;
-        [[fallthrough]];
-    case Measure::HeadToHead: {
-        const auto values = headToHeadValues(group, st);
-        return values ? keepHighest(group, *values) : group;
-    }
-    case Measure::Draw: return drawUntilAlone(group, random);
-    default: break;
+        case Measure::HeadToHeadOfTwo:
+            if (group.size() != 2) return group;
+            [[fallthrough]];
+        case Measure::HeadToHead: {
+            const auto values = headToHeadValues(group, st);
+            return values ? keepHighest(group, *values) : group;
+        }
+        case Measure::Draw:
+            return drawUntilAlone(group, random);
+        default:
+            break;
     }
     std::vector<int> values;
     for (int t : group) values.push_back(measureOf(measure, st, t));

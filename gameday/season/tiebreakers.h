@@ -10,16 +10,16 @@
 namespace season {
 
 enum class Measure {
-    Points,              // P
-    HeadToHead,          // games among the group, skipped unless every pair has met
-    HeadToHeadOfTwo,     // the same, only for a group of exactly two
-    DivisionPercentage,  // code percentage of DC
+    Points,                // P
+    HeadToHead,            // games among the group, skipped unless every pair has met
+    HeadToHeadOfTwo,       // the same, only for a group of exactly two
+    DivisionPercentage,    // code percentage of DC
     ConferencePercentage,  // code percentage of CC
-    DivisionNetPoints,   // DN
-    NetPoints,           // NP
-    Strength,            // SS
-    NetTouchdowns,       // NT
-    Draw,                // 0..999 per team, redrawn until one is alone on top
+    DivisionNetPoints,     // DN
+    NetPoints,             // NP
+    Strength,              // SS
+    NetTouchdowns,         // NT
+    Draw,                  // 0..999 per team, redrawn until one is alone on top
 };
 
 using Group = std::vector<int>;  // team numbers, in the order the rules give

@@ -35,8 +35,7 @@ void displayWeek(SeasonLeague& lg, WeekDisplay& display, const ShowMessage& show
         showWeek(lg, display);
         if (nextGameSlot(display.view) != 0 || !display.autoAdvance) return;
         ++display.week;
-        if (display.week > lg.league.weeks && !postseasonStep(lg, display, show, random))
-            return;
+        if (display.week > lg.league.weeks && !postseasonStep(lg, display, show, random)) return;
     }
 }
 

@@ -15,11 +15,11 @@ namespace {
 
 // One key press: a character, or "\b" Backspace, "\x7f" Delete.
 void press(QWidget* edit, QChar c) {
-    const int key = c == QLatin1Char('\b')     ? Qt::Key_Backspace
-                    : c == QChar(0x7f)         ? Qt::Key_Delete
-                    : c.isLetter()             ? Qt::Key_A + (c.toUpper().unicode() - 'A')
-                    : c.isDigit()              ? Qt::Key_0 + (c.unicode() - '0')
-                                               : Qt::Key_unknown;
+    const int key = c == QLatin1Char('\b') ? Qt::Key_Backspace
+                    : c == QChar(0x7f)     ? Qt::Key_Delete
+                    : c.isLetter()         ? Qt::Key_A + (c.toUpper().unicode() - 'A')
+                    : c.isDigit()          ? Qt::Key_0 + (c.unicode() - '0')
+                                           : Qt::Key_unknown;
     const QString text = key == Qt::Key_Backspace || key == Qt::Key_Delete ? QString() : QString(c);
     QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
     QApplication::sendEvent(edit, &event);
@@ -38,7 +38,10 @@ TEST(Makecall, TypedKeysGiveTheEntryAndWhatTheBoxShows) {
         {true, false, QStringLiteral("1525"), QStringLiteral("1525"), QStringLiteral("1525")},
         {false, false, QStringLiteral("605"), QStringLiteral("605"), QStringLiteral("605")},
         // Other keys are ignored; Backspace and Delete each take the last character back.
-        {true, true, QStringLiteral("1,5 2\b\x7f" "5\xe9"), QStringLiteral("15"), QStringLiteral("XX")},
+        {true, true,
+         QStringLiteral("1,5 2\b\x7f"
+                        "5\xe9"),
+         QStringLiteral("15"), QStringLiteral("XX")},
         {true, false, QStringLiteral("s\b\bend"), QStringLiteral("END"), QStringLiteral("END")},
     };
     for (const Typing& t : cases) {

@@ -30,7 +30,7 @@ engine::ConversionView computerTry() {
 
 // Runs the form with check() called once it is shown; the form is closed if check() fails.
 engine::ConversionAnswer runForm(const engine::ConversionView& v, bool changeControlOffered,
-                             const std::function<void(QWidget&)>& check) {
+                                 const std::function<void(QWidget&)>& check) {
     uitest::program();
     QTimer::singleShot(0, [&] {
         QWidget* form = QApplication::activeModalWidget();

@@ -20,8 +20,9 @@ constexpr int Weeks = 14;
 void writeFixtureLeague(const fs::path& dir) {
     const fs::path data = fs::path(VELTRAN_SOURCE_DIR) / "data";
     for (const auto& e : fs::directory_iterator(data))
-        if (e.is_regular_file()) fs::copy_file(e.path(), dir / e.path().filename(),
-                                               fs::copy_options::overwrite_existing);
+        if (e.is_regular_file())
+            fs::copy_file(e.path(), dir / e.path().filename(),
+                          fs::copy_options::overwrite_existing);
     auto file = [&](std::string_view ext) { return leaguefiles::leagueFilePath(dir, "TEST", ext); };
     leaguefiles::writeLeagueName(dir, "TEST");
     leaguefiles::League league;
@@ -53,11 +54,15 @@ void writeFixtureLeague(const fs::path& dir) {
             schedule.push_back(leaguefiles::ScheduleRecord::make('-', a, b, 0, 0));
         }
     }
-    schedule.resize(leaguefiles::scheduleRecordCount(Weeks, Teams), leaguefiles::ScheduleRecord::make('-', 0, 0, 0, 0));
+    schedule.resize(leaguefiles::scheduleRecordCount(Weeks, Teams),
+                    leaguefiles::ScheduleRecord::make('-', 0, 0, 0, 0));
     leaguefiles::writeAll(file("sch"), schedule);
-    for (auto table : {leaguefiles::RegularSeasonGame, leaguefiles::PlayoffGame, leaguefiles::ChampionshipGame, leaguefiles::WholeSeason}) {
-        leaguefiles::writeAll(file(leaguefiles::individualRecordsExt(table)), leaguefiles::initialIndividualRecords());
-        leaguefiles::writeAll(file(leaguefiles::teamRecordsExt(table)), leaguefiles::initialTeamBestRecords());
+    for (auto table : {leaguefiles::RegularSeasonGame, leaguefiles::PlayoffGame,
+                       leaguefiles::ChampionshipGame, leaguefiles::WholeSeason}) {
+        leaguefiles::writeAll(file(leaguefiles::individualRecordsExt(table)),
+                              leaguefiles::initialIndividualRecords());
+        leaguefiles::writeAll(file(leaguefiles::teamRecordsExt(table)),
+                              leaguefiles::initialTeamBestRecords());
     }
     leaguefiles::writeAll(file(leaguefiles::ChampionsExt), leaguefiles::initialChampions());
 }

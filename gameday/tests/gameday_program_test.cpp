@@ -33,7 +33,8 @@ struct Gameday {
         gameday::testing::writeFixtureLeague(desktop.league);
     }
     void start() {
-        program = std::make_unique<StartedProgram>(desktop.installProgram("gameday"), desktop.league);
+        program =
+            std::make_unique<StartedProgram>(desktop.installProgram("gameday"), desktop.league);
     }
 
     // The topmost window of gameday, once one is shown.
@@ -107,7 +108,9 @@ TEST(GamedayProgram, LeagueGameFromTheQuestionToTheLobby) {
     ASSERT_GT(box.size(), 40u);
     EXPECT_EQ(box[4], " Q   Time  Team  ld  SCORING SUMMARY");
     // Nothing is saved before "Exit".
-    EXPECT_EQ(leaguefiles::readAll<leaguefiles::ScheduleRecord>(gd.desktop.league / "TEST.sch")[0].status(), '-');
+    EXPECT_EQ(leaguefiles::readAll<leaguefiles::ScheduleRecord>(gd.desktop.league / "TEST.sch")[0]
+                  .status(),
+              '-');
 
     au::click(stats, "Show Events");
     au::Window events = gd.waitFor("Game Events");
@@ -141,9 +144,11 @@ TEST(GamedayProgram, LeagueGameFromTheQuestionToTheLobby) {
 
     EXPECT_TRUE(gd.desktop.lobbyStarted(Deadline));
     EXPECT_TRUE(gd.program->ended(Deadline));
-    const leaguefiles::ScheduleRecord played = leaguefiles::readAll<leaguefiles::ScheduleRecord>(gd.desktop.league / "TEST.sch")[0];
+    const leaguefiles::ScheduleRecord played =
+        leaguefiles::readAll<leaguefiles::ScheduleRecord>(gd.desktop.league / "TEST.sch")[0];
     EXPECT_TRUE(played.status() >= '4' && played.status() <= '9');
-    const auto teams = leaguefiles::readAll<leaguefiles::TeamRecord>(gd.desktop.league / "TEST.tms");
+    const auto teams =
+        leaguefiles::readAll<leaguefiles::TeamRecord>(gd.desktop.league / "TEST.tms");
     const leaguefiles::TeamRecord& visitor = teams[played.visitor() - 1];
     EXPECT_EQ(visitor.own(97), played.visitorScore());
     EXPECT_EQ(visitor.opp(97), played.homeScore());
@@ -247,8 +252,10 @@ TEST(GamedayProgram, HumansCoachAndEndLeavesWithoutSaving) {
         } else if (offenseBox && offenseBoxes == 2) {
             ++offenseBoxes;
             fieldGoalRefusalDue = ballOn() <= 46;
-            if (fieldGoalRefusalDue) au::sendKeys(*w, "FG{ENTER}");
-            else answered.clear();
+            if (fieldGoalRefusalDue)
+                au::sendKeys(*w, "FG{ENTER}");
+            else
+                answered.clear();
         } else if (offenseBox) {
             ++offenseCalls;
             au::sendKeys(*w, "1525{ENTER}");
@@ -281,7 +288,6 @@ TEST(GamedayProgram, HumansCoachAndEndLeavesWithoutSaving) {
     EXPECT_EQ(file(gd.desktop, "tms"), teams);
 }
 
-
 // The scoreboard's ball position as yards from the offense's own goal line.
 int offenseBallOn(const au::Window& board) {
     const std::string visitor = au::findControl(board, "lblVisitor")->text;
@@ -312,7 +318,8 @@ TEST(GamedayProgram, HumansPlayAWholeGameAndItIsSaved) {
     au::click(coaches, "Play the Game");
 
     const std::string puntRefusal = "You are too close to punt!\r\nGo for it or kick a field goal!";
-    const std::string goalRefusal = "You are too far away to try a field goal!\r\nGo for it or punt!";
+    const std::string goalRefusal =
+        "You are too far away to try a field goal!\r\nGo for it or punt!";
     struct Kick {
         std::string call;
         int ballOn;
@@ -337,7 +344,8 @@ TEST(GamedayProgram, HumansPlayAWholeGameAndItIsSaved) {
             return true;
         }
         answered = w->id;
-        const bool kroBox = w->windowClass == "dialog" && w->title == "KRO" && au::findControl(*w, "OK");
+        const bool kroBox =
+            w->windowClass == "dialog" && w->title == "KRO" && au::findControl(*w, "OK");
         if (kickPending) {
             const au::Control* text = kroBox ? au::findControl(*w, "qt_msgbox_label") : nullptr;
             const std::string& call = kicks[*kickPending].call;
@@ -367,8 +375,10 @@ TEST(GamedayProgram, HumansPlayAWholeGameAndItIsSaved) {
             ++conversions;
             const au::Control* twoPoints = au::findControl(*w, "Option1_1");
             if (twoPoints && twoPoints->visible) au::select(*w, "Option1", conversions % 2);
-            if (au::findControl(*w, "Command1")->visible) au::clickControl(*w, "Command1");
-            else answered.clear();
+            if (au::findControl(*w, "Command1")->visible)
+                au::clickControl(*w, "Command1");
+            else
+                answered.clear();
         } else if (w->name == "Subbing") {
             // Opened by SUB from the offensive box, which asks for the call again.
             subbingShown = true;
@@ -388,12 +398,18 @@ TEST(GamedayProgram, HumansPlayAWholeGameAndItIsSaved) {
             };
             const auto here = [on](int yards) { return yards == on; };
             std::string call = "1525";
-            if (!subbingShown) call = "SUB";
-            else if ((on == 70 || on == 71) && !tried("PU", here)) call = "PU";
-            else if ((on == 46 || on == 47) && !tried("FG", here)) call = "FG";
-            else if (on >= 71 && !tried("PU", [](int y) { return y >= 71; })) call = "PU";
-            else if (on <= 46 && !tried("FG", [](int y) { return y <= 46; })) call = "FG";
-            else if (fourthDown) call = on > 46 ? "FG" : "PU";
+            if (!subbingShown)
+                call = "SUB";
+            else if ((on == 70 || on == 71) && !tried("PU", here))
+                call = "PU";
+            else if ((on == 46 || on == 47) && !tried("FG", here))
+                call = "FG";
+            else if (on >= 71 && !tried("PU", [](int y) { return y >= 71; }))
+                call = "PU";
+            else if (on <= 46 && !tried("FG", [](int y) { return y <= 46; }))
+                call = "FG";
+            else if (fourthDown)
+                call = on > 46 ? "FG" : "PU";
             if (call == "PU" || call == "FG") {
                 kicks.push_back({call, on});
                 kickPending = kicks.size() - 1;
@@ -423,10 +439,10 @@ TEST(GamedayProgram, HumansPlayAWholeGameAndItIsSaved) {
     au::click(*stats, "Exit");
     EXPECT_TRUE(gd.desktop.lobbyStarted(Deadline));
     EXPECT_TRUE(gd.program->ended(Deadline));
-    const leaguefiles::ScheduleRecord played = leaguefiles::readAll<leaguefiles::ScheduleRecord>(gd.desktop.league / "TEST.sch")[0];
+    const leaguefiles::ScheduleRecord played =
+        leaguefiles::readAll<leaguefiles::ScheduleRecord>(gd.desktop.league / "TEST.sch")[0];
     EXPECT_TRUE(played.status() >= '4' && played.status() <= '9');
 }
-
 
 // The whole regular season played through the program, one start per game as the lobby
 // would start it, with the computer coaching both sides.

@@ -80,9 +80,14 @@ TEST(Subbing, DropExchangesHealthyPlayersOfOneGroupOnly) {
 TEST(Subbing, FormShowsTheSideTheLineupSlotsAndTheInjuredInTheirColours) {
     uitest::program();
     engine::GameState g = sideWithInjuredBackup();
-    g.side[engine::kVisitor].depth[1] = 3;   // the injured quarterback in a line-up slot
+    g.side[engine::kVisitor].depth[1] = 3;  // the injured quarterback in a line-up slot
     g.side[engine::kVisitor].depth[3] = 1;
-    struct Case { int slot; QString text; QColor back, fore; int row, column; };
+    struct Case {
+        int slot;
+        QString text;
+        QColor back, fore;
+        int row, column;
+    };
     const Case cases[] = {
         {1, "QB1 Player 3 (2)", Qt::blue, Qt::black, 0, 0},
         {2, "QB2 Player 2", Qt::lightGray, Qt::black, 1, 0},

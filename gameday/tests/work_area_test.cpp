@@ -42,8 +42,8 @@ TEST(WorkArea, ActiveWindowFollowsTheChangedWorkArea) {
     ASSERT_EQ(QApplication::activeWindow(), &window);
     const QRect area(0, 40, 1000, 700);
     emit QGuiApplication::primaryScreen()->availableGeometryChanged(area);
-    EXPECT_TRUE(area.contains(window.frameGeometry())) << window.frameGeometry().x() << ","
-                                                       << window.frameGeometry().width();
+    EXPECT_TRUE(area.contains(window.frameGeometry()))
+        << window.frameGeometry().x() << "," << window.frameGeometry().width();
     EXPECT_EQ(window.frameGeometry().left(), 0);
     EXPECT_EQ(window.frameGeometry().width(), 1000);
 }

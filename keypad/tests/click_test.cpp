@@ -42,9 +42,12 @@ Window win(long long pid, const std::string& id, const std::string& title, const
 
 TEST(TargetWindow, ExactBeforePrefixOpenBeforeBlockedBoxBeforeForm) {
     const std::vector<Window> desktop{
-        win(1, "mine", "KRO", "form"),          win(2, "bg", "KRO", "form", true),
-        win(3, "lobbybg", "KRO", "form"),       win(2, "box", "KRO", "dialog"),
-        win(2, "board", "KRO Scoreboard", "form", true), win(2, "call", "Offense", "form"),
+        win(1, "mine", "KRO", "form"),
+        win(2, "bg", "KRO", "form", true),
+        win(3, "lobbybg", "KRO", "form"),
+        win(2, "box", "KRO", "dialog"),
+        win(2, "board", "KRO Scoreboard", "form", true),
+        win(2, "call", "Offense", "form"),
         win(2, "calls", "OFFENSE CALLS", "form"),
     };
     const auto id = [&](const std::string& title) {

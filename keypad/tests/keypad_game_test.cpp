@@ -5,9 +5,9 @@
 #include <fstream>
 
 #include "ui/automation_client.h"
-#include "ui/title_pattern.h"
 #include "ui/tests/process_support.h"
 #include "ui/tests/test_support.h"
+#include "ui/title_pattern.h"
 
 namespace {
 
@@ -28,10 +28,14 @@ std::optional<au::Window> waitForCall(const std::string& title, const std::strin
                     call = w;
                     return true;
                 }
-                if (ui::titleMatches("*coin toss", w.title)) au::click(w, "&Yes");
-                else if (w.name == "Kickoff") au::click(w, "Kickoff");
-                else if (w.name == "Extrapt") au::clickControl(w, "Command1");
-                else if (w.windowClass == "dialog" && w.title == "KRO") au::click(w, "OK");
+                if (ui::titleMatches("*coin toss", w.title))
+                    au::click(w, "&Yes");
+                else if (w.name == "Kickoff")
+                    au::click(w, "Kickoff");
+                else if (w.name == "Extrapt")
+                    au::clickControl(w, "Command1");
+                else if (w.windowClass == "dialog" && w.title == "KRO")
+                    au::click(w, "OK");
             }
             return false;
         },
@@ -45,12 +49,13 @@ TEST(KeypadGame, OffenseAndDefenseButtonsCallAPlayTheGameRuns) {
     uitest::TempDir league;
     for (const auto& entry : fs::directory_iterator(fs::path(VELTRAN_SOURCE_DIR) / "data")) {
         const std::string name = entry.path().filename().string();
-        if (entry.is_regular_file() && name != "CMakeLists.txt" && name != "README.md" && !name.ends_with(".cmake"))
+        if (entry.is_regular_file() && name != "CMakeLists.txt" && name != "README.md" &&
+            !name.ends_with(".cmake"))
             fs::copy_file(entry.path(), league.path / name);
     }
-    const auto made = uitest::runCommand(std::string("'") + VELTRAN_BIN_DIR + "/newleague' --dir '" +
-                                         league.path.string() +
-                                         "' --name TEST --teams 8 --title 'Test League' --seed 3 2>&1");
+    const auto made = uitest::runCommand(
+        std::string("'") + VELTRAN_BIN_DIR + "/newleague' --dir '" + league.path.string() +
+        "' --name TEST --teams 8 --title 'Test League' --seed 3 2>&1");
     ASSERT_TRUE(made.ok) << made.text;
     std::ofstream(league.path / "keypad.dat") << "keypad\r\n";
     std::ofstream layout(league.path / "layout.dat", std::ios::binary);

@@ -21,10 +21,12 @@ namespace au = ui::automation;
 namespace fs = std::filesystem;
 
 // count, then 20 pairs: the first ones given, the rest "offense" / "1221".
-std::string layoutText(const std::string& count, const std::vector<std::pair<std::string, std::string>>& first) {
+std::string layoutText(const std::string& count,
+                       const std::vector<std::pair<std::string, std::string>>& first) {
     std::string text = count + "\r\n";
     for (size_t k = 0; k < 20; ++k) {
-        const auto& [target, key] = k < first.size() ? first[k] : std::pair<std::string, std::string>{"offense", "1221"};
+        const auto& [target, key] =
+            k < first.size() ? first[k] : std::pair<std::string, std::string>{"offense", "1221"};
         text += "\"" + target + "\"\r\n\"" + key + "\"\r\n";
     }
     return text;
@@ -85,7 +87,10 @@ TEST_F(KeypadProgram, InvalidLayoutGivesTheMessageAndEnds) {
 }
 
 TEST_F(KeypadProgram, ButtonsTypeIntoTheWindowsTheyNameAndExitSavesThePosition) {
-    start(layoutText("12", {{"offense", "1221"}, {"timeout", "Y"}, {"special", "Enter"}, {"defense", "601"},
+    start(layoutText("12", {{"offense", "1221"},
+                            {"timeout", "Y"},
+                            {"special", "Enter"},
+                            {"defense", "601"},
                             {"special", "Exit"}}));
     QWidget call;
     call.setWindowTitle("OFFENSE");
@@ -106,12 +111,13 @@ TEST_F(KeypadProgram, ButtonsTypeIntoTheWindowsTheyNameAndExitSavesThePosition) 
     call.hide();
 
     // Timeout: the key in lower case and Enter, in the timeout question.
-    const auto answer = uitest::withClient([] { press(2); },
-                                           [] { return ui::inputBox("Take a timeout?", "Time is running out!"); });
+    const auto answer = uitest::withClient(
+        [] { press(2); }, [] { return ui::inputBox("Take a timeout?", "Time is running out!"); });
     EXPECT_EQ(answer, QString("y"));
 
     // Special Enter: only Enter, to the box titled KRO.
-    const auto ok = uitest::withClient([] { press(3); }, [] { return ui::messageBox("Touchdown!"); });
+    const auto ok =
+        uitest::withClient([] { press(3); }, [] { return ui::messageBox("Touchdown!"); });
     EXPECT_EQ(ok, ui::Answer::Ok);
 
     uitest::serveWhile([] { press(5); });

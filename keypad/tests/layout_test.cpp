@@ -15,14 +15,15 @@ namespace fs = std::filesystem;
 
 // The manager's default layout with another count.
 std::string defaultLayout(const std::string& count, int pairs = 20) {
-    const char* keys[][2] = {{"offense", "1221"}, {"timeout", "Y"},    {"offense", "1321"}, {"timeout", "N"},
-                             {"offense", "3241"}, {"timeout", "H"},    {"offense", "3242"}, {"special", "Enter"},
-                             {"offense", "PU"},   {"defense", "601"},  {"offense", "FG"},   {"defense", "605"}};
+    const char* keys[][2] = {{"offense", "1221"}, {"timeout", "Y"},     {"offense", "1321"},
+                             {"timeout", "N"},    {"offense", "3241"},  {"timeout", "H"},
+                             {"offense", "3242"}, {"special", "Enter"}, {"offense", "PU"},
+                             {"defense", "601"},  {"offense", "FG"},    {"defense", "605"}};
     std::string text = count + "\r\n";
     for (int k = 0; k < pairs; ++k) {
         const bool listed = k < 12;
-        text += std::string("\"") + (listed ? keys[k][0] : "offense") + "\"\r\n\"" + (listed ? keys[k][1] : "1221") +
-                "\"\r\n";
+        text += std::string("\"") + (listed ? keys[k][0] : "offense") + "\"\r\n\"" +
+                (listed ? keys[k][1] : "1221") + "\"\r\n";
     }
     return text;
 }
@@ -43,7 +44,8 @@ protected:
 
 TEST_F(KeypadFiles, EveryAllowedCountWithAllTwentyPairs) {
     for (const int count : {12, 14, 16, 18, 20}) {
-        const auto layout = keypad::readLayout(write("layout.dat", defaultLayout(std::to_string(count))));
+        const auto layout =
+            keypad::readLayout(write("layout.dat", defaultLayout(std::to_string(count))));
         ASSERT_TRUE(layout) << count;
         EXPECT_EQ(layout->shown, count);
         EXPECT_EQ(layout->buttons[7].target, "special");
@@ -55,8 +57,9 @@ TEST_F(KeypadFiles, EveryAllowedCountWithAllTwentyPairs) {
 }
 
 TEST_F(KeypadFiles, BadCountShortFileOrNoFileIsInvalid) {
-    for (const std::string& text : {defaultLayout("13"), defaultLayout("0"), defaultLayout("twelve"),
-                                    defaultLayout("12", 19), std::string()})
+    for (const std::string& text :
+         {defaultLayout("13"), defaultLayout("0"), defaultLayout("twelve"), defaultLayout("12", 19),
+          std::string()})
         EXPECT_FALSE(keypad::readLayout(write("layout.dat", text))) << text.substr(0, 10);
     EXPECT_FALSE(keypad::readLayout(dir / "none.dat"));
 }

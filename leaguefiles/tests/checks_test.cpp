@@ -5,10 +5,10 @@
 TEST(Checks, PlainFileNamesStayInTheirFolder) {
     for (const char* good : {"season1", "roster.prn", "My Notes", "...", "a..b", "Box012.log"})
         EXPECT_TRUE(leaguefiles::isPlainFileName(good)) << good;
-    for (const std::string& bad : {std::string(), std::string("."), std::string(".."),
-                                  std::string("../../x"), std::string("/etc/passwd"),
-                                  std::string("a\\b"), std::string("a\nb"), std::string("a\0b", 3),
-                                  std::string(256, 'n')})
+    for (const std::string& bad :
+         {std::string(), std::string("."), std::string(".."), std::string("../../x"),
+          std::string("/etc/passwd"), std::string("a\\b"), std::string("a\nb"),
+          std::string("a\0b", 3), std::string(256, 'n')})
         EXPECT_FALSE(leaguefiles::isPlainFileName(bad)) << bad;
 }
 

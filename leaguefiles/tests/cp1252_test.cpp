@@ -10,20 +10,30 @@ TEST(Cp1252, ConvertsBothWays) {
 }
 
 TEST(Cp1252, CharactersWithoutASingleByteFormBecomeQuestionMarks) {
-    EXPECT_EQ(leaguefiles::utf8ToCp1252("\u0141\u00f3d\u017a \U0001F3C8"), "?\xF3" "d? ?");
+    EXPECT_EQ(leaguefiles::utf8ToCp1252("\u0141\u00f3d\u017a \U0001F3C8"),
+              "?\xF3"
+              "d? ?");
     EXPECT_EQ(leaguefiles::utf8ToCp1252("bad \xC3"), "bad ?");
-    EXPECT_EQ(leaguefiles::utf8ToCp1252("\xE2\x82" "x"), "??x");
+    EXPECT_EQ(leaguefiles::utf8ToCp1252("\xE2\x82"
+                                        "x"),
+              "??x");
     EXPECT_EQ(leaguefiles::cp1252ToUtf8("\x81"), "\ufffd");
 }
 
 TEST(Cp1252, CapitalsCoverTheCodePagesLetters) {
-    struct Case { std::string in, out; };
+    struct Case {
+        std::string in, out;
+    };
     const Case cases[] = {
-        {"Jos\xE9 Pe\xF1" "a", "JOS\xC9 PE\xD1" "A"},                  // é ñ
-        {"\xE0\xE7\xF6\xF8\xFE", "\xC0\xC7\xD6\xD8\xDE"},              // à ç ö ø þ
-        {"\x9A\x9C\x9E\xFF", "\x8A\x8C\x8E\x9F"},                      // š œ ž ÿ
-        {"\xDF\xB5\xF7 09-", "\xDF\xB5\xF7 09-"},                      // ß µ ÷ have no capital
+        {"Jos\xE9 Pe\xF1"
+         "a",
+         "JOS\xC9 PE\xD1"
+         "A"},                                             // é ñ
+        {"\xE0\xE7\xF6\xF8\xFE", "\xC0\xC7\xD6\xD8\xDE"},  // à ç ö ø þ
+        {"\x9A\x9C\x9E\xFF", "\x8A\x8C\x8E\x9F"},          // š œ ž ÿ
+        {"\xDF\xB5\xF7 09-", "\xDF\xB5\xF7 09-"},          // ß µ ÷ have no capital
         {"ALREADY \xC9", "ALREADY \xC9"},
     };
-    for (const Case& c : cases) EXPECT_EQ(leaguefiles::upperCp1252(c.in), c.out) << leaguefiles::cp1252ToUtf8(c.in);
+    for (const Case& c : cases)
+        EXPECT_EQ(leaguefiles::upperCp1252(c.in), c.out) << leaguefiles::cp1252ToUtf8(c.in);
 }

@@ -338,7 +338,8 @@ TEST(LeagueChange, WriterWaitsForAReaderOrWriterOfAnotherProcess) {
             // Half a second in which a writer that did not wait would long have finished.
             const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
             while (std::chrono::steady_clock::now() < until) {
-                ASSERT_EQ(::waitpid(second, nullptr, WNOHANG), 0) << "the second writer did not wait";
+                ASSERT_EQ(::waitpid(second, nullptr, WNOHANG), 0)
+                    << "the second writer did not wait";
                 std::this_thread::yield();
             }
         };

@@ -17,8 +17,8 @@ leaguefiles::League sixteenTeams() {
     l.weeks = 16;
     l.divisions = 4;
     l.teamsPerDivision = 4;
-    l.divisionNames = {"North Rim", "South", "East", "West",
-                       "no name", "no name", "no name", "no name"};
+    l.divisionNames = {"North Rim", "South",   "East",    "West",
+                       "no name",   "no name", "no name", "no name"};
     return l;
 }
 
@@ -97,8 +97,10 @@ TEST(LeagueFile, DamagedFilesAreClearErrors) {
 
 TEST(LeagueFile, FieldsOneToSevenServeAReaderThatNeedsOnlyThem) {
     TempDir dir;
-    const auto head = dir.write("HEAD.lge", " 0 \r\n 3 \r\nShort League\r\n 16 \r\n 16 \r\n 4 \r\n 4 \r\n");
-    const leaguefiles::League l = leaguefiles::readLeague(head, leaguefiles::LeagueFields::UpToSize);
+    const auto head =
+        dir.write("HEAD.lge", " 0 \r\n 3 \r\nShort League\r\n 16 \r\n 16 \r\n 4 \r\n 4 \r\n");
+    const leaguefiles::League l =
+        leaguefiles::readLeague(head, leaguefiles::LeagueFields::UpToSize);
     EXPECT_EQ(l.season, 3);
     EXPECT_EQ(l.title, "Short League");
     EXPECT_EQ(l.teams, 16);
@@ -107,7 +109,7 @@ TEST(LeagueFile, FieldsOneToSevenServeAReaderThatNeedsOnlyThem) {
     EXPECT_THROW(leaguefiles::readLeague(head), leaguefiles::FileError);
     // The size is checked whatever is read.
     EXPECT_THROW(leaguefiles::readLeague(dir.write("BAD.lge", "0,1,\"T\",8,16,2,4\r\n"),
-                                leaguefiles::LeagueFields::UpToSize),
+                                         leaguefiles::LeagueFields::UpToSize),
                  leaguefiles::FileError);
 }
 
@@ -118,9 +120,10 @@ TEST(LeagueFile, LeagueNameMustNotReachOtherFolders) {
         EXPECT_EQ(leaguefiles::readLeagueName(dir.path), good);
     }
     const std::string huge(10'000'000, 'X');
-    for (const std::string& bad : {std::string("../ROB"), std::string("/tmp/ROB"), std::string("A\\B"),
-                                  std::string("ROB.LGE"), std::string("NINECHARS"),
-                                  std::string("\"\""), std::string("A\x01"), huge}) {
+    for (const std::string& bad :
+         {std::string("../ROB"), std::string("/tmp/ROB"), std::string("A\\B"),
+          std::string("ROB.LGE"), std::string("NINECHARS"), std::string("\"\""),
+          std::string("A\x01"), huge}) {
         dir.write("league.id1", bad + "\r\n");
         try {
             leaguefiles::readLeagueName(dir.path);

@@ -60,33 +60,41 @@ TEST(LeagueRoundTrip, EveryFileOfALeagueReadsBackUnchanged) {
     }
     std::vector<leaguefiles::ScheduleRecord> schedule;
     for (int k = 1; k <= leaguefiles::scheduleRecordCount(league.weeks, league.teams); ++k)
-        schedule.push_back(k <= league.weeks * league.teams / 2
-                               ? leaguefiles::ScheduleRecord::make('-', 1 + k % 8, 1 + (k + 3) % 8, 0, 0)
-                               : leaguefiles::ScheduleRecord::make('-', 0, 0, 0, 0));
+        schedule.push_back(
+            k <= league.weeks * league.teams / 2
+                ? leaguefiles::ScheduleRecord::make('-', 1 + k % 8, 1 + (k + 3) % 8, 0, 0)
+                : leaguefiles::ScheduleRecord::make('-', 0, 0, 0, 0));
 
-    const auto path = [&](std::string_view ext) { return leaguefiles::leagueFilePath(dir, name, ext); };
+    const auto path = [&](std::string_view ext) {
+        return leaguefiles::leagueFilePath(dir, name, ext);
+    };
     leaguefiles::writeAll(path("tms"), teams);
     leaguefiles::writeAll(path("pla"), players);
     leaguefiles::writeAll(path("sch"), schedule);
-    for (leaguefiles::RecordTable t : {leaguefiles::RegularSeasonGame, leaguefiles::PlayoffGame, leaguefiles::ChampionshipGame,
-                              leaguefiles::WholeSeason}) {
-        leaguefiles::writeAll(path(leaguefiles::individualRecordsExt(t)), leaguefiles::initialIndividualRecords());
-        leaguefiles::writeAll(path(leaguefiles::teamRecordsExt(t)), leaguefiles::initialTeamBestRecords());
+    for (leaguefiles::RecordTable t : {leaguefiles::RegularSeasonGame, leaguefiles::PlayoffGame,
+                                       leaguefiles::ChampionshipGame, leaguefiles::WholeSeason}) {
+        leaguefiles::writeAll(path(leaguefiles::individualRecordsExt(t)),
+                              leaguefiles::initialIndividualRecords());
+        leaguefiles::writeAll(path(leaguefiles::teamRecordsExt(t)),
+                              leaguefiles::initialTeamBestRecords());
     }
     leaguefiles::writeAll(path(leaguefiles::ChampionsExt), leaguefiles::initialChampions());
     const auto archive = leaguefiles::archiveFolder(dir, name);
     std::filesystem::create_directory(archive);
-    leaguefiles::writeReport(archive / leaguefiles::boxLogName(league.season), leaguefiles::WriteMode::Append,
-                    leaguefiles::reportTitle("Game Statistics", league.season, 1), {"line"});
+    leaguefiles::writeReport(
+        archive / leaguefiles::boxLogName(league.season), leaguefiles::WriteMode::Append,
+        leaguefiles::reportTitle("Game Statistics", league.season, 1), {"line"});
 
     // A game result and a record update in place, as after a game.
-    leaguefiles::ScheduleRecord played = leaguefiles::readRecord<leaguefiles::ScheduleRecord>(path("sch"), 3);
+    leaguefiles::ScheduleRecord played =
+        leaguefiles::readRecord<leaguefiles::ScheduleRecord>(path("sch"), 3);
     played.setStatus(leaguefiles::periodsStatus(4));
     played.setVisitorScore(17);
     played.setHomeScore(20);
     leaguefiles::writeRecord(path("sch"), 3, played);
     schedule[2] = played;
-    leaguefiles::IndividualRecord best = leaguefiles::readRecord<leaguefiles::IndividualRecord>(path("irg"), 2);
+    leaguefiles::IndividualRecord best =
+        leaguefiles::readRecord<leaguefiles::IndividualRecord>(path("irg"), 2);
     const auto value = leaguefiles::newRecordValue(2, 143, best.value());
     ASSERT_TRUE(value);
     best.set(players[0].displayName(), teams[0].nickname(), teams[1].nickname(), *value, 1, 1);
@@ -94,7 +102,8 @@ TEST(LeagueRoundTrip, EveryFileOfALeagueReadsBackUnchanged) {
 
     // Read back through the case-insensitive lookup, as a program started later would.
     EXPECT_EQ(leaguefiles::readLeagueName(dir), name);
-    const leaguefiles::League back = leaguefiles::readLeague(leaguefiles::leagueFilePath(dir, "round", "LGE"));
+    const leaguefiles::League back =
+        leaguefiles::readLeague(leaguefiles::leagueFilePath(dir, "round", "LGE"));
     EXPECT_EQ(back.title, league.title);
     EXPECT_EQ(back.divisionNames, league.divisionNames);
     expectSameImages(leaguefiles::readAll<leaguefiles::TeamRecord>(path("tms")), teams);
@@ -107,9 +116,12 @@ TEST(LeagueRoundTrip, EveryFileOfALeagueReadsBackUnchanged) {
     EXPECT_EQ(irg[1].playerName(), "F1 L1");
     EXPECT_EQ(irg[1].value(), 143);
     EXPECT_EQ(irg[2].playerName(), "Nobody");
-    expectSameImages(leaguefiles::readAll<leaguefiles::IndividualRecord>(path("irs")), leaguefiles::initialIndividualRecords());
-    expectSameImages(leaguefiles::readAll<leaguefiles::TeamBestRecord>(path("trc")), leaguefiles::initialTeamBestRecords());
-    EXPECT_EQ(leaguefiles::readRecord<leaguefiles::ChampionRecord>(path("chm"), 1).text(), "NO CHAMPION");
+    expectSameImages(leaguefiles::readAll<leaguefiles::IndividualRecord>(path("irs")),
+                     leaguefiles::initialIndividualRecords());
+    expectSameImages(leaguefiles::readAll<leaguefiles::TeamBestRecord>(path("trc")),
+                     leaguefiles::initialTeamBestRecords());
+    EXPECT_EQ(leaguefiles::readRecord<leaguefiles::ChampionRecord>(path("chm"), 1).text(),
+              "NO CHAMPION");
     EXPECT_EQ(tmp.read("ROUNDArchive/Box001.log"),
               "\r\nGame Statistics  Season  1  Week  1\r\nline\r\n");
 }

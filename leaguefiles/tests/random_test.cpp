@@ -29,17 +29,18 @@ TEST(Random, ScriptedDrawsCheckTheirRange) {
     EXPECT_EQ(done.uniform(6), 2);
     EXPECT_EQ(done.remaining(), 0u);
     EXPECT_THROW(done.uniform(6), std::logic_error);
-    for (const leaguefiles::PlannedDraw bad : {leaguefiles::PlannedDraw{6, 7}, leaguefiles::PlannedDraw{6, 0}, leaguefiles::PlannedDraw{0, 1.0}}) {
+    for (const leaguefiles::PlannedDraw bad :
+         {leaguefiles::PlannedDraw{6, 7}, leaguefiles::PlannedDraw{6, 0},
+          leaguefiles::PlannedDraw{0, 1.0}}) {
         leaguefiles::Random r2 = leaguefiles::Random::scripted({bad});
         EXPECT_THROW(bad.n ? r2.uniform(6) : r2.unit(), std::logic_error);
     }
 }
 
 TEST(Random, RoundHalfEven) {
-    const std::pair<double, int> cases[] = {{0.5, 0},  {1.5, 2},  {2.5, 2},   {2.4999, 2},
-                                            {2.51, 3}, {-0.5, 0}, {-1.5, -2}, {-2.6, -3},
-                                            {-2.5, -2}, {-3.5, -4}, {-0.2, 0}, {-7.0, -7},
-                                            {7.0, 7}};
+    const std::pair<double, int> cases[] = {
+        {0.5, 0},   {1.5, 2},   {2.5, 2},   {2.4999, 2}, {2.51, 3},  {-0.5, 0}, {-1.5, -2},
+        {-2.6, -3}, {-2.5, -2}, {-3.5, -4}, {-0.2, 0},   {-7.0, -7}, {7.0, 7}};
     for (const auto& [x, r] : cases) EXPECT_EQ(leaguefiles::round_half_even(x), r) << x;
 }
 

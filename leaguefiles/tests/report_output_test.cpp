@@ -10,7 +10,8 @@ TEST(ReportOutput, TitleAndSignPlace) {
     EXPECT_EQ(leaguefiles::withSignPlace(3), " 3");
     EXPECT_EQ(leaguefiles::withSignPlace(-2), "-2");
     EXPECT_EQ(leaguefiles::reportTitle("Rushing", 3), "Rushing  Season  3");
-    EXPECT_EQ(leaguefiles::reportTitle("Game Statistics", 12, 5), "Game Statistics  Season  12  Week  5");
+    EXPECT_EQ(leaguefiles::reportTitle("Game Statistics", 12, 5),
+              "Game Statistics  Season  12  Week  5");
 }
 
 TEST(ReportOutput, AppendTwiceThenReplace) {
@@ -27,10 +28,11 @@ TEST(ReportOutput, AppendTwiceThenReplace) {
 
 TEST(ReportOutput, BadTargetsFailAndWriteNothing) {
     TempDir dir;
-    for (const auto& target : {std::filesystem::path(), dir.path / "NFLArchive" / "Box001.log",
-                               dir.path}) {
+    for (const auto& target :
+         {std::filesystem::path(), dir.path / "NFLArchive" / "Box001.log", dir.path}) {
         for (auto mode : {leaguefiles::WriteMode::Append, leaguefiles::WriteMode::Replace})
-            EXPECT_THROW(leaguefiles::writeReport(target, mode, "T", {"x"}), leaguefiles::FileError) << target;
+            EXPECT_THROW(leaguefiles::writeReport(target, mode, "T", {"x"}), leaguefiles::FileError)
+                << target;
     }
     EXPECT_TRUE(std::filesystem::is_empty(dir.path));
 }

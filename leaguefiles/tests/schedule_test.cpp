@@ -18,8 +18,14 @@ TEST(Schedule, RecordBytesAndReservedBytesKept) {
     r.setStatus(leaguefiles::periodsStatus(5));
     r.setVisitorScore(24);
     r.setHomeScore(24);
-    EXPECT_EQ(r.bytes, (Golden<11>{}.text(0, 1, "5").i16(1, 3).i16(3, 7).i16(5, 24).i16(7, 24)
-                            .text(9, 2, "xy").bytes));
+    EXPECT_EQ(r.bytes, (Golden<11>{}
+                            .text(0, 1, "5")
+                            .i16(1, 3)
+                            .i16(3, 7)
+                            .i16(5, 24)
+                            .i16(7, 24)
+                            .text(9, 2, "xy")
+                            .bytes));
 }
 
 TEST(Schedule, ReadingsOfARecord) {
@@ -79,9 +85,9 @@ TEST(ScheduleTemplate, ErrorsNameTheFile) {
     const auto badField = dir.write("s1t16.sea", "1a2,3-4,5a6,7a8\r\n");
     const auto outside = dir.write("s1t24.sea", "1a9,3a4,5a6,7a8\r\n");
     const auto itself = dir.write("s1t30.sea", "1a2,3a3,5a6,7a8\r\n");
-    for (const auto& [file, teams] : {std::pair{shortFile, 8}, std::pair{badField, 8},
-                                      std::pair{outside, 8}, std::pair{itself, 8},
-                                      std::pair{dir.path / "none.sea", 8}}) {
+    for (const auto& [file, teams] :
+         {std::pair{shortFile, 8}, std::pair{badField, 8}, std::pair{outside, 8},
+          std::pair{itself, 8}, std::pair{dir.path / "none.sea", 8}}) {
         try {
             leaguefiles::readScheduleTemplate(file, 1, teams);
             ADD_FAILURE() << file;
@@ -96,7 +102,8 @@ TEST(ScheduleFile, EveryReadingTheFormatAllowsIsRead) {
     TempDir dir;
     // An 8-team league of 14 weeks: 72 records. Week 1 holds a game to play, an empty slot,
     // a played game and a slot with one team only; week 15 a marker and a bye.
-    std::vector<leaguefiles::ScheduleRecord> records(72, leaguefiles::ScheduleRecord::make('-', 0, 0, 0, 0));
+    std::vector<leaguefiles::ScheduleRecord> records(
+        72, leaguefiles::ScheduleRecord::make('-', 0, 0, 0, 0));
     records[0] = leaguefiles::ScheduleRecord::make('-', 1, 2, 0, 0);
     records[1] = leaguefiles::ScheduleRecord::make('-', 3, 0, 0, 0);
     records[2] = leaguefiles::ScheduleRecord::make('5', 8, 7, 20, 17);
@@ -121,27 +128,34 @@ TEST(ScheduleFile, TeamNumbersOutsideTheLeagueOrATeamPlayingItselfAreRefused) {
         const char* message;
     };
     const Case cases[] = {
-        {leaguefiles::ScheduleRecord::make('-', 40, 2, 0, 0), "record 9 names team 40 in a league of 8 teams"},
-        {leaguefiles::ScheduleRecord::make('4', 1, 9, 7, 3), "record 9 names team 9 in a league of 8 teams"},
+        {leaguefiles::ScheduleRecord::make('-', 40, 2, 0, 0),
+         "record 9 names team 40 in a league of 8 teams"},
+        {leaguefiles::ScheduleRecord::make('4', 1, 9, 7, 3),
+         "record 9 names team 9 in a league of 8 teams"},
         {leaguefiles::ScheduleRecord::make('-', -1, 0, 0, 0), "record 9 names team -1"},
         {leaguefiles::ScheduleRecord::make('P', 0, 32767, 0, 1), "record 9 names team 32767"},
         {leaguefiles::ScheduleRecord::make('-', 3, 3, 0, 0), "record 9 has team 3 playing itself"},
-        {leaguefiles::ScheduleRecord::make('4', 5, 5, 10, 10), "record 9 has team 5 playing itself"},
+        {leaguefiles::ScheduleRecord::make('4', 5, 5, 10, 10),
+         "record 9 has team 5 playing itself"},
     };
     TempDir dir;
     const auto file = dir.path / "KRO.sch";
     for (const Case& c : cases) {
-        std::vector<leaguefiles::ScheduleRecord> records(72, leaguefiles::ScheduleRecord::make('-', 1, 2, 0, 0));
+        std::vector<leaguefiles::ScheduleRecord> records(
+            72, leaguefiles::ScheduleRecord::make('-', 1, 2, 0, 0));
         records[8] = c.record;
         leaguefiles::writeAll(file, records);
-        for (const auto& read : {std::function<void()>([&] { leaguefiles::readSchedule(file, 14, 8); }),
-                                 std::function<void()>([&] { leaguefiles::readScheduleRecord(file, 9, 8); })}) {
+        for (const auto& read :
+             {std::function<void()>([&] { leaguefiles::readSchedule(file, 14, 8); }),
+              std::function<void()>([&] { leaguefiles::readScheduleRecord(file, 9, 8); })}) {
             try {
                 read();
                 ADD_FAILURE() << c.message;
             } catch (const leaguefiles::FileError& e) {
                 const std::string what = e.what();
-                EXPECT_NE(what.find(std::string("Damaged schedule: ") + c.message), std::string::npos) << what;
+                EXPECT_NE(what.find(std::string("Damaged schedule: ") + c.message),
+                          std::string::npos)
+                    << what;
                 EXPECT_NE(what.find("KRO.sch"), std::string::npos) << what;
             }
         }

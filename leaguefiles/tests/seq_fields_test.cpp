@@ -15,7 +15,7 @@ TEST(SeqFields, ReadsTextFieldsByEveryRule) {
         {"a,b\r\nc\r\n", {"a", "b", "c"}},
         {"a,b\nc\n", {"a", "b", "c"}},
         {"   lead,  x  \r\n", {"lead", "x"}},
-        {"a,\r\nb\r\n", {"a", "b"}},                 // line end after a comma adds no field
+        {"a,\r\nb\r\n", {"a", "b"}},  // line end after a comma adds no field
         {"\"New, League\",x\r\n", {"New, League", "x"}},
         {"\"quoted\"  junk,next\r\n", {"quoted", "next"}},
         {"one\r\n\r\nthree\r\n", {"one", "", "three"}},  // an empty line is an empty field
@@ -73,7 +73,8 @@ TEST(SeqFields, WritingFormsReadBack) {
     const std::vector<leaguefiles::Field> fields{0, -2, std::string("Big Sky League"), 14};
     EXPECT_EQ(leaguefiles::lineForm(fields), " 0 \r\n-2 \r\nBig Sky League\r\n 14 \r\n");
     EXPECT_EQ(leaguefiles::commaLine(fields), "0,-2,\"Big Sky League\",14\r\n");
-    for (const std::string& text : {leaguefiles::lineForm(fields), leaguefiles::commaLine(fields)}) {
+    for (const std::string& text :
+         {leaguefiles::lineForm(fields), leaguefiles::commaLine(fields)}) {
         FieldReader in(text);
         EXPECT_EQ(in.number(), 0);
         EXPECT_EQ(in.number(), -2);

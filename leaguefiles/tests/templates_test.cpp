@@ -13,7 +13,12 @@ TEST(Templates, NameListDrawsEveryNameAsStored) {
     const auto file = dir.write("name1.rdm", "Abe       MaximilianCy        ");
     EXPECT_EQ(leaguefiles::nameListSize(file), 3);
     std::vector<int> asked;
-    auto drawK = [&](int k) { return [&asked, k](int n) { asked.push_back(n); return k; }; };
+    auto drawK = [&](int k) {
+        return [&asked, k](int n) {
+            asked.push_back(n);
+            return k;
+        };
+    };
     EXPECT_EQ(leaguefiles::drawName(file, drawK(1)), "Abe       ");
     EXPECT_EQ(leaguefiles::drawName(file, drawK(2)), "Maximilian");
     EXPECT_EQ(leaguefiles::drawName(file, drawK(3)), "Cy        ");
@@ -39,7 +44,8 @@ TEST(Templates, TemplateRecordsByTeamAndSlot) {
     leaguefiles::writeAll(dir.path / "players.plx", players);
     EXPECT_EQ(leaguefiles::readTemplatePlayer(dir.path / "players.plx", 2, 1).lastName(), "Second");
     EXPECT_EQ(leaguefiles::readTemplatePlayer(dir.path / "players.plx", 2, 50).position(), "PU");
-    EXPECT_THROW(leaguefiles::readTemplatePlayer(dir.path / "players.plx", 3, 1), leaguefiles::FileError);
+    EXPECT_THROW(leaguefiles::readTemplatePlayer(dir.path / "players.plx", 3, 1),
+                 leaguefiles::FileError);
     EXPECT_THROW(leaguefiles::readTemplateTeam(dir.path / "teams.tmx", 1), leaguefiles::FileError);
 }
 
@@ -54,15 +60,18 @@ TEST(Templates, TrailingBytesAfterTheWholeRecordsAreIgnored) {
     for (const char* file : {"teams.tmx", "players.plx"})
         std::ofstream(dir.path / file, std::ios::binary | std::ios::app) << "\x1a junk";
     EXPECT_EQ(leaguefiles::readTeamTemplates(dir.path / "teams.tmx").at(31).nickname(), "Last");
-    EXPECT_EQ(leaguefiles::readPlayerTemplates(dir.path / "players.plx").at(32 * 50 - 1).lastName(), "Kicker");
+    EXPECT_EQ(leaguefiles::readPlayerTemplates(dir.path / "players.plx").at(32 * 50 - 1).lastName(),
+              "Kicker");
     EXPECT_EQ(leaguefiles::readTemplateTeam(dir.path / "teams.tmx", 32).nickname(), "Last");
 
     // Fewer than 32 whole teams is still too short, trailing bytes or not.
     teams.resize(31);
     leaguefiles::writeAll(dir.path / "teams.tmx", teams);
-    std::ofstream(dir.path / "teams.tmx", std::ios::binary | std::ios::app) << std::string(627, ' ');
+    std::ofstream(dir.path / "teams.tmx", std::ios::binary | std::ios::app)
+        << std::string(627, ' ');
     EXPECT_THROW(leaguefiles::readTeamTemplates(dir.path / "teams.tmx"), leaguefiles::FileError);
     players.resize(32 * 50 - 1);
     leaguefiles::writeAll(dir.path / "players.plx", players);
-    EXPECT_THROW(leaguefiles::readPlayerTemplates(dir.path / "players.plx"), leaguefiles::FileError);
+    EXPECT_THROW(leaguefiles::readPlayerTemplates(dir.path / "players.plx"),
+                 leaguefiles::FileError);
 }

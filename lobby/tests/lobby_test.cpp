@@ -10,8 +10,9 @@ namespace {
 
 namespace au = ui::automation;
 
-const std::vector<std::string> kCaptions{"Play A Game",  "Look At Statistics", "Edit Teams Or Players",
-                                         "Commissioner", "Look At Records",    "Exit"};
+const std::vector<std::string> kCaptions{"Play A Game",           "Look At Statistics",
+                                         "Edit Teams Or Players", "Commissioner",
+                                         "Look At Records",       "Exit"};
 
 class Lobby : public ::testing::Test {
 protected:
@@ -39,7 +40,8 @@ protected:
 };
 
 TEST_F(Lobby, EachButtonStartsItsProgramAndLobbyEnds) {
-    const std::vector<std::string> files{"gameday", "tally", "rosterdesk", "Commissioner", "annals"};
+    const std::vector<std::string> files{"gameday", "tally", "rosterdesk", "Commissioner",
+                                         "annals"};
     for (const std::string& file : files) uitest::writeStandIn(programs.path, file);
     for (size_t i = 0; i < files.size(); ++i) {
         std::unique_ptr<uitest::Child> lobby;

@@ -22,8 +22,9 @@ protected:
     void TearDown() override { uitest::killStartedPrograms(); }
 
     std::unique_ptr<uitest::Child> start(const std::string& timerScale) {
-        return std::make_unique<uitest::Child>(programs.path / "opener", league.path,
-                                               std::vector<std::string>{"VELTRAN_TIMER_SCALE=" + timerScale});
+        return std::make_unique<uitest::Child>(
+            programs.path / "opener", league.path,
+            std::vector<std::string>{"VELTRAN_TIMER_SCALE=" + timerScale});
     }
 
     static void expectMenu() {
@@ -52,7 +53,8 @@ TEST_F(Opener, KeyOrClickEndsTheSplashAtOnce) {
         const auto splash = au::waitForWindow("KRO Splash", uitest::PatienceMs);
         ASSERT_TRUE(splash);
         EXPECT_EQ(splash->name, "frmKROSplash");
-        for (const char* text : {"VELTRAN FOOTBALL LEAGUE", "Warning: Game may be addictive.", "Version 2.8"})
+        for (const char* text :
+             {"VELTRAN FOOTBALL LEAGUE", "Warning: Game may be addictive.", "Version 2.8"})
             EXPECT_TRUE(hasText(*splash, text)) << text;
         ASSERT_TRUE(byKey ? au::sendKeys(*splash, "x").ok : au::clickWindow(*splash).ok);
         expectMenu();
@@ -96,11 +98,14 @@ TEST_F(Opener, WindowsOfTwoProgramsListedFromAnotherProcessWhileModal) {
     ASSERT_TRUE(listed.ok);
     EXPECT_NE(listed.text.find("lobby w"), std::string::npos) << listed.text;
     EXPECT_NE(listed.text.find("dialog \"KRO\" name=MsgBox"), std::string::npos) << listed.text;
-    EXPECT_NE(listed.text.find("form \"Veltran Football League\" name=frmMainMenu blocked"), std::string::npos)
+    EXPECT_NE(listed.text.find("form \"Veltran Football League\" name=frmMainMenu blocked"),
+              std::string::npos)
         << listed.text;
     EXPECT_NE(listed.text.find("uitest w"), std::string::npos) << listed.text;
-    EXPECT_NE(listed.text.find("dialog \"Checking\" name=MsgBox active modal"), std::string::npos) << listed.text;
-    EXPECT_NE(listed.text.find("\"KRO\" name=frmBackground blocked"), std::string::npos) << listed.text;
+    EXPECT_NE(listed.text.find("dialog \"Checking\" name=MsgBox active modal"), std::string::npos)
+        << listed.text;
+    EXPECT_NE(listed.text.find("\"KRO\" name=frmBackground blocked"), std::string::npos)
+        << listed.text;
 }
 
 }  // namespace

@@ -5,7 +5,8 @@
 namespace retire {
 namespace {
 
-leaguefiles::PlayerRecord player(const std::string& position, const std::string& ratings, int years) {
+leaguefiles::PlayerRecord player(const std::string& position, const std::string& ratings,
+                                 int years) {
     leaguefiles::PlayerRecord p;
     p.setPosition(position);
     p.setRatingsText(ratings);
@@ -22,13 +23,13 @@ struct OddsCase {
 
 TEST(Aging, OddsFollowTheYearsAfterTheIncrease) {
     const OddsCase cases[] = {
-        {1, 20, 4},   {1, 21, 3},  {1, 70, 3},  {1, 71, 2},   // 2 years: up <= 20, down > 70
-        {2, 30, 4},   {2, 80, 3},  {2, 81, 2},                // 3 years: 30 / 80
-        {4, 15, 4},   {4, 16, 3},  {4, 85, 3},  {4, 86, 2},   // 5 years: 15 / 85
-        {8, 20, 4},   {8, 71, 2},                             // 9 years: 20 / 70
-        {10, 10, 4},  {10, 11, 3}, {10, 51, 2},               // 11 years: 10 / 50
-        {13, 1, 3},   {13, 25, 3}, {13, 26, 2},               // 14 years: never up, 75 % down
-        {15, 26, 2},  {16, 1, 2},  {40, 1, 2},                // 16 and 17+: always down
+        {1, 20, 4},  {1, 21, 3},  {1, 70, 3},  {1, 71, 2},  // 2 years: up <= 20, down > 70
+        {2, 30, 4},  {2, 80, 3},  {2, 81, 2},               // 3 years: 30 / 80
+        {4, 15, 4},  {4, 16, 3},  {4, 85, 3},  {4, 86, 2},  // 5 years: 15 / 85
+        {8, 20, 4},  {8, 71, 2},                            // 9 years: 20 / 70
+        {10, 10, 4}, {10, 11, 3}, {10, 51, 2},              // 11 years: 10 / 50
+        {13, 1, 3},  {13, 25, 3}, {13, 26, 2},              // 14 years: never up, 75 % down
+        {15, 26, 2}, {16, 1, 2},  {40, 1, 2},               // 16 and 17+: always down
     };
     for (const OddsCase& c : cases) {
         leaguefiles::PlayerRecord p = player("LB", "300000000000000 ", c.yearsBefore);

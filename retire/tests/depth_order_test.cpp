@@ -40,8 +40,7 @@ TEST(DepthOrder, WeightedScoreAloneOrdersEachGroup) {
 
     EXPECT_EQ(firstNames(season, 2, 1, 3), (std::vector<std::string>{"F52", "F53", "F51"}));
     EXPECT_EQ(firstNames(season, 2, 10, 2), (std::vector<std::string>{"F61", "F60"}));
-    EXPECT_EQ(firstNames(season, 2, 34, 4),
-              (std::vector<std::string>{"F87", "F86", "F85", "F84"}));
+    EXPECT_EQ(firstNames(season, 2, 34, 4), (std::vector<std::string>{"F87", "F86", "F85", "F84"}));
     // Everything else, kicker and punter included, stays where it was.
     for (int r : {1, 2, 3, 49, 50, 99, 100, 64, 65, 90}) {
         EXPECT_EQ(season.players[r - 1].bytes, before.players[r - 1].bytes) << "record " << r;

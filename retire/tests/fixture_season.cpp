@@ -11,7 +11,9 @@ namespace retire::testing {
 namespace {
 
 // stem and number, appended (g++ 12 warns falsely on literal + std::string here).
-std::string numbered(const char* stem, int n) { return std::string(stem).append(std::to_string(n)); }
+std::string numbered(const char* stem, int n) {
+    return std::string(stem).append(std::to_string(n));
+}
 
 }  // namespace
 
@@ -46,7 +48,8 @@ Season fixtureSeason(int teams, const std::string& ratings, int years) {
 
 void writeSeason(const std::filesystem::path& dir, const Season& season) {
     leaguefiles::writeLeagueName(dir, season.name);
-    leaguefiles::writeLeagueLineForm(leaguefiles::leagueFilePath(dir, season.name, "lge"), season.league);
+    leaguefiles::writeLeagueLineForm(leaguefiles::leagueFilePath(dir, season.name, "lge"),
+                                     season.league);
     leaguefiles::writeAll(leaguefiles::leagueFilePath(dir, season.name, "tms"), season.teams);
     leaguefiles::writeAll(leaguefiles::leagueFilePath(dir, season.name, "pla"), season.players);
     leaguefiles::replaceFile(dir / "name1.rdm", "Ann       Bea       Cid       ");

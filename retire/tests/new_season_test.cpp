@@ -23,9 +23,9 @@ TEST(TeamValue, WinsAndHalfTiesPerGame) {
     const struct {
         int wins, losses, ties, value;
     } cases[] = {
-        {0, 0, 0, 250}, {0, 14, 0, 250}, {14, 0, 0, 1250}, {7, 7, 0, 750},
-        {1, 6, 1, 438},  // 1.5 / 8 * 1000 + 250 = 437.5, halves to even
-        {5, 2, 1, 938},  // 5.5 / 8 * 1000 + 250 = 937.5
+        {0, 0, 0, 250}, {0, 14, 0, 250}, {14, 0, 0, 1250},
+        {7, 7, 0, 750}, {1, 6, 1, 438},  // 1.5 / 8 * 1000 + 250 = 437.5, halves to even
+        {5, 2, 1, 938},                  // 5.5 / 8 * 1000 + 250 = 937.5
     };
     for (const auto& c : cases) {
         leaguefiles::TeamRecord t;
@@ -62,8 +62,12 @@ struct PlayedLeague : ::testing::Test {
         }
         testing::writeSeason(folder.path, played);
     }
-    fs::path file(const char* ext) const { return leaguefiles::leagueFilePath(folder.path, "TEST", ext); }
-    Season load() const { return loadSeason(folder.path, "TEST", leaguefiles::readLeague(file("lge"))); }
+    fs::path file(const char* ext) const {
+        return leaguefiles::leagueFilePath(folder.path, "TEST", ext);
+    }
+    Season load() const {
+        return loadSeason(folder.path, "TEST", leaguefiles::readLeague(file("lge")));
+    }
 };
 
 TEST_F(PlayedLeague, TheNextSeasonIsSavedWholeAndReadsBackValid) {
@@ -82,11 +86,14 @@ TEST_F(PlayedLeague, TheNextSeasonIsSavedWholeAndReadsBackValid) {
     int rookies = 0;
     for (int r = 1; r <= 400; ++r) {
         const leaguefiles::PlayerRecord& p = players[r - 1];
-        EXPECT_EQ(p.position(), leaguefiles::groupOfSlot(leaguefiles::teamSlotOfRecord(r).slot).code) << r;
+        EXPECT_EQ(p.position(),
+                  leaguefiles::groupOfSlot(leaguefiles::teamSlotOfRecord(r).slot).code)
+            << r;
         EXPECT_FALSE(isRetired(p)) << r;
         EXPECT_EQ(p.injuryText(), "    ");
         for (int i = 1; i <= leaguefiles::stat::PlayerLast; ++i)
-            EXPECT_EQ(p.stat(i), leaguefiles::stat::isMaxType(i) ? leaguefiles::stat::None : 0) << r << ":" << i;
+            EXPECT_EQ(p.stat(i), leaguefiles::stat::isMaxType(i) ? leaguefiles::stat::None : 0)
+                << r << ":" << i;
         rookies += p.years() == 0;
     }
     for (const auto& t : leaguefiles::readAll<leaguefiles::TeamRecord>(file("tms"))) {
@@ -108,7 +115,8 @@ TEST_F(PlayedLeague, TheNextSeasonIsSavedWholeAndReadsBackValid) {
     EXPECT_EQ(report.right[0], "ROOKIES");
     EXPECT_GT(rookies, 0);
     for (size_t k = 1; k < report.right.size(); ++k)
-        EXPECT_THAT(report.right[k], ::testing::MatchesRegex("[A-Z][A-Z] [A-C][a-z]+ [DE][a-z]+ to Team[1-8]"));
+        EXPECT_THAT(report.right[k],
+                    ::testing::MatchesRegex("[A-Z][A-Z] [A-C][a-z]+ [DE][a-z]+ to Team[1-8]"));
 }
 
 TEST_F(PlayedLeague, DamagedOrMissingFilesAreRefusedByName) {
@@ -159,7 +167,8 @@ TEST_F(PlayedLeague, DamagedOrMissingFilesAreRefusedByName) {
 }
 
 // Another program's edits made while the report window is open, as one change of its own.
-void editMeanwhile(const fs::path& dir, const std::function<void(leaguefiles::LeagueChange&)>& fill) {
+void editMeanwhile(const fs::path& dir,
+                   const std::function<void(leaguefiles::LeagueChange&)>& fill) {
     leaguefiles::changeLeague(dir, fill);
 }
 
@@ -170,7 +179,8 @@ TEST_F(PlayedLeague, EditsOfTeamsAndLeagueMadeWhileTheReportIsOpenAreKept) {
 
     leaguefiles::League retitled = leaguefiles::readLeague(file("lge"));
     retitled.title = "Renamed Meanwhile";
-    leaguefiles::TeamRecord third = leaguefiles::readRecord<leaguefiles::TeamRecord>(file("tms"), 3);
+    leaguefiles::TeamRecord third =
+        leaguefiles::readRecord<leaguefiles::TeamRecord>(file("tms"), 3);
     third.setNickname("Renamed");
     third.setSetting(5, 1);
     editMeanwhile(folder.path, [&](leaguefiles::LeagueChange& c) {
@@ -183,7 +193,8 @@ TEST_F(PlayedLeague, EditsOfTeamsAndLeagueMadeWhileTheReportIsOpenAreKept) {
     EXPECT_EQ(league.title, "Renamed Meanwhile");
     EXPECT_EQ(league.state, 0);
     EXPECT_EQ(league.season, 2);
-    const leaguefiles::TeamRecord team = leaguefiles::readRecord<leaguefiles::TeamRecord>(file("tms"), 3);
+    const leaguefiles::TeamRecord team =
+        leaguefiles::readRecord<leaguefiles::TeamRecord>(file("tms"), 3);
     EXPECT_EQ(team.nickname(), "Renamed");
     EXPECT_EQ(team.setting(5), 1);
     EXPECT_EQ(team.own(leaguefiles::stat::Wins), 0);  // the run's own change is made all the same
@@ -198,9 +209,11 @@ TEST_F(PlayedLeague, ARunOverTakenByAnotherChangeIsRefusedAndChangesNothing) {
     } cases[] = {
         {"a player edited",
          [](const PlayedLeague& l) {
-             leaguefiles::PlayerRecord p = leaguefiles::readRecord<leaguefiles::PlayerRecord>(l.file("pla"), 7);
+             leaguefiles::PlayerRecord p =
+                 leaguefiles::readRecord<leaguefiles::PlayerRecord>(l.file("pla"), 7);
              p.setYears(p.years() + 1);
-             editMeanwhile(l.folder.path, [&](leaguefiles::LeagueChange& c) { c.putRecord(l.file("pla"), 7, p); });
+             editMeanwhile(l.folder.path,
+                           [&](leaguefiles::LeagueChange& c) { c.putRecord(l.file("pla"), 7, p); });
          },
          PlayersChangedMessage},
         {"the season turned by another run",
@@ -208,8 +221,9 @@ TEST_F(PlayedLeague, ARunOverTakenByAnotherChangeIsRefusedAndChangesNothing) {
              leaguefiles::League next = leaguefiles::readLeague(l.file("lge"));
              next.state = 0;
              next.season += 1;
-             editMeanwhile(l.folder.path,
-                           [&](leaguefiles::LeagueChange& c) { c.replace(l.file("lge"), leaguefiles::leagueLineForm(next)); });
+             editMeanwhile(l.folder.path, [&](leaguefiles::LeagueChange& c) {
+                 c.replace(l.file("lge"), leaguefiles::leagueLineForm(next));
+             });
          },
          SeasonChangedMessage},
     };
@@ -220,7 +234,8 @@ TEST_F(PlayedLeague, ARunOverTakenByAnotherChangeIsRefusedAndChangesNothing) {
         leaguefiles::Random rng(5);
         startNextSeason(season, nameLists(folder.path), rng);
         c.meanwhile(*this);
-        const std::string files[] = {leaguefiles::readFile(file("lge")), leaguefiles::readFile(file("tms")),
+        const std::string files[] = {leaguefiles::readFile(file("lge")),
+                                     leaguefiles::readFile(file("tms")),
                                      leaguefiles::readFile(file("pla"))};
         try {
             saveSeason(folder.path, season);

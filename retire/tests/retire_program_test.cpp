@@ -33,12 +33,14 @@ struct RetireDesktop : ::testing::Test {
         uitest::writeStandIn(programs, "fixtures");
         uitest::writeStandIn(programs, "lobby");
     }
-    fs::path file(const char* ext) const { return leaguefiles::leagueFilePath(league, "TEST", ext); }
+    fs::path file(const char* ext) const {
+        return leaguefiles::leagueFilePath(league, "TEST", ext);
+    }
     // The league's files and name lists as they stand, to tell whether a run changed any.
     std::string files() const {
         std::string all;
-        for (const fs::path& f : {file("lge"), file("tms"), file("pla"), league / "name1.rdm",
-                                  league / "name2.rdm"})
+        for (const fs::path& f :
+             {file("lge"), file("tms"), file("pla"), league / "name1.rdm", league / "name2.rdm"})
             all += (fs::exists(f) ? leaguefiles::readFile(f) : "<none>") + "|";
         return all;
     }
@@ -115,7 +117,8 @@ TEST_F(RetireDesktop, AMissingOrDamagedFileEndsWithAMessageAndNoChange) {
         {"no first names", [](const RetireDesktop& d) { fs::remove(d.league / "name1.rdm"); },
          "name1.rdm"},
         {"no last names",
-         [](const RetireDesktop& d) { leaguefiles::replaceFile(d.league / "name2.rdm", ""); }, "name2.rdm"},
+         [](const RetireDesktop& d) { leaguefiles::replaceFile(d.league / "name2.rdm", ""); },
+         "name2.rdm"},
         {"no team file", [](const RetireDesktop& d) { fs::remove(d.file("tms")); }, "TEST.tms"},
         {"a player short",
          [](const RetireDesktop& d) {

@@ -19,7 +19,7 @@ TEST(RetirementTarget, FifteenPercentOfTheGroupRoundedHalfToEven) {
         int slots;
         int targets[5];
     } rows[] = {
-        {1, {1, 2, 4, 4, 5}},     {2, {2, 5, 7, 9, 10}},     {3, {4, 7, 11, 14, 14}},
+        {1, {1, 2, 4, 4, 5}},     {2, {2, 5, 7, 9, 10}},    {3, {4, 7, 11, 14, 14}},
         {4, {5, 10, 14, 18, 19}}, {6, {7, 14, 22, 27, 29}}, {7, {8, 17, 25, 32, 34}},
     };
     for (const auto& row : rows)

@@ -29,7 +29,9 @@ TEST(RookieRatings, BasePatternsByPosition) {
         {"HB",
          {{5, 5}, Keep, Keep, Keep, Keep, Keep, Keep, Keep, {6, 1}, {3, 3}, Keep, {6, 2}},
          {5, 1, 2, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 3, 0}},
-        {"OT", {{5, 1}, Keep, Keep, Keep, Keep, Keep}, {1, 2, 2, 0, 0, 0, 2, 2, 0, 0, 0, 0, 0, 0, 0}},
+        {"OT",
+         {{5, 1}, Keep, Keep, Keep, Keep, Keep},
+         {1, 2, 2, 0, 0, 0, 2, 2, 0, 0, 0, 0, 0, 0, 0}},
         {"SA",
          {{5, 3}, Keep, Keep, Keep, Keep, Keep, Keep, {6, 6}},
          {3, 2, 2, 0, 0, 0, 0, 0, 2, 2, 2, 0, 0, 0, 0}},
@@ -51,11 +53,23 @@ TEST(RookieRatings, ImprovementDrawsMustBeatTheTeamValue) {
         std::vector<leaguefiles::PlannedDraw> draws;
     } cases[] = {
         {250,
-         {{5, 4}, {1500, 251}, {1500, 1500}, {1500, 250}, {1500, 1500}, {1500, 250}, {1500, 251},
+         {{5, 4},
+          {1500, 251},
+          {1500, 1500},
+          {1500, 250},
+          {1500, 1500},
+          {1500, 250},
+          {1500, 251},
           {1500, 251}}},
         {1250,
-         {{5, 4}, {1500, 1251}, {1500, 1500}, {1500, 1250}, {1500, 1500}, {1500, 1250},
-          {1500, 1251}, {1500, 1251}}},
+         {{5, 4},
+          {1500, 1251},
+          {1500, 1500},
+          {1500, 1250},
+          {1500, 1500},
+          {1500, 1250},
+          {1500, 1251},
+          {1500, 1251}}},
     };
     for (const auto& c : cases) {
         auto rng = leaguefiles::Random::scripted(c.draws);

@@ -33,7 +33,9 @@ namespace au = ui::automation;
 constexpr int Deadline = uitest::PatienceMs;
 constexpr const char* Name = "TURN";
 
-fs::path file(const fs::path& dir, const char* ext) { return leaguefiles::leagueFilePath(dir, Name, ext); }
+fs::path file(const fs::path& dir, const char* ext) {
+    return leaguefiles::leagueFilePath(dir, Name, ext);
+}
 
 // Every shipped data file of the installation beside the league.
 void install(const fs::path& dir) {
@@ -65,7 +67,8 @@ void playSeason(const fs::path& dir, leaguefiles::Random& rng) {
             const int team = setup.teamNumber[side];
             setup.team[side] = teams[team - 1];
             for (int slot = 1; slot <= leaguefiles::SlotsPerTeam; ++slot)
-                setup.players[side][slot - 1] = players[leaguefiles::playerRecordNumber(team, slot) - 1];
+                setup.players[side][slot - 1] =
+                    players[leaguefiles::playerRecordNumber(team, slot) - 1];
         }
         setup.gameType = choice->gameType;
         setup.week = choice->week;
@@ -157,8 +160,10 @@ TEST(SeasonTurnover, APlayedSeasonBecomesAValidSecondSeason) {
                 EXPECT_EQ(g.visitor() + g.home(), 0);
                 continue;
             }
-            EXPECT_EQ(leaguefiles::divisionOf(league, g.visitor()), leaguefiles::divisionOf(league, pairings[k - 1].visitor));
-            EXPECT_EQ(leaguefiles::divisionOf(league, g.home()), leaguefiles::divisionOf(league, pairings[k - 1].home));
+            EXPECT_EQ(leaguefiles::divisionOf(league, g.visitor()),
+                      leaguefiles::divisionOf(league, pairings[k - 1].visitor));
+            EXPECT_EQ(leaguefiles::divisionOf(league, g.home()),
+                      leaguefiles::divisionOf(league, pairings[k - 1].home));
             playing.insert({g.visitor(), g.home()});
         }
         if (week <= 14) {
@@ -171,16 +176,20 @@ TEST(SeasonTurnover, APlayedSeasonBecomesAValidSecondSeason) {
     size_t newcomers = 0;
     for (int r = 1; r <= 400; ++r) {
         const leaguefiles::PlayerRecord& p = players[r - 1];
-        EXPECT_EQ(p.position(), leaguefiles::groupOfSlot(leaguefiles::teamSlotOfRecord(r).slot).code) << r;
+        EXPECT_EQ(p.position(),
+                  leaguefiles::groupOfSlot(leaguefiles::teamSlotOfRecord(r).slot).code)
+            << r;
         EXPECT_FALSE(isRetired(p)) << r;
         EXPECT_EQ(p.injuryText(), "    ") << r;
-        for (int i : {leaguefiles::stat::RushYards, leaguefiles::stat::Tackles}) EXPECT_EQ(p.stat(i), 0) << r;
+        for (int i : {leaguefiles::stat::RushYards, leaguefiles::stat::Tackles})
+            EXPECT_EQ(p.stat(i), 0) << r;
         EXPECT_EQ(p.stat(leaguefiles::stat::LongestRush), leaguefiles::stat::None) << r;
         newcomers += p.years() == 0;
     }
     EXPECT_EQ(newcomers, rookies);
     EXPECT_GT(rookies, 50u);
-    for (const leaguefiles::TeamRecord& t : leaguefiles::readAll<leaguefiles::TeamRecord>(file(dir, "tms")))
+    for (const leaguefiles::TeamRecord& t :
+         leaguefiles::readAll<leaguefiles::TeamRecord>(file(dir, "tms")))
         for (int i = 1; i <= leaguefiles::stat::TeamLast; ++i) {
             EXPECT_EQ(t.own(i), 0) << i;
             EXPECT_EQ(t.opp(i), 0) << i;

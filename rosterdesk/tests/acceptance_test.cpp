@@ -26,10 +26,12 @@ struct EditorOnNewLeague : ::testing::Test, EditorSession {
     void SetUp() override {
         dir = fixture::freshFolder("rdacc");
         fixture::writeTemplates(dir);
-        const std::string command = std::string("'") + VELTRAN_BIN_DIR + "/newleague' --dir '" + dir.string() +
-                                    "' --name ACC --teams 8 --seed 5 > '" + (dir / "out.txt").string() + "' 2>&1";
+        const std::string command = std::string("'") + VELTRAN_BIN_DIR + "/newleague' --dir '" +
+                                    dir.string() + "' --name ACC --teams 8 --seed 5 > '" +
+                                    (dir / "out.txt").string() + "' 2>&1";
         const int status = std::system(command.c_str());
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << fixture::readText(dir / "out.txt");
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            << fixture::readText(dir / "out.txt");
         enter(dir);
     }
     void TearDown() override {
@@ -103,7 +105,9 @@ TEST_F(EditorOnNewLeague, EveryMenuCommandLeavesExactlyItsEdits) {
         click(Menu, "Trade Player");
         // The templates make every player a quarterback: the list holds the whole league,
         // one line per record, and the kickers of teams 3 and 5 trade places.
-        waitUntil("Trade Player", [](const au::Window& w) { return findNamed(w, "lstTrade")->items.size() == 400; });
+        waitUntil("Trade Player", [](const au::Window& w) {
+            return findNamed(w, "lstTrade")->items.size() == 400;
+        });
         doubleClickRow("Trade", "lstTrade", leaguefiles::playerRecordNumber(3, 49) - 1);
         doubleClickRow("Trade", "lstTrade", leaguefiles::playerRecordNumber(5, 49) - 1);
         click("Trade Player", "Make Trade");
@@ -130,7 +134,8 @@ TEST_F(EditorOnNewLeague, EveryMenuCommandLeavesExactlyItsEdits) {
     ASSERT_EQ(teamsAfter.size(), teams.size());
     for (size_t i = 0; i < teams.size(); ++i)
         for (size_t b = 0; b < leaguefiles::TeamRecord::Size; ++b)
-            ASSERT_EQ(teamsAfter[i].bytes[b], teams[i].bytes[b]) << "team " << i + 1 << " byte " << b;
+            ASSERT_EQ(teamsAfter[i].bytes[b], teams[i].bytes[b])
+                << "team " << i + 1 << " byte " << b;
 
     const int first = leaguefiles::playerRecordNumber(t, 1);
     std::swap(players[first - 1 + 9], players[first - 1 + 11]);
@@ -140,13 +145,15 @@ TEST_F(EditorOnNewLeague, EveryMenuCommandLeavesExactlyItsEdits) {
     ratings[12] = '5';
     ratings[15] = ' ';
     k.setRatingsText(ratings);
-    std::swap(players[leaguefiles::playerRecordNumber(3, 49) - 1], players[leaguefiles::playerRecordNumber(5, 49) - 1]);
+    std::swap(players[leaguefiles::playerRecordNumber(3, 49) - 1],
+              players[leaguefiles::playerRecordNumber(5, 49) - 1]);
     const auto playersAfter = read<leaguefiles::PlayerRecord>("pla");
     ASSERT_EQ(playersAfter.size(), players.size());
     for (size_t r = 0; r < players.size(); ++r)
         ASSERT_EQ(playersAfter[r].bytes, players[r].bytes) << "record " << r + 1;
 
-    const std::string roster = fixture::readText(leaguefiles::archiveFolder(dir, "ACC") / "RAP ROST001.txt");
+    const std::string roster =
+        fixture::readText(leaguefiles::archiveFolder(dir, "ACC") / "RAP ROST001.txt");
     EXPECT_EQ(roster.substr(0, 29), "\r\nRaptors Roster  Season  1\r\n");
     EXPECT_EQ(std::count(roster.begin(), roster.end(), '\n'), 52);
 }

@@ -3,6 +3,7 @@
 // program, while a simulated user on a second thread works its windows through the
 // automation socket, and through the widgets themselves for what the socket does not
 // carry (sliders, drops, double-clicks).
+#include <sys/stat.h>
 #include <QApplication>
 #include <QDropEvent>
 #include <QListWidget>
@@ -10,7 +11,6 @@
 #include <QMimeData>
 #include <QSlider>
 #include <QWidget>
-#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -20,9 +20,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <functional>
 #include <future>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -55,7 +55,8 @@ inline bool windowShows(const au::Window& w, const std::string& text) {
 
 // The first window titled `title` that no modal window blocks and that meets `ready`,
 // waited for.
-inline au::Window waitUntil(const std::string& title, const std::function<bool(const au::Window&)>& ready,
+inline au::Window waitUntil(const std::string& title,
+                            const std::function<bool(const au::Window&)>& ready,
                             const std::string& what = {}) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(Deadline);
     while (std::chrono::steady_clock::now() < end) {
@@ -67,15 +68,18 @@ inline au::Window waitUntil(const std::string& title, const std::function<bool(c
     for (const au::Window& w : au::listWindows()) {
         shown += "\n  \"" + w.title + "\"" + (w.blocked ? " (blocked)" : "");
         for (const au::Control& c : w.controls)
-            shown += " [" + c.text + (c.items.empty() ? "" : " +" + std::to_string(c.items.size()) + " items") + "]";
+            shown += " [" + c.text +
+                     (c.items.empty() ? "" : " +" + std::to_string(c.items.size()) + " items") +
+                     "]";
     }
     throw UserStuck("no window \"" + title + "\"" + what + "; shown:" + shown);
 }
 
 // The unblocked window titled `title`, showing `text` in a control when given.
 inline au::Window waitUnblocked(const std::string& title, const std::string& text = {}) {
-    return waitUntil(title, [&](const au::Window& w) { return text.empty() || windowShows(w, text); },
-                     text.empty() ? "" : " showing \"" + text + "\"");
+    return waitUntil(
+        title, [&](const au::Window& w) { return text.empty() || windowShows(w, text); },
+        text.empty() ? "" : " showing \"" + text + "\"");
 }
 
 inline void click(const std::string& title, const std::string& caption) {
@@ -117,16 +121,20 @@ inline void onWindow(const QString& windowName, std::function<void(QWidget&)> f)
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(Deadline);
     while (std::chrono::steady_clock::now() < end) {
         std::promise<bool> done;
-        QMetaObject::invokeMethod(qApp, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (w->isVisible() && w->objectName() == windowName && (modal == nullptr || modal == w)) {
-                    f(*w);
-                    done.set_value(true);
-                    return;
-                }
-            done.set_value(false);
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            qApp,
+            [&] {
+                QWidget* modal = QApplication::activeModalWidget();
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (w->isVisible() && w->objectName() == windowName &&
+                        (modal == nullptr || modal == w)) {
+                        f(*w);
+                        done.set_value(true);
+                        return;
+                    }
+                done.set_value(false);
+            },
+            Qt::QueuedConnection);
         if (done.get_future().get()) return;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
@@ -170,7 +178,8 @@ inline void dropLabel(const QString& window, const QString& from, const QString&
         auto* source = w.findChild<ui::DragLabel*>(from);
         auto* target = w.findChild<ui::DragLabel*>(to);
         std::unique_ptr<QMimeData> data(source->dragData());
-        QDragEnterEvent enter(QPoint(4, 4), Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QDragEnterEvent enter(QPoint(4, 4), Qt::MoveAction, data.get(), Qt::LeftButton,
+                              Qt::NoModifier);
         QApplication::sendEvent(target, &enter);
         QDropEvent drop(QPointF(4, 4), Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(target, &drop);
@@ -187,7 +196,8 @@ inline void doubleClickRow(const QString& window, const QString& list, int row) 
 // The test process as the program, with an automation folder of its own.
 inline ui::Program& program() {
     static ui::Program* p = [] {
-        const auto run = std::filesystem::temp_directory_path() / ("rd_" + std::to_string(::getpid()));
+        const auto run =
+            std::filesystem::temp_directory_path() / ("rd_" + std::to_string(::getpid()));
         std::filesystem::create_directories(run);
         ::chmod(run.c_str(), 0700);
         ::setenv("XDG_RUNTIME_DIR", run.c_str(), 1);

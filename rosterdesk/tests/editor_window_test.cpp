@@ -8,9 +8,9 @@
 #include "leaguefiles/fixed_field.h"
 #include "leaguefiles/record_file.h"
 #include "rosterdesk/ratings_window.h"
-#include "ui/fixed_list.h"
 #include "rosterdesk/tests/editor_user.h"
 #include "rosterdesk/tests/small_league.h"
+#include "ui/fixed_list.h"
 
 namespace fs = std::filesystem;
 using namespace testsupport;
@@ -27,7 +27,9 @@ struct EditorWindows : SmallLeague, EditorSession {
         leave();
         SmallLeague::TearDown();
     }
-    std::vector<leaguefiles::TeamRecord> teamFile() const { return leaguefiles::readAll<leaguefiles::TeamRecord>(dir / "TEST.tms"); }
+    std::vector<leaguefiles::TeamRecord> teamFile() const {
+        return leaguefiles::readAll<leaguefiles::TeamRecord>(dir / "TEST.tms");
+    }
 };
 
 // Picks team t of the small league in the chooser (its names sort in team order).
@@ -124,7 +126,8 @@ TEST_F(EditorWindows, PlayerDataNoDiscardsYesSavesTheRatings) {
         if (checkLines) {
             const auto& lines = control(players, "lstPlayers").items;
             ASSERT_EQ(lines.size(), 4u);
-            EXPECT_EQ(lines[1], "HB2 F1s7 L1s7                   7  1 2 3  4 5 0  1 2  3 4 5  0 1  2 3");
+            EXPECT_EQ(lines[1],
+                      "HB2 F1s7 L1s7                   7  1 2 3  4 5 0  1 2  3 4 5  0 1  2 3");
         }
         select(list, "lstPlayers", 1);
         const auto ratings = waitUnblocked(form);
@@ -170,7 +173,8 @@ TEST_F(EditorWindows, PlayerDataNoDiscardsYesSavesTheRatings) {
     edited.setRatingsText("023450123450125 ");
     const auto after = playerFile();
     ASSERT_EQ(after.size(), expected.size());
-    for (size_t r = 0; r < after.size(); ++r) ASSERT_EQ(after[r].bytes, expected[r].bytes) << "record " << r + 1;
+    for (size_t r = 0; r < after.size(); ++r)
+        ASSERT_EQ(after[r].bytes, expected[r].bytes) << "record " << r + 1;
 }
 
 TEST_F(EditorWindows, RosterPrintsToTheDefaultFileInTheArchive) {
@@ -184,7 +188,8 @@ TEST_F(EditorWindows, RosterPrintsToTheDefaultFileInTheArchive) {
         click("Nick4 Roster", "Print");
         select("Print", "optPrintTarget", 1);
         const auto dialog = waitUnblocked("Print");
-        EXPECT_EQ(control(dialog, "txtPrintFile").text, (dir / "TESTArchive" / "T4  ROST007.txt").string());
+        EXPECT_EQ(control(dialog, "txtPrintFile").text,
+                  (dir / "TESTArchive" / "T4  ROST007.txt").string());
         click("Print", "OK");
         click("Nick4 Roster", "OK");
         click(Menu, "Exit");
@@ -206,7 +211,8 @@ TEST_F(EditorWindows, TradeRefusesOneTeamThenExchangesTwoQuarterbacks) {
         auto trade = waitUnblocked(title);
         const auto& lines = control(trade, "lstTrade").items;
         ASSERT_EQ(lines.size(), 24u);
-        EXPECT_EQ(lines[5], "T2   F2s3 L2s3               3   3 1 2 3  4 5 .  1 2  3 4 5  . 1  2 3");
+        EXPECT_EQ(lines[5],
+                  "T2   F2s3 L2s3               3   3 1 2 3  4 5 .  1 2  3 4 5  . 1  2 3");
         doubleClick(0);
         doubleClick(1);
         click(title, "Make Trade");
@@ -232,14 +238,16 @@ TEST_F(EditorWindows, TradeRefusesOneTeamThenExchangesTwoQuarterbacks) {
         EXPECT_TRUE(fixedPitch);
         answer("Do you wish to make this trade?", "No");
         answer("Trade cancelled!", "OK");
-        waitUntil(title, [](const au::Window& w) { return findNamed(w, "txtTrade_0")->text.empty(); });
+        waitUntil(title,
+                  [](const au::Window& w) { return findNamed(w, "txtTrade_0")->text.empty(); });
         doubleClick(0);
         doubleClick(5);
         click(title, "Make Trade");
         answer("Do you wish to make this trade?", "Yes");
         answer("Trade accepted!", "OK");
         trade = waitUnblocked(title, "T1   F2s3 L2s3");
-        EXPECT_EQ(control(trade, "lstTrade").items.at(0).substr(0, 25), "T1   F2s3 L2s3           ");
+        EXPECT_EQ(control(trade, "lstTrade").items.at(0).substr(0, 25),
+                  "T1   F2s3 L2s3           ");
         EXPECT_EQ(control(trade, "txtTrade_0").text, "");
         click(title, "Exit");
         click(Menu, "Exit");
@@ -268,7 +276,7 @@ TEST(RatingsWindow, ShowsValuesBeyondTheSlidersAsStoredAndKeepsThemUnlessEdited)
         EXPECT_EQ(shown(form, "Rating_0"), std::pair(QStringLiteral("7"), 5));
         form.reject();
     }
-    EXPECT_EQ(player.bytes, stored.bytes);   // opened and closed: nothing changed
+    EXPECT_EQ(player.bytes, stored.bytes);  // opened and closed: nothing changed
     {
         rosterdesk::Changrat form(player);
         form.findChild<QSlider*>(QStringLiteral("sldRating_1"))->setValue(4);

@@ -51,7 +51,9 @@ TEST(PlayerLines, RosterLineShowsAllSixteenCharactersWithDots) {
     const std::string line = rosterdesk::rosterLine(halfback("3   "));
     EXPECT_EQ(line, " HB Joe Smith             12  1 2 3  4 5 .  1 2  3 4 5  . 1  2 3 4");
     const auto cols = {28, 31, 33, 35, 38, 40, 42, 45, 47, 50, 52, 54, 57, 59, 62, 64, 66};
-    EXPECT_EQ(columns(line, cols), "2" "12345.12345.1234");
+    EXPECT_EQ(columns(line, cols),
+              "2"
+              "12345.12345.1234");
     EXPECT_EQ(columns(rosterdesk::rosterHeadings()[2], cols).substr(0, 16), "SRRDNSTKKFFZTKTT");
 }
 
@@ -59,7 +61,9 @@ TEST(PlayerLines, TradeLineCodeNameNumberYearsRatings) {
     const std::string line = rosterdesk::tradeLine("t3  ", halfback("3   "));
     EXPECT_EQ(line, "T3   Joe Smith              27  12 1 2 3  4 5 .  1 2  3 4 5  . 1  2 3");
     const auto cols = {30, 34, 36, 38, 40, 43, 45, 47, 50, 52, 55, 57, 59, 62, 64, 67, 69};
-    EXPECT_EQ(columns(line, cols), "72" "12345.12345.123");
+    EXPECT_EQ(columns(line, cols),
+              "72"
+              "12345.12345.123");
     EXPECT_EQ(columns(rosterdesk::tradeHeadings()[2], cols), "MSRRDNSTKKFFZTKTT");
 }
 

@@ -12,8 +12,8 @@
 #include "rosterdesk/league_store.h"
 #include "rosterdesk/player_merge.h"
 #include "rosterdesk/ratings_form.h"
-#include "rosterdesk/trade.h"
 #include "rosterdesk/tests/small_league.h"
+#include "rosterdesk/trade.h"
 
 namespace fs = std::filesystem;
 using namespace rosterdesk;
@@ -44,8 +44,22 @@ TEST(DepthChartDrops, FirstStringSlots) {
     std::string marks;
     for (int s = 1; s <= leaguefiles::SlotsPerTeam; ++s) marks += isFirstString(s) ? 'X' : '.';
     // QB FB HB WR TE CE OG OT DE DT LB CB SA KI PU
-    EXPECT_EQ(marks, "X.." "X." "XX.." "XXXX.." "XX." "X." "XX." "XX." "XX.." "XX." "XXXX..." "XXX."
-                     "XXX." "X" "X");
+    EXPECT_EQ(marks,
+              "X.."
+              "X."
+              "XX.."
+              "XXXX.."
+              "XX."
+              "X."
+              "XX."
+              "XX."
+              "XX.."
+              "XX."
+              "XXXX..."
+              "XXX."
+              "XXX."
+              "X"
+              "X");
 }
 
 TEST(RatingsForm, StoresEditsAndKeepsWhatTheFormDoesNotShow) {
@@ -67,7 +81,8 @@ TEST(RatingsForm, StoresEditsAndKeepsWhatTheFormDoesNotShow) {
     EXPECT_EQ(edited.years(), 30);
     EXPECT_EQ(edited.ratingsText(), "543210123450123 ");
     EXPECT_EQ(edited.injuryText(), "    ");  // slider not moved
-    for (size_t b : {0, 1, 22, 23, 42, 45, 53, 58, 61, 219}) EXPECT_EQ(edited.bytes[b], player.bytes[b]) << b;
+    for (size_t b : {0, 1, 22, 23, 42, 45, 53, 58, 61, 219})
+        EXPECT_EQ(edited.bytes[b], player.bytes[b]) << b;
 
     form.injury = 12;
     applyRatingsForm(edited, opened, form);
@@ -88,11 +103,11 @@ TEST(RatingsForm, ValuesBeyondTheSlidersShowAsStoredAndStayUnlessEdited) {
     EXPECT_EQ(opened.ratings[2], 3);
 
     leaguefiles::PlayerRecord closed = player;
-    applyRatingsForm(closed, opened, opened);   // opened and closed without an edit
+    applyRatingsForm(closed, opened, opened);  // opened and closed without an edit
     EXPECT_EQ(closed.bytes, player.bytes);
 
     RatingsForm form = opened;
-    form.years = 30;   // the years edited: the ratings and the injury stay as stored
+    form.years = 30;  // the years edited: the ratings and the injury stay as stored
     applyRatingsForm(closed, opened, form);
     EXPECT_EQ(closed.years(), 30);
     EXPECT_EQ(closed.ratingsText(), player.ratingsText());
@@ -113,7 +128,8 @@ TEST(TradeBoxes, FillInTurnAndRefuseOneTeam) {
     EXPECT_EQ(boxes.second, "T2   F2s1 L2s1           ");
     EXPECT_FALSE(tradeRefusal(boxes));
     EXPECT_EQ(tradeQuestion("A", "B"),
-              "     The following trade has been suggested:\r\rA\rB\r\r     Do you wish to make this trade?");
+              "     The following trade has been suggested:\r\rA\rB\r\r     Do you wish to make "
+              "this trade?");
 }
 
 using EditorFiles = testsupport::SmallLeague;
@@ -154,7 +170,8 @@ TEST_F(EditorFiles, TeamPlayersWrittenBackInPlace) {
 }
 
 // Another program's change to the player file, as one change of its own.
-void meanwhile(const fs::path& dir, int record, const std::function<void(leaguefiles::PlayerRecord&)>& edit) {
+void meanwhile(const fs::path& dir, int record,
+               const std::function<void(leaguefiles::PlayerRecord&)>& edit) {
     const fs::path file = dir / "TEST.pla";
     leaguefiles::PlayerRecord p = leaguefiles::readRecord<leaguefiles::PlayerRecord>(file, record);
     edit(p);
@@ -168,10 +185,11 @@ TEST_F(EditorFiles, AGameSavedWhileTheEditorWaitsKeepsItsStatisticsAndInjuries) 
     std::vector<leaguefiles::PlayerRecord> players = store.readTeamPlayers(3);
     const auto asRead = players;
     players[1].setRating(leaguefiles::rating::SPD, 5);  // QB2's speed edited
-    dropPlayer(players, 8, 6);                  // HB3 and HB1 exchanged
+    dropPlayer(players, 8, 6);                          // HB3 and HB1 exchanged
 
     // A game is saved for team 3 while the windows are open.
-    const int qb2 = leaguefiles::playerRecordNumber(3, 2), hb1 = leaguefiles::playerRecordNumber(3, 6),
+    const int qb2 = leaguefiles::playerRecordNumber(3, 2),
+              hb1 = leaguefiles::playerRecordNumber(3, 6),
               wr1 = leaguefiles::playerRecordNumber(3, 10);
     for (int r : {qb2, hb1, wr1})
         meanwhile(dir, r, [](leaguefiles::PlayerRecord& p) {
@@ -207,14 +225,16 @@ TEST_F(EditorFiles, TeamDataKeepsTheTotalsOfAGameSavedMeanwhile) {
     const LeagueStore store = LeagueStore::open(dir);
     leaguefiles::TeamRecord edited = store.readTeams()[3];
     edited.setNickname("Renamed");
-    leaguefiles::TeamRecord played = leaguefiles::readRecord<leaguefiles::TeamRecord>(dir / "TEST.tms", 4);
+    leaguefiles::TeamRecord played =
+        leaguefiles::readRecord<leaguefiles::TeamRecord>(dir / "TEST.tms", 4);
     played.setOwn(leaguefiles::stat::Wins, played.own(leaguefiles::stat::Wins) + 1);
     leaguefiles::LeagueChange change;
     change.putRecord(dir / "TEST.tms", 4, played);
     leaguefiles::commitChange(dir, change);
 
     store.writeTeam(4, edited);
-    const leaguefiles::TeamRecord saved = leaguefiles::readRecord<leaguefiles::TeamRecord>(dir / "TEST.tms", 4);
+    const leaguefiles::TeamRecord saved =
+        leaguefiles::readRecord<leaguefiles::TeamRecord>(dir / "TEST.tms", 4);
     EXPECT_EQ(saved.nickname(), "Renamed");
     EXPECT_EQ(saved.own(leaguefiles::stat::Wins), played.own(leaguefiles::stat::Wins));
 }

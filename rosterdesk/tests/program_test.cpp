@@ -24,8 +24,9 @@ TEST(RosterdeskProgram, MenuOffersEveryCommandAndExitStartsLobby) {
     std::vector<std::string> captions;
     for (const auto& c : menu->controls)
         if (c.type == "button") captions.push_back(c.text);
-    EXPECT_EQ(captions, (std::vector<std::string>{"Edit Team Data", "Edit Depth Chart", "Edit Player Data",
-                                                  "Print Roster", "Trade Player", "Exit"}));
+    EXPECT_EQ(captions,
+              (std::vector<std::string>{"Edit Team Data", "Edit Depth Chart", "Edit Player Data",
+                                        "Print Roster", "Trade Player", "Exit"}));
     ASSERT_TRUE(au::click(*menu, "Exit").ok);
     EXPECT_TRUE(desktop.lobbyStarted(Deadline));
     EXPECT_TRUE(rosterdesk.ended(Deadline));
@@ -35,7 +36,8 @@ TEST(RosterdeskProgram, MissingPlayerFileIsReportedAndNothingIsWritten) {
     TestDesktop desktop;
     testsupport::writeSmallLeague(desktop.league);
     std::filesystem::remove(desktop.league / "TEST.pla");
-    const auto teamsBefore = leaguefiles::readAll<leaguefiles::TeamRecord>(desktop.league / "TEST.tms");
+    const auto teamsBefore =
+        leaguefiles::readAll<leaguefiles::TeamRecord>(desktop.league / "TEST.tms");
     StartedProgram rosterdesk(desktop.installProgram("rosterdesk"), desktop.league);
 
     auto menu = au::waitForWindow("Edit Teams Or Players", Deadline);
@@ -58,9 +60,11 @@ TEST(RosterdeskProgram, MissingPlayerFileIsReportedAndNothingIsWritten) {
     ASSERT_TRUE(au::click(*menu, "Exit").ok);
     EXPECT_TRUE(rosterdesk.ended(Deadline));
     EXPECT_FALSE(std::filesystem::exists(desktop.league / "TEST.pla"));
-    const auto teamsAfter = leaguefiles::readAll<leaguefiles::TeamRecord>(desktop.league / "TEST.tms");
+    const auto teamsAfter =
+        leaguefiles::readAll<leaguefiles::TeamRecord>(desktop.league / "TEST.tms");
     ASSERT_EQ(teamsAfter.size(), teamsBefore.size());
-    for (size_t t = 0; t < teamsAfter.size(); ++t) EXPECT_EQ(teamsAfter[t].bytes, teamsBefore[t].bytes);
+    for (size_t t = 0; t < teamsAfter.size(); ++t)
+        EXPECT_EQ(teamsAfter[t].bytes, teamsBefore[t].bytes);
 }
 
 }  // namespace

@@ -67,10 +67,9 @@ inline void writeSmallLeague(const std::filesystem::path& dir) {
 
 // A test with the small league in a fresh folder of its own.
 struct SmallLeague : ::testing::Test {
-    std::filesystem::path dir =
-        std::filesystem::temp_directory_path() /
-        ("rosterdesk_" + std::to_string(::getpid()) + "_" +
-         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                ("rosterdesk_" + std::to_string(::getpid()) + "_" +
+                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
     void SetUp() override {
         std::filesystem::create_directories(dir);
         writeSmallLeague(dir);

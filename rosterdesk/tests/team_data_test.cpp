@@ -21,11 +21,20 @@ TEST(TeamSettings, NamesAreCutFromTheFixedWidthLists) {
         const char* name;
     };
     const Case cases[] = {
-        {1, 1, "Outdoor Grass"}, {1, 2, "Outdoor Artificial"}, {1, 3, "Indoor Artificial"},
-        {2, 1, "Hot"},           {2, 3, "Normal"},             {2, 5, "Cold"},
-        {3, 3, "Calm"},          {4, 1, "Rainy"},              {4, 3, "Dry"},
-        {5, 1, "Pass More"},     {5, 2, "Balanced"},           {5, 3, "Run More"},
-        {6, 1, "Aggressive Blitz"}, {6, 2, "Normal Blitz"},
+        {1, 1, "Outdoor Grass"},
+        {1, 2, "Outdoor Artificial"},
+        {1, 3, "Indoor Artificial"},
+        {2, 1, "Hot"},
+        {2, 3, "Normal"},
+        {2, 5, "Cold"},
+        {3, 3, "Calm"},
+        {4, 1, "Rainy"},
+        {4, 3, "Dry"},
+        {5, 1, "Pass More"},
+        {5, 2, "Balanced"},
+        {5, 3, "Run More"},
+        {6, 1, "Aggressive Blitz"},
+        {6, 2, "Normal Blitz"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(settingName(c.position, c.value), c.name) << c.position << "/" << c.value;
@@ -97,7 +106,8 @@ TEST_F(EditorFiles, DefaultRosterFileUsesTheStoredCodeAndSeason) {
 }
 
 TEST_F(EditorFiles, ShortTeamFileIsRefused) {
-    std::vector<leaguefiles::TeamRecord> teams = leaguefiles::readAll<leaguefiles::TeamRecord>(dir / "TEST.tms");
+    std::vector<leaguefiles::TeamRecord> teams =
+        leaguefiles::readAll<leaguefiles::TeamRecord>(dir / "TEST.tms");
     teams.resize(5);
     leaguefiles::writeAll(dir / "TEST.tms", teams);
     const LeagueStore store = LeagueStore::open(dir);

@@ -9,8 +9,8 @@ namespace standings {
 namespace {
 
 struct PositionFileTest : ::testing::Test {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                ("standings-pos-" + std::to_string(::getpid()));
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("standings-pos-" + std::to_string(::getpid()));
     std::filesystem::path file = dir / PositionFile;
     void SetUp() override { std::filesystem::create_directories(dir); }
     void TearDown() override { std::filesystem::remove_all(dir); }
@@ -28,11 +28,11 @@ TEST_F(PositionFileTest, StoredPlacementRules) {
         bool stayOnTop;
     } cases[] = {
         {"\"standings\"\r\n", true, {}, {}, false},
-        {"\"1\"\r\n0\r\n0\r\n", true, {}, {}, true},      // both below 1: centred
-        {"\"0\"\r\n500\r\n0\r\n", false, 500, {}, false}, // left keeps its place
+        {"\"1\"\r\n0\r\n0\r\n", true, {}, {}, true},       // both below 1: centred
+        {"\"0\"\r\n500\r\n0\r\n", false, 500, {}, false},  // left keeps its place
         {"\"1\"\r\n300\r\n4500\r\n", false, 300, 4500, true},
         {"\"0\"\r\n1\r\n1\r\n", true, {}, {}, false},
-        {"\"1\"\r\n", true, {}, {}, false},               // no position stored
+        {"\"1\"\r\n", true, {}, {}, false},  // no position stored
     };
     for (const Case& c : cases) {
         Placement p = read(c.text);

@@ -36,7 +36,8 @@ struct StandingsDesktop : tally::testing::FixtureLeague {
     fs::path standings() const { return programs / "standings"; }
 };
 
-au::Window waitUntil(const std::string& title, const std::function<bool(const au::Window&)>& ready) {
+au::Window waitUntil(const std::string& title,
+                     const std::function<bool(const au::Window&)>& ready) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(Deadline);
     for (;;) {
         for (const au::Window& w : au::listWindows())
@@ -57,7 +58,8 @@ TEST(StandingsProgram, RefreshShowsTheTeamFileAsItIsNow) {
     leaguefiles::replaceFile(fx.dir / standings::PositionFile, "\"standings\"\r\n");
     uitest::Child standings(fx.standings(), fx.dir, FastTimers);
 
-    au::Window window = waitUntil("KRO Live Standings - MYLG", [](const au::Window&) { return true; });
+    au::Window window =
+        waitUntil("KRO Live Standings - MYLG", [](const au::Window&) { return true; });
     EXPECT_EQ(controlText(window, "Label2_1"), "Division 1       W  L  T  PF  PA");
     EXPECT_EQ(controlText(window, "Label1_1"), "Comets           0  0  0   0   0");
     EXPECT_FALSE(au::findControl(window, "Check1")->checked);
@@ -82,7 +84,8 @@ TEST(StandingsProgram, AnotherActiveLeagueRestartsTheProgram) {
     fx.write();
     leaguefiles::replaceFile(fx.dir / standings::PositionFile, "\"1\"\r\n1500\r\n3000\r\n");
     uitest::Child standings(fx.standings(), fx.dir, FastTimers);
-    au::Window first = waitUntil("KRO Live Standings - MYLG", [](const au::Window&) { return true; });
+    au::Window first =
+        waitUntil("KRO Live Standings - MYLG", [](const au::Window&) { return true; });
     EXPECT_TRUE(au::findControl(first, "Check1")->checked);
     EXPECT_TRUE(first.topmost);
 
@@ -91,7 +94,8 @@ TEST(StandingsProgram, AnotherActiveLeagueRestartsTheProgram) {
         fs::copy_file(fx.file(ext), fx.dir / (std::string("OTHER.") + ext));
     leaguefiles::writeLeagueName(fx.dir, "OTHER");
     EXPECT_TRUE(standings.waitForExit(Deadline));
-    au::Window second = waitUntil("KRO Live Standings - OTHER", [](const au::Window&) { return true; });
+    au::Window second =
+        waitUntil("KRO Live Standings - OTHER", [](const au::Window&) { return true; });
     EXPECT_NE(second.pid, first.pid);
     // The fresh copy is no child of this test: end it here should the test stop early.
     struct EndAtExit {
@@ -108,7 +112,8 @@ TEST(StandingsProgram, AnotherActiveLeagueRestartsTheProgram) {
 
     // Clearing "Stay On Top" leaves the window where it is.
     ASSERT_TRUE(au::clickControl(second, "Check1").ok);
-    second = waitUntil("KRO Live Standings - OTHER", [](const au::Window& w) { return !w.topmost; });
+    second =
+        waitUntil("KRO Live Standings - OTHER", [](const au::Window& w) { return !w.topmost; });
     ASSERT_TRUE(au::click(second, "Exit").ok);
     EXPECT_TRUE(au::waitForNoWindow("KRO Live Standings*", Deadline));
     EXPECT_EQ(leaguefiles::readFile(fx.dir / standings::PositionFile), "\"0\"\r\n1500\r\n3000\r\n");
@@ -124,7 +129,8 @@ TEST(StandingsProgram, TeamFileGoneAtARefreshEndsWithAMessage) {
         return w.windowClass == "dialog" && w.controls.size() > 0;
     });
     bool named = false;
-    for (const auto& c : box.controls) named = named || c.text.find("MYLG.tms") != std::string::npos;
+    for (const auto& c : box.controls)
+        named = named || c.text.find("MYLG.tms") != std::string::npos;
     EXPECT_TRUE(named);
     ASSERT_TRUE(au::click(box, "OK").ok);
     EXPECT_TRUE(standings.waitForExit(Deadline));
@@ -135,7 +141,8 @@ TEST(StandingsProgram, MissingLeaguePointerEndsWithAMessage) {
     fx.write();
     fs::remove(fx.dir / "league.id1");
     uitest::Child standings(fx.standings(), fx.dir, FastTimers);
-    au::Window box = waitUntil("KRO", [](const au::Window& w) { return w.windowClass == "dialog"; });
+    au::Window box =
+        waitUntil("KRO", [](const au::Window& w) { return w.windowClass == "dialog"; });
     ASSERT_TRUE(au::click(box, "OK").ok);
     EXPECT_TRUE(standings.waitForExit(Deadline));
 }

@@ -14,8 +14,9 @@ namespace {
 
 struct Folder {
     Folder() {
-        path = fs::temp_directory_path() / ("stw-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                            "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        path = fs::temp_directory_path() /
+               ("stw-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(path);
         fs::create_directories(path);
     }
@@ -31,7 +32,7 @@ TEST(LeagueList, LeagueFilesCountWhateverTheirCase) {
     folder.write("OLD.LGE");
     folder.write("old.lge");
     folder.write("Mixed.Lge");
-    folder.write("college");     // ends in "lge" but has no extension
+    folder.write("college");  // ends in "lge" but has no extension
     folder.write("NFL.tms");
     fs::create_directory(folder.path / "DIR.LGE");
     EXPECT_EQ(steward::findLeagues(folder.path), (std::vector<std::string>{"Mixed", "OLD", "old"}));
@@ -51,7 +52,8 @@ TEST(LeagueList, ANameReachingAnotherFolderIsNoLeague) {
     Folder folder;
     std::ofstream(folder.path / "database.dat", std::ios::binary)
         << "3\r\n\"../..\"\r\n\"NFL\"\r\n\"/tmp/x\"\r\n";
-    EXPECT_EQ(steward::readLeagueList(folder.path / "database.dat"), (std::vector<std::string>{"NFL"}));
+    EXPECT_EQ(steward::readLeagueList(folder.path / "database.dat"),
+              (std::vector<std::string>{"NFL"}));
 }
 
 TEST(LeagueList, EmptyFolderWritesNoList) {

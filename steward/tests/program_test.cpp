@@ -22,7 +22,9 @@ namespace fs = std::filesystem;
 constexpr int Wait = uitest::PatienceMs;
 const std::string Manager = "The KRO Manager";
 
-void write(const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
+void write(const fs::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary) << bytes;
+}
 
 int lines(const fs::path& file) {
     std::ifstream in(file);
@@ -35,7 +37,9 @@ int lines(const fs::path& file) {
 std::map<std::string, std::string> snapshot(const fs::path& folder) {
     std::map<std::string, std::string> files;
     for (const auto& entry : fs::recursive_directory_iterator(folder))
-        if (entry.is_regular_file()) files[fs::relative(entry.path(), folder).string()] = leaguefiles::readFile(entry.path());
+        if (entry.is_regular_file())
+            files[fs::relative(entry.path(), folder).string()] =
+                leaguefiles::readFile(entry.path());
     return files;
 }
 
@@ -76,7 +80,8 @@ protected:
     // Presses the control with that caption, or with that name when it starts "cmd" or "chk".
     static void press(const std::string& title, const std::string& caption) {
         const bool named = caption.starts_with("cmd") || caption.starts_with("chk");
-        const au::Result r = named ? au::clickControl(ready(title), caption) : au::click(ready(title), caption);
+        const au::Result r =
+            named ? au::clickControl(ready(title), caption) : au::click(ready(title), caption);
         ASSERT_TRUE(r.ok) << title << " / " << caption << ": " << r.error;
     }
 
@@ -104,7 +109,8 @@ protected:
         return c ? c->text : std::string();
     }
 
-    static void setText(const std::string& title, const std::string& control, const std::string& text) {
+    static void setText(const std::string& title, const std::string& control,
+                        const std::string& text) {
         ASSERT_TRUE(au::setText(ready(title), control, text).ok);
         ASSERT_TRUE(uitest::waitUntil([&] { return controlText(title, control) == text; }, Wait));
     }
@@ -171,7 +177,8 @@ TEST_F(Steward, AboutListsLeaguesWhateverTheCaseOfTheirFiles) {
     fs::remove(kro.path / "NFL.lge");
     start();
     press(Manager, "About The KRO Manager");
-    EXPECT_EQ(answer("OK"), "The KRO Manager Version 7.1\n\nKRO Leagues (2):\nOLD\nold\nActive League: NFL");
+    EXPECT_EQ(answer("OK"),
+              "The KRO Manager Version 7.1\n\nKRO Leagues (2):\nOLD\nold\nActive League: NFL");
     EXPECT_EQ(leaguefiles::readFile(kro.path / "database.dat"), "2\r\n\"OLD\"\r\n\"old\"\r\n");
 }
 
@@ -193,9 +200,10 @@ protected:
         Steward::SetUp();
         fs::remove(kro.path / "NFL.lge");
         for (const auto& entry : fs::directory_iterator(fs::path(VELTRAN_SOURCE_DIR) / "data"))
-            if (entry.is_regular_file()) fs::copy_file(entry.path(), kro.path / entry.path().filename());
-        const auto made = uitest::runCommand(std::string(NEWLEAGUE) + " --dir " + kro.path.string() +
-                                             " --name NFL --teams 8 --seed 7");
+            if (entry.is_regular_file())
+                fs::copy_file(entry.path(), kro.path / entry.path().filename());
+        const auto made = uitest::runCommand(std::string(NEWLEAGUE) + " --dir " +
+                                             kro.path.string() + " --name NFL --teams 8 --seed 7");
         ASSERT_TRUE(made.ok) << made.text;
         write(kro.path / "NFLArchive" / "season1.txt", "season one\r\n");
         write(kro.path / "NFLArchive" / "games.log", "log\r\n");
@@ -222,12 +230,14 @@ TEST_F(StewardLeague, BackupDeleteRestoreGivesTheLeagueBackByteForByte) {
         ASSERT_EQ(after.count(name), 1u) << name;
         EXPECT_TRUE(after.at(name) == bytes) << name << " differs";
     }
-    EXPECT_EQ(leaguefiles::readFile(kro.path / "path.dat"), leaguefiles::commaLine({store.path.string()}));
+    EXPECT_EQ(leaguefiles::readFile(kro.path / "path.dat"),
+              leaguefiles::commaLine({store.path.string()}));
 }
 
 TEST_F(StewardLeague, DoNotRecopyKeepsArchiveFilesAndAltSendRecopiesTexts) {
     ASSERT_EQ(transfer("Backup KRO Data"), "Status:      Your KRO data has been backed up!");
-    for (const char* f : {"season1.txt", "games.log", "roster.prn"}) write(store.path / "NFLArchive" / f, "old");
+    for (const char* f : {"season1.txt", "games.log", "roster.prn"})
+        write(store.path / "NFLArchive" / f, "old");
     write(store.path / "NFL.lge", "old");
     press("Backup/Restore KRO Data", "chkNoRecopy");
     ASSERT_EQ(transfer("Backup KRO Data"), "Status:      Your KRO data has been backed up!");
@@ -247,7 +257,8 @@ TEST_F(StewardLeague, RestoreOverwritesLiveFilesAndCancelCopiesNothing) {
     write(kro.path / "NFL.tms", "played on since");
     write(kro.path / "league.id1", "OTHER\r\n");
     press("Backup/Restore KRO Data", "Restore KRO Data");
-    EXPECT_EQ(answer("No"), "Are you sure you want to restore your KRO data from " + store.path.string() + "?");
+    EXPECT_EQ(answer("No"),
+              "Are you sure you want to restore your KRO data from " + store.path.string() + "?");
     EXPECT_EQ(answer("OK"), "The KRO data restoration has been cancelled!");
     EXPECT_EQ(leaguefiles::readFile(kro.path / "league.id1"), "OTHER\r\n");
     ASSERT_EQ(transfer("Alt. Get"), "Status:      Your KRO data has been restored!");
@@ -263,7 +274,8 @@ TEST_F(StewardLeague, ARestoreFromABackupThatLacksAFileIsRefusedWithAMessage) {
     answer("Yes");
     EXPECT_EQ(answer("OK"), "The backup at " + store.path.string() +
                                 " is incomplete: NFL.pla is missing. Nothing has been restored.");
-    EXPECT_EQ(controlText("Backup/Restore KRO Data", "lblStatus"), "Status:      Transfer Interrupted");
+    EXPECT_EQ(controlText("Backup/Restore KRO Data", "lblStatus"),
+              "Status:      Transfer Interrupted");
     EXPECT_EQ(leaguefiles::readFile(kro.path / "NFL.tms"), "played on since");
 }
 
@@ -273,9 +285,11 @@ TEST_F(StewardLeague, UnusableLocationInterruptsWithTheMessage) {
     press("Backup/Restore KRO Data", "Backup KRO Data");
     answer("Yes");
     EXPECT_EQ(answer("OK"),
-              "The KRO data backup was interrupted. Ensure that your specified location is correct and that you have "
+              "The KRO data backup was interrupted. Ensure that your specified location is correct "
+              "and that you have "
               "permission to access it.");
-    EXPECT_EQ(controlText("Backup/Restore KRO Data", "lblStatus"), "Status:      Transfer Interrupted");
+    EXPECT_EQ(controlText("Backup/Restore KRO Data", "lblStatus"),
+              "Status:      Transfer Interrupted");
     const auto window = ready("Backup/Restore KRO Data");
     const au::Control* backup = au::findControl(window, "cmdBackup");
     ASSERT_NE(backup, nullptr);
@@ -288,7 +302,8 @@ TEST_F(StewardLeague, UnusableLocationInterruptsWithTheMessage) {
 }
 
 TEST_F(Steward, OptionsWriteCheckedResetsAndLeaveTheOthers) {
-    const std::vector<std::string> positionFiles{"fileview.dat", "batchplay.dat", "standings.dat", "keypad.dat"};
+    const std::vector<std::string> positionFiles{"fileview.dat", "batchplay.dat", "standings.dat",
+                                                 "keypad.dat"};
     for (const std::string& f : positionFiles) write(kro.path / f, "kept");
     write(kro.path / "layout.dat", "kept");
     write(kro.path / "custom.dat", "0\r\n");
@@ -307,10 +322,12 @@ TEST_F(Steward, OptionsWriteCheckedResetsAndLeaveTheOthers) {
     const au::Window input = ready(Manager, "dialog");
     ASSERT_TRUE(au::setText(input, "txtInput", "../../NFL.pla").ok);  // outside the archive folder
     ASSERT_TRUE(au::click(input, "OK").ok);
-    EXPECT_NE(answer("OK").find("The file type \"../../NFL.pla\" is not allowed"), std::string::npos);
+    EXPECT_NE(answer("OK").find("The file type \"../../NFL.pla\" is not allowed"),
+              std::string::npos);
     press("Options", "Add");
     const au::Window again = ready(Manager, "dialog");
-    ASSERT_TRUE(au::setText(again, "txtInput", " \"season1\" ").ok);  // quotes would break types.dat
+    ASSERT_TRUE(
+        au::setText(again, "txtInput", " \"season1\" ").ok);  // quotes would break types.dat
     ASSERT_TRUE(au::click(again, "OK").ok);
     press("Options", "chkHideChangeControl");
     press("Options", "Reset Keypad Layout");
@@ -321,7 +338,8 @@ TEST_F(Steward, OptionsWriteCheckedResetsAndLeaveTheOthers) {
     EXPECT_EQ(leaguefiles::readFile(kro.path / "custom.dat"), "1\r\n");
     EXPECT_EQ(lines(kro.path / "layout.dat"), 41);
     EXPECT_EQ(leaguefiles::readFile(kro.path / "batchplay.dat"), "0\r\n");
-    for (const char* f : {"fileview.dat", "standings.dat", "keypad.dat"}) EXPECT_EQ(leaguefiles::readFile(kro.path / f), "kept");
+    for (const char* f : {"fileview.dat", "standings.dat", "keypad.dat"})
+        EXPECT_EQ(leaguefiles::readFile(kro.path / f), "kept");
 
     press(Manager, "Options");
     press("Options", "Reset Keypad Window Position");
@@ -342,15 +360,18 @@ TEST_F(Steward, FileViewerOpensEditsSavesAndFinds) {
     press(viewer, "Print");
     EXPECT_EQ(answer("OK"), "There is no data to print!");
     press(viewer, "Open");
-    ASSERT_TRUE(uitest::waitUntil([&] { return controlText(viewer, "lblStatus") == "File opened."; }, Wait));
+    ASSERT_TRUE(uitest::waitUntil(
+        [&] { return controlText(viewer, "lblStatus") == "File opened."; }, Wait));
     EXPECT_EQ(ready(viewer).title, "KRO File Viewer - NFL - season1.txt");
     EXPECT_EQ(controlText(viewer, "rtbText"), "Tigers 21\nBears 14\n");
 
     setText(viewer, "rtbText", "Tigers 28\nBears 14\nTigers win\n");
     EXPECT_EQ(controlText(viewer, "lblStatus"), "File modified.");
     press(viewer, "Save");
-    ASSERT_TRUE(uitest::waitUntil([&] { return controlText(viewer, "lblStatus") == "File saved."; }, Wait));
-    EXPECT_EQ(leaguefiles::readFile(kro.path / "NFLArchive" / "season1.txt"), "Tigers 28\r\nBears 14\r\nTigers win\r\n");
+    ASSERT_TRUE(
+        uitest::waitUntil([&] { return controlText(viewer, "lblStatus") == "File saved."; }, Wait));
+    EXPECT_EQ(leaguefiles::readFile(kro.path / "NFLArchive" / "season1.txt"),
+              "Tigers 28\r\nBears 14\r\nTigers win\r\n");
 
     press(viewer, "cmdFind");
     setText("Find", "txtFind", "zebra");
@@ -379,7 +400,8 @@ TEST_F(Steward, FileViewerOpensEditsSavesAndFinds) {
     ASSERT_TRUE(au::setText(input, "txtInput", "../NFL.lge").ok);
     ASSERT_TRUE(au::click(input, "OK").ok);
     EXPECT_NE(answer("OK").find("is not allowed"), std::string::npos);
-    EXPECT_EQ(leaguefiles::readFile(kro.path / "NFLArchive" / "season1.txt"), "Tigers 28\r\nBears 14\r\nTigers win\r\n");
+    EXPECT_EQ(leaguefiles::readFile(kro.path / "NFLArchive" / "season1.txt"),
+              "Tigers 28\r\nBears 14\r\nTigers win\r\n");
 
     press(viewer, "Exit");
     EXPECT_EQ(answer("No"), "Do you want to save the changes?");

@@ -20,9 +20,9 @@ au::Window window(long long pid, const std::string& program, const std::string& 
 constexpr long long Own = 1;
 
 TEST(RunningPrograms, OnlyTheGameSuitesBackgroundMeansTheGameRuns) {
-    const std::vector<au::Window> sides{window(Own, "steward", "KRO"), window(2, "standings", "KRO"),
-                                        window(3, "keypad", "KRO"), window(4, "batchplay", "KRO"),
-                                        window(5, "gameday", "KRO", "dialog")};
+    const std::vector<au::Window> sides{
+        window(Own, "steward", "KRO"), window(2, "standings", "KRO"), window(3, "keypad", "KRO"),
+        window(4, "batchplay", "KRO"), window(5, "gameday", "KRO", "dialog")};
     EXPECT_FALSE(steward::gameRunning(sides, Own));
     for (const char* program : {"opener", "lobby", "gameday", "tally"}) {
         std::vector<au::Window> windows = sides;
@@ -32,7 +32,8 @@ TEST(RunningPrograms, OnlyTheGameSuitesBackgroundMeansTheGameRuns) {
 }
 
 TEST(RunningPrograms, PatternsMatchOtherProcessesForms) {
-    const std::vector<au::Window> windows{window(Own, "steward", "Keypad"), window(2, "standings", "KRO"),
+    const std::vector<au::Window> windows{window(Own, "steward", "Keypad"),
+                                          window(2, "standings", "KRO"),
                                           window(2, "standings", "KRO Live Standings - NFL"),
                                           window(3, "keypad", "Keypad", "dialog")};
     EXPECT_FALSE(steward::runningWindow(windows, "Keypad", Own));
@@ -42,7 +43,8 @@ TEST(RunningPrograms, PatternsMatchOtherProcessesForms) {
 }
 
 TEST(RunningPrograms, TheScoreboardComesForwardElseTheGamesOwnWindow) {
-    std::vector<au::Window> windows{window(2, "standings", "KRO Live Standings - NFL"), window(5, "lobby", "KRO"),
+    std::vector<au::Window> windows{window(2, "standings", "KRO Live Standings - NFL"),
+                                    window(5, "lobby", "KRO"),
                                     window(5, "lobby", "Veltran Football League")};
     auto front = steward::gameFront(windows, Own);
     ASSERT_TRUE(front);

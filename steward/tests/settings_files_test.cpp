@@ -16,7 +16,8 @@ namespace {
 struct Folder {
     Folder() {
         path = fs::temp_directory_path() /
-               ("stw-settings-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("stw-settings-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(path);
         fs::create_directories(path);
     }
@@ -29,8 +30,10 @@ TEST(SettingsFiles, TypesAndChangeControlReadBack) {
     EXPECT_TRUE(steward::readFileTypes(folder.path).empty());
     EXPECT_FALSE(steward::changeControlHidden(folder.path));
     steward::writeFileTypes(folder.path, {"season1", "roster.prn", "My Notes"});
-    EXPECT_EQ(leaguefiles::readFile(folder.path / "types.dat"), "3\r\n\"season1\"\r\n\"roster.prn\"\r\n\"My Notes\"\r\n");
-    EXPECT_EQ(steward::readFileTypes(folder.path), (std::vector<std::string>{"season1", "roster.prn", "My Notes"}));
+    EXPECT_EQ(leaguefiles::readFile(folder.path / "types.dat"),
+              "3\r\n\"season1\"\r\n\"roster.prn\"\r\n\"My Notes\"\r\n");
+    EXPECT_EQ(steward::readFileTypes(folder.path),
+              (std::vector<std::string>{"season1", "roster.prn", "My Notes"}));
     steward::writeChangeControl(folder.path, true);
     EXPECT_EQ(leaguefiles::readFile(folder.path / "custom.dat"), "0\r\n");
     EXPECT_TRUE(steward::changeControlHidden(folder.path));
@@ -47,7 +50,8 @@ TEST(SettingsFiles, DamagedTypesFileGivesWhatCouldBeRead) {
     // A type that would name a file outside the archive folder is left out.
     std::ofstream(folder.path / "TYPES.DAT", std::ios::binary)
         << "4\r\n\"../../NFL.pla\"\r\n\"season1\"\r\n\"/tmp/x\"\r\n\"roster.prn\"\r\n";
-    EXPECT_EQ(steward::readFileTypes(folder.path), (std::vector<std::string>{"season1", "roster.prn"}));
+    EXPECT_EQ(steward::readFileTypes(folder.path),
+              (std::vector<std::string>{"season1", "roster.prn"}));
 }
 
 TEST(SettingsFiles, DefaultLayoutIsTwelveShownAndTwentyPairs) {
@@ -79,7 +83,8 @@ TEST(SettingsFiles, EachResetRewritesOnlyItsOwnFile) {
     };
     for (const auto& [reset, file] : cases) {
         Folder folder;
-        for (const auto& entry : cases) std::ofstream(folder.path / entry.second.first, std::ios::binary) << "kept";
+        for (const auto& entry : cases)
+            std::ofstream(folder.path / entry.second.first, std::ios::binary) << "kept";
         steward::writeReset(folder.path, reset);
         for (const auto& entry : cases) {
             const std::string bytes = leaguefiles::readFile(folder.path / entry.second.first);

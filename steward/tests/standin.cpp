@@ -9,7 +9,8 @@
 #include "ui/program.h"
 
 int main(int argc, char** argv) {
-    const std::string name = QFileInfo(QString::fromLocal8Bit(argv[0])).fileName().toLower().toStdString();
+    const std::string name =
+        QFileInfo(QString::fromLocal8Bit(argv[0])).fileName().toLower().toStdString();
     const std::map<std::string, const char*> titles{{"opener", "Scoreboard"},
                                                     {"keypad", "Keypad"},
                                                     {"standings", "KRO Live Standings - NFL"},

@@ -18,21 +18,23 @@ using steward::Direction;
 
 namespace {
 
-const std::vector<std::string> kExtensions{"irc", "irg", "irp", "irs", "lge", "pla",
-                                           "sch", "tms", "trc", "trg", "trp", "trs", "chm"};
+const std::vector<std::string> kExtensions{"irc", "irg", "irp", "irs", "lge", "pla", "sch",
+                                           "tms", "trc", "trg", "trp", "trs", "chm"};
 
 class TransferTest : public ::testing::Test {
 protected:
     void SetUp() override {
         base = fs::temp_directory_path() /
-               ("stw-transfer-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("stw-transfer-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(base);
         live = base / "kro";
         store = base / "store";
         fs::create_directories(live);
         fs::create_directories(store);
         for (const std::string& ext : kExtensions) write(live / ("NFL." + ext), "nfl " + ext);
-        for (const char* f : {"league.id1", "types.dat", "custom.dat", "layout.dat"}) write(live / f, f);
+        for (const char* f : {"league.id1", "types.dat", "custom.dat", "layout.dat"})
+            write(live / f, f);
         fs::create_directories(live / "NFLArchive");
         write(live / "NFLArchive" / "season1.txt", "report one");
         write(live / "NFLArchive" / "games.log", "log one");
@@ -41,9 +43,12 @@ protected:
     }
     void TearDown() override { fs::remove_all(base); }
 
-    static void write(const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
+    static void write(const fs::path& file, const std::string& bytes) {
+        std::ofstream(file, std::ios::binary) << bytes;
+    }
 
-    steward::TransferResult transfer(Direction direction, ArchiveRule rule, std::vector<std::string>* lines = nullptr) {
+    steward::TransferResult transfer(Direction direction, ArchiveRule rule,
+                                     std::vector<std::string>* lines = nullptr) {
         steward::Transfer t;
         t.direction = direction;
         t.from = direction == Direction::Backup ? live : store;
@@ -61,7 +66,9 @@ protected:
     static std::map<std::string, std::string> snapshot(const fs::path& folder) {
         std::map<std::string, std::string> files;
         for (const auto& e : fs::recursive_directory_iterator(folder))
-            if (e.is_regular_file()) files[e.path().lexically_relative(folder).generic_string()] = leaguefiles::readFile(e.path());
+            if (e.is_regular_file())
+                files[e.path().lexically_relative(folder).generic_string()] =
+                    leaguefiles::readFile(e.path());
         return files;
     }
 
@@ -72,7 +79,8 @@ protected:
 TEST_F(TransferTest, BackupCopiesLeagueSuiteAndArchiveFilesAnnouncingEach) {
     std::vector<std::string> lines;
     ASSERT_TRUE(run(Direction::Backup, ArchiveRule::CopyAll, &lines));
-    for (const std::string& ext : kExtensions) EXPECT_EQ(leaguefiles::readFile(store / ("NFL." + ext)), "nfl " + ext);
+    for (const std::string& ext : kExtensions)
+        EXPECT_EQ(leaguefiles::readFile(store / ("NFL." + ext)), "nfl " + ext);
     EXPECT_EQ(leaguefiles::readFile(store / "league.id1"), "league.id1");
     EXPECT_EQ(leaguefiles::readFile(store / "NFLArchive" / "roster.prn"), "roster one");
     const std::string marker = "This file is used by The KRO Manager's Backup/Restore feature.\r\n";
@@ -80,8 +88,10 @@ TEST_F(TransferTest, BackupCopiesLeagueSuiteAndArchiveFilesAnnouncingEach) {
     EXPECT_EQ(leaguefiles::readFile(live / "NFLArchive" / "backup.dat"), marker);
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.front(), "Status:      Backing up NFL.IRC");
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "Status:      Backing up LEAGUE.ID1"), lines.end());
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "Status:      Backing up SEASON1.TXT"), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Status:      Backing up LEAGUE.ID1"),
+              lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Status:      Backing up SEASON1.TXT"),
+              lines.end());
     EXPECT_EQ(lines.back(), "Status:      Your KRO data has been backed up!");
 }
 
@@ -96,13 +106,18 @@ TEST_F(TransferTest, ArchiveRulesForFilesAlreadyAtTheDestination) {
         fs::remove_all(store);
         fs::create_directories(store);
         ASSERT_TRUE(run(Direction::Backup, ArchiveRule::CopyAll));
-        for (const char* f : {"season1.txt", "games.log", "roster.prn"}) write(store / "NFLArchive" / f, "old");
+        for (const char* f : {"season1.txt", "games.log", "roster.prn"})
+            write(store / "NFLArchive" / f, "old");
         write(live / "NFL.tms", "changed");
         ASSERT_TRUE(run(Direction::Backup, c.rule));
-        EXPECT_EQ(leaguefiles::readFile(store / "NFL.tms"), "changed") << "league files are always copied";
-        EXPECT_EQ(leaguefiles::readFile(store / "NFLArchive" / "season1.txt") != "old", c.txtRecopied);
-        EXPECT_EQ(leaguefiles::readFile(store / "NFLArchive" / "games.log") != "old", c.logRecopied);
-        EXPECT_EQ(leaguefiles::readFile(store / "NFLArchive" / "roster.prn") != "old", c.prnRecopied);
+        EXPECT_EQ(leaguefiles::readFile(store / "NFL.tms"), "changed")
+            << "league files are always copied";
+        EXPECT_EQ(leaguefiles::readFile(store / "NFLArchive" / "season1.txt") != "old",
+                  c.txtRecopied);
+        EXPECT_EQ(leaguefiles::readFile(store / "NFLArchive" / "games.log") != "old",
+                  c.logRecopied);
+        EXPECT_EQ(leaguefiles::readFile(store / "NFLArchive" / "roster.prn") != "old",
+                  c.prnRecopied);
     }
     EXPECT_EQ(steward::archiveRule(false, false), ArchiveRule::CopyAll);
     EXPECT_EQ(steward::archiveRule(false, true), ArchiveRule::KeepExisting);
@@ -114,11 +129,13 @@ TEST_F(TransferTest, RestoreBringsBackADeletedLeagueAndOverwritesThePointer) {
     ASSERT_TRUE(run(Direction::Backup, ArchiveRule::CopyAll));
     for (const std::string& ext : kExtensions) fs::remove(live / ("NFL." + ext));
     fs::remove_all(live / "NFLArchive");
-    write(live / "LEAGUE.ID1", "OTHER");  // another spelling of the pointer: overwritten, not doubled
+    write(live / "LEAGUE.ID1",
+          "OTHER");  // another spelling of the pointer: overwritten, not doubled
     fs::remove(live / "league.id1");
     std::vector<std::string> lines;
     ASSERT_TRUE(run(Direction::Restore, ArchiveRule::CopyAll, &lines));
-    for (const std::string& ext : kExtensions) EXPECT_EQ(leaguefiles::readFile(live / ("NFL." + ext)), "nfl " + ext);
+    for (const std::string& ext : kExtensions)
+        EXPECT_EQ(leaguefiles::readFile(live / ("NFL." + ext)), "nfl " + ext);
     EXPECT_EQ(leaguefiles::readFile(live / "LEAGUE.ID1"), "league.id1");
     EXPECT_FALSE(fs::exists(live / "league.id1"));
     EXPECT_EQ(leaguefiles::readFile(live / "NFLArchive" / "season1.txt"), "report one");
@@ -154,10 +171,12 @@ TEST_F(TransferTest, ARestoreThatCannotBeWholeIsRefusedAndTheLeagueIsUntouched) 
         std::string says;
     };
     const Case cases[] = {
-        {"a league file missing", [](const fs::path& s) { fs::remove(s / "NFL.pla"); }, "NFL.pla is missing"},
-        {"a league file changed after the backup", [](const fs::path& s) { write(s / "NFL.tms", "torn"); },
-         "NFL.tms has changed"},
-        {"no mark of a complete backup", [](const fs::path& s) { fs::remove(s / steward::BackupListFile); },
+        {"a league file missing", [](const fs::path& s) { fs::remove(s / "NFL.pla"); },
+         "NFL.pla is missing"},
+        {"a league file changed after the backup",
+         [](const fs::path& s) { write(s / "NFL.tms", "torn"); }, "NFL.tms has changed"},
+        {"no mark of a complete backup",
+         [](const fs::path& s) { fs::remove(s / steward::BackupListFile); },
          "is incomplete: it has no list of its files"},
         {"a league of the list never backed up",
          [](const fs::path& s) {
@@ -179,10 +198,12 @@ TEST_F(TransferTest, ARestoreThatCannotBeWholeIsRefusedAndTheLeagueIsUntouched) 
         const auto before = snapshot(live);
         c.damage(store);
         std::vector<std::string> lines;
-        const steward::TransferResult result = transfer(Direction::Restore, ArchiveRule::CopyAll, &lines);
+        const steward::TransferResult result =
+            transfer(Direction::Restore, ArchiveRule::CopyAll, &lines);
         EXPECT_FALSE(result.done);
         EXPECT_NE(result.refusal.find(c.says), std::string::npos) << result.refusal;
-        EXPECT_NE(result.refusal.find("Nothing has been restored."), std::string::npos) << result.refusal;
+        EXPECT_NE(result.refusal.find("Nothing has been restored."), std::string::npos)
+            << result.refusal;
         EXPECT_EQ(lines.back(), "Status:      Transfer Interrupted");
         EXPECT_EQ(snapshot(live), before);
     }

@@ -12,13 +12,17 @@ namespace fs = std::filesystem;
 namespace {
 
 TEST(ViewerFile, TypeBecomesFileName) {
-    const std::vector<std::pair<std::string, std::string>> cases{
-        {"season1", "season1.txt"}, {"roster.prn", "roster.prn"}, {"a.b", "a.b.txt"}, {"log", "log.txt"}, {"", ".txt"}};
+    const std::vector<std::pair<std::string, std::string>> cases{{"season1", "season1.txt"},
+                                                                 {"roster.prn", "roster.prn"},
+                                                                 {"a.b", "a.b.txt"},
+                                                                 {"log", "log.txt"},
+                                                                 {"", ".txt"}};
     for (const auto& [type, name] : cases) EXPECT_EQ(steward::archiveFileName(type), name) << type;
 }
 
 TEST(ViewerFile, OtherNameMustStayInTheArchiveFolder) {
-    for (const char* bad : {"../NFL.tms", "/etc/passwd", "sub/file.txt", "..", "a..b", "..\\x", "", "   "})
+    for (const char* bad :
+         {"../NFL.tms", "/etc/passwd", "sub/file.txt", "..", "a..b", "..\\x", "", "   "})
         EXPECT_TRUE(steward::otherNameProblem(bad)) << bad;
     for (const char* good : {"season1.txt", "notes", "my report.log", ".hidden"})
         EXPECT_FALSE(steward::otherNameProblem(good)) << good;
@@ -36,8 +40,10 @@ TEST(ViewerFile, FindsFilesInTheArchiveFolderWithoutCase) {
     fs::remove_all(folder);
     fs::create_directories(folder / "nflARCHIVE");
     std::ofstream(folder / "nflARCHIVE" / "Season1.TXT") << "x";
-    EXPECT_EQ(steward::archiveFilePath(folder, "NFL", "season1.txt"), folder / "nflARCHIVE" / "Season1.TXT");
-    EXPECT_EQ(steward::archiveFilePath(folder, "NFL", "new.txt"), folder / "nflARCHIVE" / "new.txt");
+    EXPECT_EQ(steward::archiveFilePath(folder, "NFL", "season1.txt"),
+              folder / "nflARCHIVE" / "Season1.TXT");
+    EXPECT_EQ(steward::archiveFilePath(folder, "NFL", "new.txt"),
+              folder / "nflARCHIVE" / "new.txt");
     fs::remove_all(folder);
 }
 
@@ -66,7 +72,8 @@ TEST(ViewerFile, PlacementReadsBackAndResetMeansNone) {
     fs::create_directories(folder);
     EXPECT_FALSE(steward::readViewerPlacement(folder).stored);
     steward::writeViewerPlacement(folder, {true, 40, 60, 700, 500, 0});
-    EXPECT_EQ(leaguefiles::readFile(folder / "fileview.dat"), "\"0\"\r\n40\r\n60\r\n700\r\n500\r\n0\r\n");
+    EXPECT_EQ(leaguefiles::readFile(folder / "fileview.dat"),
+              "\"0\"\r\n40\r\n60\r\n700\r\n500\r\n0\r\n");
     const steward::ViewerPlacement p = steward::readViewerPlacement(folder);
     EXPECT_TRUE(p.stored);
     EXPECT_EQ(p.top, 40);

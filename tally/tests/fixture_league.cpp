@@ -1,7 +1,7 @@
 #include "tally/tests/fixture_league.h"
 
-#include <atomic>
 #include <unistd.h>
+#include <atomic>
 
 #include "leaguefiles/depth_chart.h"
 #include "leaguefiles/league_change.h"
@@ -12,13 +12,11 @@ namespace tally::testing {
 
 namespace {
 
-const char* const Nicknames[] = {"Comets",   "Rockets",  "Meteors",  "Quasars",  "Pulsars",
-                                 "Novas",    "Orbiters", "Zeniths",  "Voyagers", "Falcons",
-                                 "Ravens",   "Hawks",    "Owls",     "Condors",  "Eagles",
-                                 "Kestrels", "Bears",    "Wolves",   "Lynxes",   "Foxes",
-                                 "Badgers",  "Otters",   "Bisons",   "Elks",     "Tigers",
-                                 "Pumas",    "Jaguars",  "Cougars",  "Panthers", "Leopards",
-                                 "Lions",    "Cheetahs"};
+const char* const Nicknames[] = {
+    "Comets",   "Rockets", "Meteors", "Quasars", "Pulsars",  "Novas",    "Orbiters", "Zeniths",
+    "Voyagers", "Falcons", "Ravens",  "Hawks",   "Owls",     "Condors",  "Eagles",   "Kestrels",
+    "Bears",    "Wolves",  "Lynxes",  "Foxes",   "Badgers",  "Otters",   "Bisons",   "Elks",
+    "Tigers",   "Pumas",   "Jaguars", "Cougars", "Panthers", "Leopards", "Lions",    "Cheetahs"};
 
 }  // namespace
 
@@ -38,7 +36,8 @@ FixtureLeague::FixtureLeague(int teamCount) {
     league.divisions = size.divisions;
     league.teamsPerDivision = size.teamsPerDivision;
     for (int d = 0; d < 8; ++d)
-        league.divisionNames[d] = d < size.divisions ? std::string("Division ") + std::to_string(d + 1) : "no name";
+        league.divisionNames[d] =
+            d < size.divisions ? std::string("Division ") + std::to_string(d + 1) : "no name";
 
     teams.resize(static_cast<std::size_t>(teamCount));
     for (int t = 1; t <= teamCount; ++t) {
@@ -60,7 +59,8 @@ FixtureLeague::FixtureLeague(int teamCount) {
             p.resetForNewSeason();
         }
     int count = leaguefiles::scheduleRecordCount(league.weeks, teamCount);
-    schedule.assign(static_cast<std::size_t>(count), leaguefiles::ScheduleRecord::make('-', 0, 0, 0, 0));
+    schedule.assign(static_cast<std::size_t>(count),
+                    leaguefiles::ScheduleRecord::make('-', 0, 0, 0, 0));
 }
 
 FixtureLeague::~FixtureLeague() {
@@ -68,15 +68,14 @@ FixtureLeague::~FixtureLeague() {
     std::filesystem::remove_all(dir, ignored);
 }
 
-void FixtureLeague::game(int week, int slot, int visitor, int home, int visitorScore,
-                         int homeScore, int periods) {
+void FixtureLeague::game(int week, int slot, int visitor, int home, int visitorScore, int homeScore,
+                         int periods) {
     char status = periods == 0 ? '-' : leaguefiles::periodsStatus(periods);
-    schedule[static_cast<std::size_t>(leaguefiles::scheduleRecordNumber(week, slot, league.teams)) - 1] =
-        leaguefiles::ScheduleRecord::make(status, visitor, home, visitorScore, homeScore);
+    schedule[static_cast<std::size_t>(leaguefiles::scheduleRecordNumber(week, slot, league.teams)) -
+             1] = leaguefiles::ScheduleRecord::make(status, visitor, home, visitorScore, homeScore);
 }
 
-void FixtureLeague::record(int t, int won, int lost, int tied, int pointsFor,
-                           int pointsAgainst) {
+void FixtureLeague::record(int t, int won, int lost, int tied, int pointsFor, int pointsAgainst) {
     auto& team = this->team(t);
     team.setOwn(99, won);
     team.setOpp(99, lost);
@@ -96,8 +95,10 @@ void FixtureLeague::write() const {
     leaguefiles::writeAll(file("tms"), teams);
     leaguefiles::writeAll(file("pla"), players);
     leaguefiles::writeAll(file("sch"), schedule);
-    if (!std::filesystem::exists(file("irs"))) leaguefiles::writeAll(file("irs"), leaguefiles::initialIndividualRecords());
-    if (!std::filesystem::exists(file("trs"))) leaguefiles::writeAll(file("trs"), leaguefiles::initialTeamBestRecords());
+    if (!std::filesystem::exists(file("irs")))
+        leaguefiles::writeAll(file("irs"), leaguefiles::initialIndividualRecords());
+    if (!std::filesystem::exists(file("trs")))
+        leaguefiles::writeAll(file("trs"), leaguefiles::initialTeamBestRecords());
     std::filesystem::create_directories(dir / (name + "Archive"));
     // The league is left as a program leaves it when it ends: no journal for a later
     // opening to replay over files a test removes or damages on purpose.

@@ -1,7 +1,7 @@
 #include "tally/leaders.h"
 
-#include <fstream>
 #include <gtest/gtest.h>
+#include <fstream>
 
 #include "tally/tests/fixture_league.h"
 
@@ -44,7 +44,8 @@ TEST(Leaders, GoldenLinesOfEveryCategory) {
     for (int i = 0; i < 10; ++i) {
         Report report = leaders(view, i);
         EXPECT_FALSE(report.noStats) << i;
-        all.push_back("== " + report.caption + " " + report.printFile.substr(fx.dir.string().size()));
+        all.push_back("== " + report.caption + " " +
+                      report.printFile.substr(fx.dir.string().size()));
         all.insert(all.end(), report.lines.begin(), report.lines.end());
     }
     std::ifstream in(std::string(VELTRAN_SOURCE_DIR) + "/tally/tests/golden/leaders.txt");

@@ -37,7 +37,8 @@ TEST(PlayerLists, LinesFollowTheColumnRules) {
          "R Runner      \t  4\t42.5\t  0\t  0\t 20\t  0\t  1\t  0\t  0\t32.5"},
         {Category::Touchdowns, stats({{72, 0}, {73, 0}, {74, 1}}),
          "R Runner      \t  1\t  0\t  0\t  1"},
-        {Category::FieldGoals, stats({{40, 3}, {41, 4}, {46, 2}, {47, 2}, {48, 1}, {49, 2}, {53, 44}}),
+        {Category::FieldGoals,
+         stats({{40, 3}, {41, 4}, {46, 2}, {47, 2}, {48, 1}, {49, 2}, {53, 44}}),
          "R Runner         3    4   0   0   0   0   2   2   1   2   0   0   0  44"},
     };
     for (const Case& c : cases)
@@ -49,7 +50,8 @@ TEST(PlayerLists, InterceptionReturnIsAReturnTouchdown) {
     Stats s = stats({{20, 1}});
     deriveTouchdowns(s);
     EXPECT_TRUE(categoryShows(Category::Touchdowns, s));
-    EXPECT_EQ(categoryLine(Category::Touchdowns, "D Back", s), "D Back        \t  1\t  0\t  0\t  1");
+    EXPECT_EQ(categoryLine(Category::Touchdowns, "D Back", s),
+              "D Back        \t  1\t  0\t  0\t  1");
 }
 
 TEST(PlayerLists, ListSortsOnKeyAndShowsOnlyPlayersWithFigures) {

@@ -82,8 +82,8 @@ TEST_F(PlayedSeason, ReportsAgreeWithEachOtherAndTheFiles) {
         std::string record;
         for (const auto& line : season.lines)
             if (line.find("record:") != std::string::npos) record = line;
-        EXPECT_EQ(record, std::string(22, ' ') + "record:  " +
-                              tally::intField(team.own(leaguefiles::stat::Wins), 4) +
+        EXPECT_EQ(record, std::string(22, ' ') +
+                              "record:  " + tally::intField(team.own(leaguefiles::stat::Wins), 4) +
                               tally::intField(team.opp(leaguefiles::stat::Wins), 4) +
                               tally::intField(team.own(leaguefiles::stat::Ties), 4));
         // Points in the team file are the points of its regular-season games.
@@ -96,7 +96,8 @@ TEST_F(PlayedSeason, ReportsAgreeWithEachOtherAndTheFiles) {
                 if (g.home() == t) scored += g.homeScore();
             }
         int points = 0;
-        for (int k = leaguefiles::stat::PointsQuarter1; k <= leaguefiles::stat::PointsOvertime; ++k) points += team.own(k);
+        for (int k = leaguefiles::stat::PointsQuarter1; k <= leaguefiles::stat::PointsOvertime; ++k)
+            points += team.own(k);
         EXPECT_EQ(points, scored);
         // The players' rushing and receiving add up to the team line.
         long long rushes = 0, rushYards = 0, catches = 0;
@@ -114,10 +115,12 @@ TEST_F(PlayedSeason, ReportsAgreeWithEachOtherAndTheFiles) {
     // Closing the season: each season record is the best of the season's players.
     tally::saveSeasonRecords(view);
     const auto records = leaguefiles::leagueFilePath(dir, "ACC", "irs");
-    for (int k : {leaguefiles::stat::RushYards, leaguefiles::stat::PassingYards, leaguefiles::stat::Tackles}) {
+    for (int k : {leaguefiles::stat::RushYards, leaguefiles::stat::PassingYards,
+                  leaguefiles::stat::Tackles}) {
         int best = 0;
         for (const auto& p : players) best = std::max(best, p.stat(k));
-        EXPECT_EQ(leaguefiles::readRecord<leaguefiles::IndividualRecord>(records, k).value(), best) << k;
+        EXPECT_EQ(leaguefiles::readRecord<leaguefiles::IndividualRecord>(records, k).value(), best)
+            << k;
     }
 }
 

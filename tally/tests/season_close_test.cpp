@@ -68,15 +68,18 @@ TEST(ClosingSeason, SeasonRecordsFollowTheRecordRule) {
     EXPECT_EQ(fieldGoals.playerName(), "Nobody");
     EXPECT_EQ(fieldGoals.value(), 0);
 
-    EXPECT_EQ(leaguefiles::readRecord<leaguefiles::TeamBestRecord>(fx.file("trs"), 97).team(), "Oldtimers");
+    EXPECT_EQ(leaguefiles::readRecord<leaguefiles::TeamBestRecord>(fx.file("trs"), 97).team(),
+              "Oldtimers");
     auto tackles = leaguefiles::readRecord<leaguefiles::TeamBestRecord>(fx.file("trs"), 69);
     EXPECT_EQ(tackles.team(), "Orbiters");
     EXPECT_EQ(tackles.season(), 4);
 
     // Running the step again gives the same books.
-    std::string before = leaguefiles::readFile(fx.file("irs")) + leaguefiles::readFile(fx.file("trs"));
+    std::string before =
+        leaguefiles::readFile(fx.file("irs")) + leaguefiles::readFile(fx.file("trs"));
     saveSeasonRecords(view);
-    EXPECT_EQ(leaguefiles::readFile(fx.file("irs")) + leaguefiles::readFile(fx.file("trs")), before);
+    EXPECT_EQ(leaguefiles::readFile(fx.file("irs")) + leaguefiles::readFile(fx.file("trs")),
+              before);
 }
 
 TEST(ClosingSeason, ArchiveCopiesCarryTheSeasonTag) {
@@ -109,7 +112,8 @@ TEST(ClosingSeason, MissingArchiveFolderFailsWithoutCopyingOrRecords) {
     fx.write();
     std::filesystem::remove_all(fx.dir / "MYLGArchive");
     LeagueView view = openLeague(fx.dir, "MYLG", false);
-    const std::string books = leaguefiles::readFile(fx.file("irs")) + leaguefiles::readFile(fx.file("trs"));
+    const std::string books =
+        leaguefiles::readFile(fx.file("irs")) + leaguefiles::readFile(fx.file("trs"));
     EXPECT_THROW(archiveSeason(view), leaguefiles::FileError);
     EXPECT_THROW(closeSeason(view), leaguefiles::FileError);
     EXPECT_FALSE(std::filesystem::exists(fx.dir / "MYLGArchive"));
@@ -118,7 +122,8 @@ TEST(ClosingSeason, MissingArchiveFolderFailsWithoutCopyingOrRecords) {
     std::filesystem::create_directory(fx.dir / "MYLGArchive");
     const auto copies = closeSeason(view);
     ASSERT_EQ(copies.size(), 4u);
-    EXPECT_EQ(leaguefiles::readRecord<leaguefiles::IndividualRecord>(fx.file("irs"), 2).value(), 900);
+    EXPECT_EQ(leaguefiles::readRecord<leaguefiles::IndividualRecord>(fx.file("irs"), 2).value(),
+              900);
     EXPECT_EQ(leaguefiles::readFile(copies[1]), leaguefiles::readFile(fx.file("pla")));
 }
 

@@ -38,18 +38,12 @@ TEST(StandingsReport, EightTeamsGoldenLines) {
     EXPECT_EQ(table.teamLines[4].column, 46);
 
     std::vector<std::string> expected = {
-        "Division 1       W  L  T  PF  PA",
-        "Rockets          3  2  11000  99",
-        "Comets           1  1  0  30  28",
-        "Quasars          0  0  1   7   7",
-        "Meteors          0  0  0   0   0",
-        " ",
-        "Division 2       W  L  T  PF  PA",
-        "Pulsars          2  0  0  45   3",
-        "Novas            0  0  0   0   0",
-        "Orbiters         0  0  0   0   0",
-        "Zeniths          0  0  0   0   0",
-        " ",
+        "Division 1       W  L  T  PF  PA", "Rockets          3  2  11000  99",
+        "Comets           1  1  0  30  28", "Quasars          0  0  1   7   7",
+        "Meteors          0  0  0   0   0", " ",
+        "Division 2       W  L  T  PF  PA", "Pulsars          2  0  0  45   3",
+        "Novas            0  0  0   0   0", "Orbiters         0  0  0   0   0",
+        "Zeniths          0  0  0   0   0", " ",
     };
     EXPECT_EQ(standingsPrintLines(table, 4), expected);
     EXPECT_EQ(standingsPrintFile(view), (fx.dir / "MYLGArchive" / "WLT-004.log").string());

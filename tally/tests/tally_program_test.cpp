@@ -110,10 +110,10 @@ TEST(TallyProgram, ReportsOfTheCurrentLeagueAndExit) {
     std::vector<std::string> captions;
     for (const auto& c : menu.controls)
         if (c.type == "button") captions.push_back(c.text);
-    EXPECT_EQ(captions, (std::vector<std::string>{
-                            "Show Standings", "Show Team Stats", "Show League *Off* Totals",
-                            "Show League *Def* Totals", "Show League Leaders",
-                            "Show Entire League", "Exit", "New Season"}));
+    EXPECT_EQ(captions, (std::vector<std::string>{"Show Standings", "Show Team Stats",
+                                                  "Show League *Off* Totals",
+                                                  "Show League *Def* Totals", "Show League Leaders",
+                                                  "Show Entire League", "Exit", "New Season"}));
     EXPECT_FALSE(au::findControl(menu, "Command1_7")->enabled);  // season under way
 
     // Standings, printed to a file: no title line.
@@ -123,7 +123,8 @@ TEST(TallyProgram, ReportsOfTheCurrentLeagueAndExit) {
     EXPECT_EQ(controlText(standings, "Label1_1"), "Comets           3  2  1 120  80");
     ASSERT_TRUE(au::click(standings, "Print").ok);
     au::Window print = waitWindow("Print");
-    EXPECT_EQ(controlText(print, "txtPrintFile"), (fx.dir / "MYLGArchive" / "WLT-004.log").string());
+    EXPECT_EQ(controlText(print, "txtPrintFile"),
+              (fx.dir / "MYLGArchive" / "WLT-004.log").string());
     ASSERT_TRUE(au::select(print, "optPrintTarget", 1).ok);
     const fs::path out = fx.dir / "standings.txt";
     ASSERT_TRUE(au::setText(print, "txtPrintFile", out.string()).ok);
@@ -145,12 +146,14 @@ TEST(TallyProgram, ReportsOfTheCurrentLeagueAndExit) {
     // Printed to a file with its title line; the dialog offers the report's own file.
     ASSERT_TRUE(au::click(totals, "Print").ok);
     print = waitWindow("Print");
-    EXPECT_EQ(controlText(print, "txtPrintFile"), (fx.dir / "MYLGArchive" / "MYLGDe004.log").string());
+    EXPECT_EQ(controlText(print, "txtPrintFile"),
+              (fx.dir / "MYLGArchive" / "MYLGDe004.log").string());
     ASSERT_TRUE(au::select(print, "optPrintTarget", 1).ok);
     const fs::path report = fx.dir / "MYLGArchive" / "MYLGDe004.log";
     ASSERT_TRUE(au::click(print, "OK").ok);
     ASSERT_TRUE(au::waitForNoWindow("Print", Deadline));
-    EXPECT_EQ(readText(report, 41).substr(0, 41), "\r\nLeague Defensive Totals  Season  4\r\n \r\n");
+    EXPECT_EQ(readText(report, 41).substr(0, 41),
+              "\r\nLeague Defensive Totals  Season  4\r\n \r\n");
     ASSERT_TRUE(au::click(totals, "OK").ok);
 
     // "CANCEL" in the chooser shows no report.
@@ -169,7 +172,8 @@ TEST(TallyProgram, ReportsOfTheCurrentLeagueAndExit) {
     ASSERT_TRUE(au::select(chooser, "cboPickTeam", 1).ok);
     ASSERT_TRUE(au::click(chooser, "OK").ok);
     au::Window team = waitWindow("Comets*");
-    EXPECT_EQ(au::findControl(team, "lstStats")->items[1], "                               SCHEDULE");
+    EXPECT_EQ(au::findControl(team, "lstStats")->items[1],
+              "                               SCHEDULE");
     ASSERT_TRUE(au::click(team, "OK").ok);
 
     // Leaders: nobody has made a sack.
@@ -253,9 +257,8 @@ TEST(TallyProgram, ArchivedSeasonIsReadFromItsCopies) {
     });
     EXPECT_EQ(au::findControl(archived, "File1")->items, (std::vector<std::string>{"MYLG003.LGE"}));
     ASSERT_TRUE(au::select(archived, "File1", 0).ok);
-    archived = waitUntil("KRO Statistics Viewer", [](const au::Window& w) {
-        return controlText(w, "Text1") == "MYLG003";
-    });
+    archived = waitUntil("KRO Statistics Viewer",
+                         [](const au::Window& w) { return controlText(w, "Text1") == "MYLG003"; });
     ASSERT_TRUE(au::click(archived, "Show This League").ok);
 
     au::Window menu = waitWindow("Look At Statistics");

@@ -1,8 +1,8 @@
 #include "tally/team_report.h"
 
+#include <gtest/gtest.h>
 #include <algorithm>
 #include <fstream>
-#include <gtest/gtest.h>
 
 #include "tally/tests/fixture_league.h"
 
@@ -27,28 +27,37 @@ struct TeamFixture : FixtureLeague {
         game(1, 2, 3, 4, 7, 0);       // others' game
         auto& t = team(1);
         for (auto [k, v] : std::initializer_list<std::pair<int, int>>{
-                 {1, 120}, {2, 480}, {3, 4}, {4, 41}, {5, 60}, {6, 700}, {7, 5}, {8, 62},
-                 {9, 100}, {10, 60}, {11, 3}, {12, 700}, {13, 5}, {14, 62}, {15, 6}, {16, -40},
-                 {57, 5}, {60, 2}, {81, 30}, {82, 40}, {83, 5}, {84, 20}, {85, 21}, {86, 14},
-                 {87, 21}, {88, 0}, {89, 25}, {90, 210}, {91, 30}, {92, 122}, {93, 20},
-                 {94, 50}, {95, 3}, {96, 7}})
+                 {1, 120}, {2, 480},  {3, 4},   {4, 41},  {5, 60},   {6, 700}, {7, 5},
+                 {8, 62},  {9, 100},  {10, 60}, {11, 3},  {12, 700}, {13, 5},  {14, 62},
+                 {15, 6},  {16, -40}, {57, 5},  {60, 2},  {81, 30},  {82, 40}, {83, 5},
+                 {84, 20}, {85, 21},  {86, 14}, {87, 21}, {88, 0},   {89, 25}, {90, 210},
+                 {91, 30}, {92, 122}, {93, 20}, {94, 50}, {95, 3},   {96, 7}})
             t.setOwn(k, v);
         for (auto [k, v] : std::initializer_list<std::pair<int, int>>{
-                 {1, 100}, {2, 350}, {9, 110}, {10, 70}, {11, 4}, {12, 650}, {15, 2}, {16, -12},
-                 {57, 3}, {60, 4}, {81, 25}, {82, 35}, {83, 4}, {84, 14}, {85, 10}, {86, 17},
-                 {87, 20}, {88, 0}, {89, 30}, {90, 240}, {91, 20}, {92, 117}, {93, 18},
-                 {94, 45}, {95, 2}, {96, 6}})
+                 {1, 100},  {2, 350}, {9, 110}, {10, 70}, {11, 4},  {12, 650}, {15, 2},
+                 {16, -12}, {57, 3},  {60, 4},  {81, 25}, {82, 35}, {83, 4},   {84, 14},
+                 {85, 10},  {86, 17}, {87, 20}, {88, 0},  {89, 30}, {90, 240}, {91, 20},
+                 {92, 117}, {93, 18}, {94, 45}, {95, 2},  {96, 6}})
             t.setOpp(k, v);
         auto& qb = player(1, 1);
         qb.setFirstName("Ace");
         qb.setLastName("Passer");
-        setStats(qb, {{9, 100}, {10, 60}, {11, 3}, {12, 700}, {13, 5}, {14, 62}, {15, 6},
-                      {16, -40}, {1, 10}, {2, 20}, {57, 2}, {58, 1}});
+        setStats(qb, {{9, 100},
+                      {10, 60},
+                      {11, 3},
+                      {12, 700},
+                      {13, 5},
+                      {14, 62},
+                      {15, 6},
+                      {16, -40},
+                      {1, 10},
+                      {2, 20},
+                      {57, 2},
+                      {58, 1}});
         auto& hb = player(1, 6);
         hb.setFirstName("Bo");
         hb.setLastName("Runner");
-        setStats(hb, {{1, 110}, {2, 460}, {3, 4}, {4, 41}, {36, 12}, {37, 300}, {38, 1},
-                      {39, 95}});
+        setStats(hb, {{1, 110}, {2, 460}, {3, 4}, {4, 41}, {36, 12}, {37, 300}, {38, 1}, {39, 95}});
         auto& wr = player(1, 10);
         wr.setFirstName("Cy");
         wr.setLastName("Catcher");
@@ -60,8 +69,16 @@ struct TeamFixture : FixtureLeague {
         auto& ki = player(1, 49);
         ki.setFirstName("Ed");
         ki.setLastName("Foot");
-        setStats(ki, {{40, 9}, {41, 12}, {46, 4}, {47, 5}, {48, 2}, {49, 4}, {53, 48}, {54, 12},
-                      {55, 13}, {56, 1}});
+        setStats(ki, {{40, 9},
+                      {41, 12},
+                      {46, 4},
+                      {47, 5},
+                      {48, 2},
+                      {49, 4},
+                      {53, 48},
+                      {54, 12},
+                      {55, 13},
+                      {56, 1}});
         auto& pu = player(1, 50);
         pu.setFirstName("Flo");
         pu.setLastName("Punter");
@@ -98,16 +115,23 @@ TEST(TeamReport, TeamWithoutGamesCountsTimeAsOneGame) {
 
 TEST(TeamReport, TotalRowsNameTheTeamInCapitalsAccentsIncluded) {
     TeamFixture fx;
-    fx.team(6).setNickname("\xE9" "clairs");   // Windows-1252 é
+    fx.team(6).setNickname(
+        "\xE9"
+        "clairs");  // Windows-1252 é
     fx.write();
     LeagueView view = openLeague(fx.dir, "MYLG", false);
     const auto lines = teamReport(view, 6).lines;
     const auto count = [&](const std::string& text) {
-        return std::count_if(lines.begin(), lines.end(),
-                             [&](const std::string& l) { return l.find(text) != std::string::npos; });
+        return std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
+            return l.find(text) != std::string::npos;
+        });
     };
-    EXPECT_GT(count("\xC9" "CLAIRS"), 0);
-    EXPECT_EQ(count("\xE9" "CLAIRS"), 0);
+    EXPECT_GT(count("\xC9"
+                    "CLAIRS"),
+              0);
+    EXPECT_EQ(count("\xE9"
+                    "CLAIRS"),
+              0);
 }
 
 TEST(TeamReport, EntireLeagueHoldsEveryTeamUnderItsDashedLine) {
@@ -131,7 +155,8 @@ TEST(TeamReport, EntireLeagueHoldsEveryTeamUnderItsDashedLine) {
 }
 
 TEST(TeamReport, ChooserListsFullNamesAscending) {
-    std::vector<std::string> names = {"", "Zeta Comets", "Alpha Rockets", "Mid Novas", "Alpha Owls"};
+    std::vector<std::string> names = {"", "Zeta Comets", "Alpha Rockets", "Mid Novas",
+                                      "Alpha Owls"};
     EXPECT_EQ(chooserOrder(names), (std::vector<int>{4, 2, 3, 1}));
 }
 

@@ -2,6 +2,7 @@
 // computer coaching every game, and sets the league averages per team and game beside the
 // bands of real pro football. Exits 1 when a figure is outside its band.
 //   calibrate [--seasons K] [--seed S] [--data D]
+#include <unistd.h>
 #include <cstdint>
 #include <exception>
 #include <filesystem>
@@ -9,14 +10,13 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <unistd.h>
 
 #include "commissioner/league_creation.h"
 #include "gameday/engine/tables.h"
 #include "tools/calibrate/league_totals.h"
+#include "tools/command_line.h"
 #include "tools/simseason/install_data.h"
 #include "tools/simseason/league_play.h"
-#include "tools/command_line.h"
 
 namespace {
 
@@ -99,13 +99,13 @@ long long playSeason(const fs::path& data, const fs::path& dir, leaguefiles::Ran
 int main(int argc, char** argv) {
     const auto options = parse(argc, argv);
     if (!options) return 2;
-    std::cout << "calibrate: " << options->seasons << " seasons of 32 teams, seed "
-              << options->seed << "\n";
+    std::cout << "calibrate: " << options->seasons << " seasons of 32 teams, seed " << options->seed
+              << "\n";
     leaguefiles::Random random(options->seed);
     calibrate::LeagueTotals totals;
     for (long long k = 1; k <= options->seasons; ++k) {
-        const TempFolder dir{fs::temp_directory_path() / ("calibrate-" + std::to_string(getpid()) +
-                                                          "-" + std::to_string(k))};
+        const TempFolder dir{fs::temp_directory_path() /
+                             ("calibrate-" + std::to_string(getpid()) + "-" + std::to_string(k))};
         try {
             fs::create_directories(dir.path);
             const long long games = playSeason(options->data, dir.path, random, totals);

@@ -43,7 +43,8 @@ GainModel readGainModel(const Params& p, std::string_view s) {
     m.tailMean = optional(p, s, "tail_mean", 10);
     if (m.loss < 0 || m.zero < 0 || m.tail < 0 || m.loss + m.zero + m.tail >= 1)
         throw std::runtime_error("[" + std::string(s) + "]: loss + zero + tail must stay below 1");
-    if (m.lossMean < 1 || m.gainFrom < 1 || m.gainMean <= m.gainFrom || m.gainShape <= 0 || m.tailMean <= 0 || m.tailFrom <= m.gainFrom)
+    if (m.lossMean < 1 || m.gainFrom < 1 || m.gainMean <= m.gainFrom || m.gainShape <= 0 ||
+        m.tailMean <= 0 || m.tailFrom <= m.gainFrom)
         throw std::runtime_error("[" + std::string(s) + "]: a mean or shape is out of range");
     return m;
 }

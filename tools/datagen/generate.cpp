@@ -18,9 +18,10 @@ namespace {
 
 Summary buildAll(const std::filesystem::path& src, const std::filesystem::path& out) {
     Summary all;
-    for (auto build : {buildStrategyTable, buildMatchupTable, buildPlayNames, buildRunTables, buildQuickTables,
-                       buildPassTables, buildKickTables, buildReverseTable, buildNameLists,
-                       buildTeamTemplates, buildScheduleTemplates, buildRecordLabels}) {
+    for (auto build :
+         {buildStrategyTable, buildMatchupTable, buildPlayNames, buildRunTables, buildQuickTables,
+          buildPassTables, buildKickTables, buildReverseTable, buildNameLists, buildTeamTemplates,
+          buildScheduleTemplates, buildRecordLabels}) {
         const Summary s = build(src, out);
         all.insert(all.end(), s.begin(), s.end());
     }
@@ -39,7 +40,8 @@ Summary generateAll(const std::filesystem::path& src, const std::filesystem::pat
     Summary all;
     try {
         all = buildAll(src, staging);
-        for (const auto& e : fs::directory_iterator(staging)) fs::rename(e.path(), out / e.path().filename());
+        for (const auto& e : fs::directory_iterator(staging))
+            fs::rename(e.path(), out / e.path().filename());
     } catch (...) {
         fs::remove_all(staging);
         throw;

@@ -8,7 +8,8 @@
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: datagen SOURCE_DIR OUTPUT_DIR   (e.g. datagen data/src data)\n");
+        std::fprintf(stderr,
+                     "usage: datagen SOURCE_DIR OUTPUT_DIR   (e.g. datagen data/src data)\n");
         return 2;
     }
     try {
@@ -17,7 +18,8 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "datagen: %s is not a folder\n", argv[2]);
             return 1;
         }
-        for (const std::string& line : datagen::generateAll(argv[1], out)) std::printf("%s\n", line.c_str());
+        for (const std::string& line : datagen::generateAll(argv[1], out))
+            std::printf("%s\n", line.c_str());
     } catch (const std::exception& e) {
         std::fprintf(stderr, "datagen: %s\n", e.what());
         return 1;

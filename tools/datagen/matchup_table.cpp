@@ -59,7 +59,8 @@ Rules readRules(const std::filesystem::path& file) {
         }
         const std::vector<std::string> w = words(l.text);
         if (section == "[offense]") {
-            if (w.size() < 3 || !Sides.count(w.back())) sourceError(file, l.number, "expected: play tags... side");
+            if (w.size() < 3 || !Sides.count(w.back()))
+                sourceError(file, l.number, "expected: play tags... side");
             OffensePlay p{{w.begin() + 1, w.end() - 1}, w.back()};
             r.offense[number(file, l.number, w[0])] = p;
         } else if (section == "[defense]") {
@@ -69,7 +70,8 @@ Rules readRules(const std::filesystem::path& file) {
                 if (w[k] == ":") {
                     gaps = true;
                 } else if (gaps) {
-                    if (!Sides.count(w[k])) sourceError(file, l.number, "\"" + w[k] + "\" is no side");
+                    if (!Sides.count(w[k]))
+                        sourceError(file, l.number, "\"" + w[k] + "\" is no side");
                     p.gaps.insert(w[k]);
                 } else {
                     p.tags.insert(w[k]);
@@ -77,7 +79,8 @@ Rules readRules(const std::filesystem::path& file) {
             }
             r.defense[number(file, l.number, w[0])] = p;
         } else if (section == "[rules]") {
-            if (w.size() != 3) sourceError(file, l.number, "a rule is: offense-tag defense-tag value");
+            if (w.size() != 3)
+                sourceError(file, l.number, "a rule is: offense-tag defense-tag value");
             r.rules.push_back({l.number, w[0], w[1], number(file, l.number, w[2])});
         } else {
             sourceError(file, l.number, "outside [offense], [defense] or [rules]");
@@ -106,10 +109,14 @@ Summary buildMatchupTable(const std::filesystem::path& src, const std::filesyste
     for (int group = 1; group <= 3; ++group)
         for (int n = 1; n <= 9; ++n) {
             const int play = 10 * group + n;
-            if (!r.offense.count(play)) throw std::runtime_error(file.string() + ": offensive play " + std::to_string(play) + " missing");
+            if (!r.offense.count(play))
+                throw std::runtime_error(file.string() + ": offensive play " +
+                                         std::to_string(play) + " missing");
             std::vector<int64_t> row;
             for (int d = 1; d <= 25; ++d) {
-                if (!r.defense.count(d)) throw std::runtime_error(file.string() + ": defensive play " + std::to_string(d) + " missing");
+                if (!r.defense.count(d))
+                    throw std::runtime_error(file.string() + ": defensive play " +
+                                             std::to_string(d) + " missing");
                 int v = 0;
                 for (const MatchRule& rule : r.rules)
                     if (applies(rule, r.offense.at(play), r.defense.at(d))) {
@@ -123,10 +130,12 @@ Summary buildMatchupTable(const std::filesystem::path& src, const std::filesyste
             rows.push_back(row);
         }
     for (const MatchRule& rule : r.rules)
-        if (!usedRules.count(rule.line)) sourceError(file, rule.line, "this rule matches no pair of plays");
+        if (!usedRules.count(rule.line))
+            sourceError(file, rule.line, "this rule matches no pair of plays");
     writeRows(out / "dex.dat", rows);
     char buf[120];
-    std::snprintf(buf, sizeof buf, "dex          %zu rules, %d of 675 matchups within -1..1", r.rules.size(), small);
+    std::snprintf(buf, sizeof buf, "dex          %zu rules, %d of 675 matchups within -1..1",
+                  r.rules.size(), small);
     return {buf};
 }
 

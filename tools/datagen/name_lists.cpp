@@ -12,11 +12,14 @@ std::vector<std::string> readNames(const std::filesystem::path& file) {
     std::vector<std::string> names;
     std::set<std::string> seen;
     for (const SourceLine& l : readSourceLines(file)) {
-        if (l.text.size() > NameWidth) sourceError(file, l.number, "\"" + l.text + "\" is longer than 10 characters");
+        if (l.text.size() > NameWidth)
+            sourceError(file, l.number, "\"" + l.text + "\" is longer than 10 characters");
         for (unsigned char c : l.text)
             if (!std::isalpha(c) && c != ' ' && c != '\'' && c != '-')
-                sourceError(file, l.number, "\"" + l.text + "\" holds a character names do not have");
-        if (!seen.insert(l.text).second) sourceError(file, l.number, "\"" + l.text + "\" is listed twice");
+                sourceError(file, l.number,
+                            "\"" + l.text + "\" holds a character names do not have");
+        if (!seen.insert(l.text).second)
+            sourceError(file, l.number, "\"" + l.text + "\" is listed twice");
         names.push_back(l.text);
     }
     if (names.empty()) throw std::runtime_error(file.string() + ": no names");
@@ -25,7 +28,8 @@ std::vector<std::string> readNames(const std::filesystem::path& file) {
 
 Summary buildNameLists(const std::filesystem::path& src, const std::filesystem::path& out) {
     Summary s;
-    for (const auto& [source, list] : {std::pair{"first_names.txt", "name1.rdm"}, std::pair{"last_names.txt", "name2.rdm"}}) {
+    for (const auto& [source, list] :
+         {std::pair{"first_names.txt", "name1.rdm"}, std::pair{"last_names.txt", "name2.rdm"}}) {
         std::string bytes;
         const std::vector<std::string> names = readNames(src / source);
         for (const std::string& n : names) bytes += n + std::string(NameWidth - n.size(), ' ');

@@ -31,7 +31,8 @@ std::vector<std::vector<int64_t>> chartRows(const Chart& chart, const std::vecto
     std::vector<std::vector<int64_t>> rows;
     for (int e : edges) {
         std::vector<int64_t> row;
-        for (int i = 1; i <= size; ++i) row.push_back(chart.yards[std::clamp(i - shift * e, 1, size) - 1]);
+        for (int i = 1; i <= size; ++i)
+            row.push_back(chart.yards[std::clamp(i - shift * e, 1, size) - 1]);
         rows.push_back(row);
     }
     return rows;
@@ -48,7 +49,8 @@ std::vector<int64_t> cumulativeTable(const Distribution& d, int first, int last,
 PairTables buildPair(const Distribution& gain, const Chart& chart, const LongLayout& layout,
                      int64_t total) {
     Distribution core, outer;
-    for (const auto& [y, p] : gain) (y >= chart.worst() && y <= chart.best() ? core : outer)[y] += p;
+    for (const auto& [y, p] : gain)
+        (y >= chart.worst() && y <= chart.best() ? core : outer)[y] += p;
     double coreShare = 0;
     for (const auto& [y, p] : core) coreShare += p;
     const int64_t shortTotal =
@@ -64,7 +66,8 @@ PairTables buildPair(const Distribution& gain, const Chart& chart, const LongLay
     longSlots.insert(longSlots.end(), layout.bands.begin(), layout.bands.end());
 
     PairTables t;
-    t.shortTable = cumulativeTable(core, 1, static_cast<int>(chart.yards.size()), shortSlots, shortTotal);
+    t.shortTable =
+        cumulativeTable(core, 1, static_cast<int>(chart.yards.size()), shortSlots, shortTotal);
     t.longTable = cumulativeTable(outer, layout.first, layout.last, longSlots, total - shortTotal);
     return t;
 }

@@ -32,9 +32,9 @@ std::vector<std::vector<int64_t>> chartRows(const Chart& chart, const std::vecto
 
 // How the long table of a pair reads its indices.
 struct LongLayout {
-    int first;              // first index in the file
-    int last;               // last index in the file
-    int lossIndex;          // the index that stands for any loss beyond the chart
+    int first;                // first index in the file
+    int last;                 // last index in the file
+    int lossIndex;            // the index that stands for any loss beyond the chart
     std::vector<Slot> bands;  // breakaway bands above 40 yards
 };
 

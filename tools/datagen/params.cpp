@@ -52,7 +52,8 @@ Params Params::load(const std::filesystem::path& file) {
         if (l.text.front() == '[') {
             if (l.text.back() != ']') sourceError(file, l.number, "unclosed section name");
             section = trim(std::string_view(l.text).substr(1, l.text.size() - 2));
-            if (p.values_.count(section)) sourceError(file, l.number, "section [" + section + "] twice");
+            if (p.values_.count(section))
+                sourceError(file, l.number, "section [" + section + "] twice");
             p.values_[section];
             p.order_.push_back(section);
             continue;
@@ -90,8 +91,8 @@ double Params::get(std::string_view section, std::string_view key) const {
 int Params::getInt(std::string_view section, std::string_view key) const {
     const double v = get(section, key);
     if (v != std::floor(v))
-        throw std::runtime_error(source_ + ": [" + std::string(section) + "] " +
-                                 std::string(key) + " must be a whole number");
+        throw std::runtime_error(source_ + ": [" + std::string(section) + "] " + std::string(key) +
+                                 " must be a whole number");
     return static_cast<int>(v);
 }
 

@@ -38,6 +38,7 @@ std::vector<SourceLine> readSourceLines(const std::filesystem::path& file);
 std::vector<std::string> words(std::string_view line);
 
 // "file:line: message"
-[[noreturn]] void sourceError(const std::filesystem::path& file, int line, const std::string& message);
+[[noreturn]] void sourceError(const std::filesystem::path& file, int line,
+                              const std::string& message);
 
 }  // namespace datagen

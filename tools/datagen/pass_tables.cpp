@@ -72,8 +72,9 @@ std::string describeOutcome(const std::string& name, const std::vector<double>& 
     for (int i = 0; i < 11; ++i) complete += c[i];
     for (int i = 11; i < 19; ++i) miss += c[i];
     char buf[200];
-    std::snprintf(buf, sizeof buf, "%-12s on target %4.1f%%  miss %4.1f%%  picked %4.1f%%  other %4.1f%%",
-                  name.c_str(), 100 * complete, 100 * miss, 100 * c[19], 100 * (c[20] + c[21] + c[22]));
+    std::snprintf(
+        buf, sizeof buf, "%-12s on target %4.1f%%  miss %4.1f%%  picked %4.1f%%  other %4.1f%%",
+        name.c_str(), 100 * complete, 100 * miss, 100 * c[19], 100 * (c[20] + c[21] + c[22]));
     return buf;
 }
 
@@ -88,10 +89,12 @@ Summary buildPassTables(const std::filesystem::path& src, const std::filesystem:
         const char* file;
         bool option;
     };
-    for (const Outcome& o : {Outcome{"short.drop", "qbshort", false}, Outcome{"long.drop", "qblong", false},
-                             Outcome{"option.pass", "hboption", true}}) {
+    for (const Outcome& o :
+         {Outcome{"short.drop", "qbshort", false}, Outcome{"long.drop", "qblong", false},
+          Outcome{"option.pass", "hboption", true}}) {
         const std::vector<double> c = outcomeChances(p, o.section, o.option);
-        const std::vector<int64_t> cum = cumulative(toWeights(c, o.option ? SmallTotal : OutcomeTotal));
+        const std::vector<int64_t> cum =
+            cumulative(toWeights(c, o.option ? SmallTotal : OutcomeTotal));
         if (o.option)
             write16(out / "hboption.dat", cum);
         else
@@ -104,10 +107,11 @@ Summary buildPassTables(const std::filesystem::path& src, const std::filesystem:
         const char* file;
         bool deep;
     };
-    for (const Catch& c : {Catch{"receiver.short", "wrshort", false}, Catch{"tight_end.short", "teshort", false},
-                           Catch{"halfback.short", "hbshort", false}, Catch{"other.short", "fbshort", false},
-                           Catch{"receiver.long", "wrlong", true}, Catch{"tight_end.long", "telong", true},
-                           Catch{"other.long", "hblong", true}}) {
+    for (const Catch& c :
+         {Catch{"receiver.short", "wrshort", false}, Catch{"tight_end.short", "teshort", false},
+          Catch{"halfback.short", "hbshort", false}, Catch{"other.short", "fbshort", false},
+          Catch{"receiver.long", "wrlong", true}, Catch{"tight_end.long", "telong", true},
+          Catch{"other.long", "hblong", true}}) {
         const Distribution yards = gainDistribution(readGainModel(p, c.section));
         const std::vector<Slot> slots = c.deep ? longCompletionSlots() : shortCompletionSlots();
         write16(out / (std::string(c.file) + ".dat"),
@@ -116,7 +120,8 @@ Summary buildPassTables(const std::filesystem::path& src, const std::filesystem:
     }
 
     // Sack table: -2 the passer escapes, -1 and 0 he throws it away, 1..20 yards lost.
-    for (const auto& [section, file] : {std::pair{"sack.normal", "sacknorm"}, std::pair{"sack.blitz", "sackblit"}}) {
+    for (const auto& [section, file] :
+         {std::pair{"sack.normal", "sacknorm"}, std::pair{"sack.blitz", "sackblit"}}) {
         GainModel m;
         m.gainMean = p.get(section, "loss_mean");
         m.gainFrom = 1;
@@ -146,10 +151,11 @@ Summary buildPassTables(const std::filesystem::path& src, const std::filesystem:
         s.push_back(describeGain("qbscram", d));
     }
 
-    for (const auto& [section, file] : {std::pair{"interception.short", "intshort"},
-                                        std::pair{"interception.long", "intlong"}}) {
+    for (const auto& [section, file] :
+         {std::pair{"interception.short", "intshort"}, std::pair{"interception.long", "intlong"}}) {
         const Distribution d = gainDistribution(readGainModel(p, section));
-        write16(out / (std::string(file) + ".dat"), cumulativeTable(d, 0, 47, returnSlots(), SmallTotal));
+        write16(out / (std::string(file) + ".dat"),
+                cumulativeTable(d, 0, 47, returnSlots(), SmallTotal));
         s.push_back(describeGain(file, d));
     }
     return s;

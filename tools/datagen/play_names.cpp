@@ -39,12 +39,15 @@ Summary buildPlayNames(const std::filesystem::path& src, const std::filesystem::
     for (const Part& part : Parts) {
         const std::vector<SourceLine>& list = names[part.section];
         if (list.size() != part.count)
-            throw std::runtime_error(file.string() + ": " + part.section + " needs " + std::to_string(part.count) +
-                                     " names, has " + std::to_string(list.size()));
+            throw std::runtime_error(file.string() + ": " + part.section + " needs " +
+                                     std::to_string(part.count) + " names, has " +
+                                     std::to_string(list.size()));
         for (const SourceLine& l : list) {
             // A name the game would cut, or one that would split the field, is refused here.
-            if (l.text.size() > part.width) sourceError(file, l.number, "longer than " + std::to_string(part.width));
-            if (l.text.find_first_of(",\"") != std::string::npos) sourceError(file, l.number, "no commas or quotes");
+            if (l.text.size() > part.width)
+                sourceError(file, l.number, "longer than " + std::to_string(part.width));
+            if (l.text.find_first_of(",\"") != std::string::npos)
+                sourceError(file, l.number, "no commas or quotes");
             lines.push_back("\"" + l.text + "\"");
         }
     }

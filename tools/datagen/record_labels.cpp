@@ -22,12 +22,14 @@ Summary buildRecordLabels(const std::filesystem::path& src, const std::filesyste
         }
         if (k < 1 || k > Count || blank == std::string::npos)
             sourceError(file, l.number, "expected: index 1..100 and a label");
-        if (!labels[k].empty()) sourceError(file, l.number, "index " + std::to_string(k) + " twice");
+        if (!labels[k].empty())
+            sourceError(file, l.number, "index " + std::to_string(k) + " twice");
         labels[k] = l.text.substr(l.text.find_first_not_of(' ', blank));
         shown += labels[k].rfind("--", 0) != 0;
     }
     for (int k = 1; k <= Count; ++k)
-        if (labels[k].empty()) throw std::runtime_error(file.string() + ": no label for index " + std::to_string(k));
+        if (labels[k].empty())
+            throw std::runtime_error(file.string() + ": no label for index " + std::to_string(k));
     writeLines(out / "nrecords.dat", {labels.begin() + 1, labels.end()});
     return {"nrecords     " + std::to_string(shown) + " records shown"};
 }

@@ -24,8 +24,8 @@ Summary buildReverseTable(const std::filesystem::path& src, const std::filesyste
         for (int sum = 3; sum <= 18; ++sum)
             row.push_back(leaguefiles::round_half_even(mu + spread * (sum - 10.5) / diceSpread));
         char buf[120];
-        std::snprintf(buf, sizeof buf, "reverse %d    %ld .. %ld yards", c, static_cast<long>(row.front()),
-                      static_cast<long>(row.back()));
+        std::snprintf(buf, sizeof buf, "reverse %d    %ld .. %ld yards", c,
+                      static_cast<long>(row.front()), static_cast<long>(row.back()));
         s.push_back(buf);
         rows.push_back(row);
     }

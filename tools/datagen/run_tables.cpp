@@ -27,7 +27,8 @@ Summary buildRunTables(const std::filesystem::path& src, const std::filesystem::
     writeRows(out / "rushing.dat",
               chartRows(chart, {4, 3, 2, 1, 0, -1, -2, -3, -4}, p.getInt("chart", "edge_shift")));
 
-    const LongLayout layout{-2, 47, 0, {{41, 41, 50}, {42, 51, 60}, {43, 61, 70}, {44, 71, 80}, {45, 81, 1000}}};
+    const LongLayout layout{
+        -2, 47, 0, {{41, 41, 50}, {42, 51, 60}, {43, 61, 70}, {44, 71, 80}, {45, 81, 1000}}};
     Summary s;
     for (const Runner& r : Runners)
         for (const Runner& t : RunTypes) {

@@ -46,13 +46,16 @@ Design readDesign(const std::filesystem::path& file) {
                 if (dash == std::string::npos)
                     dl.offsets.push_back(std::stoi(w[k]));
                 else
-                    dl.pairs.push_back({std::stoi(w[k].substr(0, dash)) - 1, std::stoi(w[k].substr(dash + 1)) - 1});
+                    dl.pairs.push_back({std::stoi(w[k].substr(0, dash)) - 1,
+                                        std::stoi(w[k].substr(dash + 1)) - 1});
             } catch (const std::exception&) {
-                sourceError(file, l.number, "\"" + w[k] + "\" is neither a division pair nor an offset");
+                sourceError(file, l.number,
+                            "\"" + w[k] + "\" is neither a division pair nor an offset");
             }
         }
         if (dl.pairs.empty() || dl.byes != dl.offsets.empty())
-            sourceError(file, l.number, "rounds need division pairs and offsets, byes division pairs only");
+            sourceError(file, l.number,
+                        "rounds need division pairs and offsets, byes division pairs only");
         d[w[0]].push_back(dl);
     }
     return d;
@@ -66,7 +69,8 @@ std::vector<std::vector<std::pair<int, int>>> roundRobin(int n) {
     for (int r = 0; r < m - 1; ++r) {
         std::vector<std::pair<int, int>> round;
         round.push_back({r, m - 1});
-        for (int k = 1; k < m / 2; ++k) round.push_back({(r + k) % (m - 1), (r - k + m - 1) % (m - 1)});
+        for (int k = 1; k < m / 2; ++k)
+            round.push_back({(r + k) % (m - 1), (r - k + m - 1) % (m - 1)});
         for (auto& p : round) {
             if (p.first >= n) p.first = -1;
             if (p.second >= n) p.second = -1;
@@ -106,8 +110,9 @@ void balanceHomes(std::vector<Game*>& singles, int teams) {
     }
 }
 
-std::vector<Week> makeTemplate(const LeagueSize& size, const std::vector<DesignLine>& design, bool even,
-                               const std::filesystem::path& file, const std::string& name) {
+std::vector<Week> makeTemplate(const LeagueSize& size, const std::vector<DesignLine>& design,
+                               bool even, const std::filesystem::path& file,
+                               const std::string& name) {
     const int T = size.perDivision;
     const int D = size.teams / T;
     auto position = [&](int division, int i) { return division * T + i + 1; };
@@ -121,7 +126,9 @@ std::vector<Week> makeTemplate(const LeagueSize& size, const std::vector<DesignL
     for (const DesignLine& dl : design)
         if (dl.byes) byes.push_back(&dl);
     if ((T % 2 == 1) != (byes.size() == 2))
-        throw std::runtime_error(file.string() + ": a league with five-team divisions needs two byes lines, others none");
+        throw std::runtime_error(
+            file.string() +
+            ": a league with five-team divisions needs two byes lines, others none");
     const auto robin = roundRobin(T);
     std::vector<Week> divisionWeeks;
     for (int half = 0; half < 2; ++half)
@@ -141,7 +148,8 @@ std::vector<Week> makeTemplate(const LeagueSize& size, const std::vector<DesignL
                     w.push_back(g);
                 }
             if (!byes.empty())
-                for (const DivisionPair& p : byes[half]->pairs) w.push_back({free[p.first], free[p.second]});
+                for (const DivisionPair& p : byes[half]->pairs)
+                    w.push_back({free[p.first], free[p.second]});
             divisionWeeks.push_back(w);
         }
 
@@ -151,18 +159,20 @@ std::vector<Week> makeTemplate(const LeagueSize& size, const std::vector<DesignL
         for (int o : dl.offsets) {
             Week w;
             for (const DivisionPair& p : dl.pairs)
-                for (int i = 0; i < T; ++i) w.push_back({position(p.first, i), position(p.second, (i + o) % T)});
+                for (int i = 0; i < T; ++i)
+                    w.push_back({position(p.first, i), position(p.second, (i + o) % T)});
             otherWeeks.push_back(w);
         }
     }
     if (static_cast<int>(divisionWeeks.size() + otherWeeks.size()) != size.weeks)
         throw std::runtime_error(file.string() + ": the design of " + name + " makes " +
-                                 std::to_string(divisionWeeks.size() + otherWeeks.size()) + " weeks, not " +
-                                 std::to_string(size.weeks));
+                                 std::to_string(divisionWeeks.size() + otherWeeks.size()) +
+                                 " weeks, not " + std::to_string(size.weeks));
 
     // Spread the division weeks evenly over the season; each remembers how many of its
     // games (at the front) are division games, whose homes are already set.
-    const size_t divisionGames = static_cast<size_t>(size.teams) / 2 - (byes.empty() ? 0 : byes[0]->pairs.size());
+    const size_t divisionGames =
+        static_cast<size_t>(size.teams) / 2 - (byes.empty() ? 0 : byes[0]->pairs.size());
     std::vector<Week> season;
     std::vector<size_t> fixed;
     size_t dw = 0, ow = 0;
@@ -188,8 +198,9 @@ std::vector<Week> makeTemplate(const LeagueSize& size, const std::vector<DesignL
         } else if (games.size() == 2) {
             firsts.push_back(games[0]);
         } else {
-            throw std::runtime_error(file.string() + ": positions " + std::to_string(pair.first) + " and " +
-                                     std::to_string(pair.second) + " would meet more than twice");
+            throw std::runtime_error(file.string() + ": positions " + std::to_string(pair.first) +
+                                     " and " + std::to_string(pair.second) +
+                                     " would meet more than twice");
         }
     }
     balanceHomes(singles, size.teams);
@@ -205,9 +216,11 @@ std::vector<Week> makeTemplate(const LeagueSize& size, const std::vector<DesignL
         std::set<int> seen;
         for (const Game& g : w)
             if (!seen.insert(g.visitor).second || !seen.insert(g.home).second)
-                throw std::runtime_error(file.string() + ": a position plays twice in one week of " + name);
+                throw std::runtime_error(file.string() +
+                                         ": a position plays twice in one week of " + name);
         if (static_cast<int>(seen.size()) != size.teams)
-            throw std::runtime_error(file.string() + ": a week of " + name + " leaves a position out");
+            throw std::runtime_error(file.string() + ": a week of " + name +
+                                     " leaves a position out");
     }
     return season;
 }
@@ -225,7 +238,8 @@ Summary buildScheduleTemplates(const std::filesystem::path& src, const std::file
             name += 't';
             name += std::to_string(size.teams);
             const auto d = design.find(name);
-            if (d == design.end()) throw std::runtime_error(file.string() + ": no design for " + name);
+            if (d == design.end())
+                throw std::runtime_error(file.string() + ": no design for " + name);
             const std::vector<Week> season = makeTemplate(size, d->second, parity == 2, file, name);
             std::vector<std::string> lines;
             for (const Week& w : season) {
@@ -239,7 +253,8 @@ Summary buildScheduleTemplates(const std::filesystem::path& src, const std::file
             writeLines(out / (name + ".sea"), lines);
             s.push_back(name + ".sea    " + std::to_string(season.size()) + " weeks");
         }
-    if (design.size() != 10) throw std::runtime_error(file.string() + ": designs for unknown templates");
+    if (design.size() != 10)
+        throw std::runtime_error(file.string() + ": designs for unknown templates");
     return s;
 }
 

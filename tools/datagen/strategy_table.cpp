@@ -36,13 +36,15 @@ Range parseRange(const std::filesystem::path& file, int line, const std::string&
     if (w == "*") return {1, BandCount[band]};
     const size_t dash = w.find('-');
     try {
-        Range r{std::stoi(w.substr(0, dash)), dash == std::string::npos ? 0 : std::stoi(w.substr(dash + 1))};
+        Range r{std::stoi(w.substr(0, dash)),
+                dash == std::string::npos ? 0 : std::stoi(w.substr(dash + 1))};
         if (dash == std::string::npos) r.hi = r.lo;
         if (r.lo >= 1 && r.lo <= r.hi && r.hi <= BandCount[band]) return r;
     } catch (const std::exception&) {
     }
-    sourceError(file, line, "\"" + w + "\" is no " + BandName[band] + " band (1.." +
-                                std::to_string(BandCount[band]) + ", a-b or *)");
+    sourceError(file, line,
+                "\"" + w + "\" is no " + BandName[band] + " band (1.." +
+                    std::to_string(BandCount[band]) + ", a-b or *)");
 }
 
 int parseCode(const std::filesystem::path& file, int line, const std::string& w) {
@@ -59,13 +61,17 @@ std::vector<Rule> readRules(const std::filesystem::path& file) {
     std::vector<Rule> rules;
     for (const SourceLine& l : readSourceLines(file)) {
         const std::vector<std::string> w = words(l.text);
-        if (w.size() != 6) sourceError(file, l.number, "a rule is: time score field down distance code");
+        if (w.size() != 6)
+            sourceError(file, l.number, "a rule is: time score field down distance code");
         Rule r{l.number, {}, 0, 0};
         for (int b = 0; b < 5; ++b) r.when[b] = parseRange(file, l.number, w[b], b);
         const size_t slash = w[5].find('/');
         const std::string q2 = w[5].substr(0, slash);
-        r.secondQuarter = q2 == "-" && slash != std::string::npos ? AsUsual : parseCode(file, l.number, q2);
-        r.otherwise = slash == std::string::npos ? r.secondQuarter : parseCode(file, l.number, w[5].substr(slash + 1));
+        r.secondQuarter =
+            q2 == "-" && slash != std::string::npos ? AsUsual : parseCode(file, l.number, q2);
+        r.otherwise = slash == std::string::npos
+                          ? r.secondQuarter
+                          : parseCode(file, l.number, w[5].substr(slash + 1));
         rules.push_back(r);
     }
     return rules;
@@ -82,7 +88,8 @@ const Rule* ruleFor(const std::vector<Rule>& rules, const std::array<int, 5>& ce
 
 std::string describe(const std::array<int, 5>& cell) {
     std::string s;
-    for (int b = 0; b < 5; ++b) s += std::string(b ? ", " : "") + BandName[b] + " " + std::to_string(cell[b]);
+    for (int b = 0; b < 5; ++b)
+        s += std::string(b ? ", " : "") + BandName[b] + " " + std::to_string(cell[b]);
     return s;
 }
 
@@ -100,7 +107,9 @@ Summary buildStrategyTable(const std::filesystem::path& src, const std::filesyst
                 for (cell[3] = 1; cell[3] <= 4; ++cell[3])
                     for (cell[4] = 1; cell[4] <= 4; ++cell[4]) {
                         const Rule* hit = ruleFor(rules, cell);
-                        if (!hit) throw std::runtime_error(file.string() + ": no rule for " + describe(cell));
+                        if (!hit)
+                            throw std::runtime_error(file.string() + ": no rule for " +
+                                                     describe(cell));
                         used.insert(hit->line);
                         int q2 = hit->secondQuarter;
                         if (q2 == AsUsual) {
@@ -108,7 +117,9 @@ Summary buildStrategyTable(const std::filesystem::path& src, const std::filesyst
                             usual[0] = 1;
                             const Rule* u = ruleFor(rules, usual);
                             if (!u || u->secondQuarter != u->otherwise)
-                                sourceError(file, hit->line, "\"-\" needs one plain code at time band 1 for " + describe(cell));
+                                sourceError(file, hit->line,
+                                            "\"-\" needs one plain code at time band 1 for " +
+                                                describe(cell));
                             q2 = u->otherwise;
                         }
                         values.push_back(q2 == hit->otherwise ? q2 : 100 * q2 + hit->otherwise);
@@ -117,7 +128,8 @@ Summary buildStrategyTable(const std::filesystem::path& src, const std::filesyst
     for (const Rule& r : rules)
         if (!used.count(r.line)) sourceError(file, r.line, "this rule is covered by earlier rules");
     writeNumbers(out / "Ologic.dat", values, 16);
-    return {"Ologic       " + std::to_string(rules.size()) + " rules, " + std::to_string(values.size()) + " cells"};
+    return {"Ologic       " + std::to_string(rules.size()) + " rules, " +
+            std::to_string(values.size()) + " cells"};
 }
 
 }  // namespace datagen

@@ -65,7 +65,8 @@ std::vector<int64_t> cumulative(const std::vector<int64_t>& weights) {
 std::vector<Slot> returnSlots() {
     std::vector<Slot> s{{0, -1000, 0}};
     for (int i = 1; i <= 40; ++i) s.push_back({i, i, i});
-    for (const Slot& b : {Slot{41, 41, 50}, Slot{42, 51, 60}, Slot{43, 61, 70}, Slot{44, 71, 80}, Slot{45, 81, 1000}})
+    for (const Slot& b : {Slot{41, 41, 50}, Slot{42, 51, 60}, Slot{43, 61, 70}, Slot{44, 71, 80},
+                          Slot{45, 81, 1000}})
         s.push_back(b);
     return s;
 }

@@ -41,7 +41,8 @@ double realNumber(const std::filesystem::path& file, int line, const std::string
 NumberRange range(const std::filesystem::path& file, int line, const std::string& w) {
     const size_t dash = w.find('-');
     if (dash == std::string::npos) sourceError(file, line, "\"" + w + "\" is no range a-b");
-    NumberRange r{wholeNumber(file, line, w.substr(0, dash)), wholeNumber(file, line, w.substr(dash + 1))};
+    NumberRange r{wholeNumber(file, line, w.substr(0, dash)),
+                  wholeNumber(file, line, w.substr(dash + 1))};
     if (r.lo > r.hi) sourceError(file, line, "\"" + w + "\" is an empty range");
     return r;
 }
@@ -63,10 +64,14 @@ std::vector<TeamSource> readTeams(const std::filesystem::path& file) {
         const std::vector<std::string> f = splitCsv(l.text);
         if (f.size() != 13) sourceError(file, l.number, "a team has 13 fields");
         TeamSource t{f[0], f[1], f[2], f[3], f[4]};
-        if (t.city.empty() || t.city.size() > City) sourceError(file, l.number, "city: 1..15 characters");
-        if (t.nickname.empty() || t.nickname.size() > Nickname) sourceError(file, l.number, "nickname: 1..15 characters");
-        if (t.stadium.empty() || t.stadium.size() > Stadium) sourceError(file, l.number, "stadium: 1..20 characters");
-        if (t.coach.empty() || t.coach.size() > Coach) sourceError(file, l.number, "coach: 1..20 characters");
+        if (t.city.empty() || t.city.size() > City)
+            sourceError(file, l.number, "city: 1..15 characters");
+        if (t.nickname.empty() || t.nickname.size() > Nickname)
+            sourceError(file, l.number, "nickname: 1..15 characters");
+        if (t.stadium.empty() || t.stadium.size() > Stadium)
+            sourceError(file, l.number, "stadium: 1..20 characters");
+        if (t.coach.empty() || t.coach.size() > Coach)
+            sourceError(file, l.number, "coach: 1..20 characters");
         if (t.code.size() != 4) sourceError(file, l.number, "code: 4 capital letters");
         for (unsigned char c : t.code)
             if (!std::isupper(c)) sourceError(file, l.number, "code: 4 capital letters");
@@ -80,10 +85,13 @@ std::vector<TeamSource> readTeams(const std::filesystem::path& file) {
         if (std::abs(t.offenseStrength) > 2 || std::abs(t.defenseStrength) > 2)
             sourceError(file, l.number, "strengths are -2..2");
         if (!codes.insert(t.code).second) sourceError(file, l.number, "code " + t.code + " twice");
-        if (!nicknames.insert(t.nickname).second) sourceError(file, l.number, "nickname " + t.nickname + " twice");
+        if (!nicknames.insert(t.nickname).second)
+            sourceError(file, l.number, "nickname " + t.nickname + " twice");
         teams.push_back(t);
     }
-    if (teams.size() != 32) throw std::runtime_error(file.string() + ": needs 32 teams, has " + std::to_string(teams.size()));
+    if (teams.size() != 32)
+        throw std::runtime_error(file.string() + ": needs 32 teams, has " +
+                                 std::to_string(teams.size()));
     return teams;
 }
 
@@ -98,13 +106,18 @@ RosterModel readRosterModel(const std::filesystem::path& file) {
         }
         const std::vector<std::string> w = words(l.text);
         if (section == "[settings]" && w.size() == 2) {
-            if (w[0] == "seed") m.seed = static_cast<unsigned>(wholeNumber(file, l.number, w[1]));
-            else if (w[0] == "strength_step") m.strengthStep = realNumber(file, l.number, w[1]);
-            else if (w[0] == "jitter") m.jitter = realNumber(file, l.number, w[1]);
-            else sourceError(file, l.number, "unknown setting " + w[0]);
+            if (w[0] == "seed")
+                m.seed = static_cast<unsigned>(wholeNumber(file, l.number, w[1]));
+            else if (w[0] == "strength_step")
+                m.strengthStep = realNumber(file, l.number, w[1]);
+            else if (w[0] == "jitter")
+                m.jitter = realNumber(file, l.number, w[1]);
+            else
+                sourceError(file, l.number, "unknown setting " + w[0]);
             settings.insert(w[0]);
         } else if (section == "[starters]" && w.size() == 2) {
-            if (!leaguefiles::groupOfPosition(w[0])) sourceError(file, l.number, w[0] + " is no position group");
+            if (!leaguefiles::groupOfPosition(w[0]))
+                sourceError(file, l.number, w[0] + " is no position group");
             m.starters[w[0]] = wholeNumber(file, l.number, w[1]);
         } else if (section == "[ratings]" && w.size() == 17) {
             if (!leaguefiles::groupOfPosition(w[0]) || (w[1] != "starter" && w[1] != "backup"))
@@ -120,33 +133,42 @@ RosterModel readRosterModel(const std::filesystem::path& file) {
             for (int s = 1; s <= leaguefiles::SlotsPerTeam; ++s)
                 if (leaguefiles::slotLabel(s) == w[0]) slot = s;
             if (!slot) sourceError(file, l.number, w[0] + " is no depth-chart slot");
-            m.returners[slot] = {realNumber(file, l.number, w[1]), realNumber(file, l.number, w[2])};
+            m.returners[slot] = {realNumber(file, l.number, w[1]),
+                                 realNumber(file, l.number, w[2])};
         } else if (section == "[numbers]" && w.size() >= 2) {
-            if (!leaguefiles::groupOfPosition(w[0])) sourceError(file, l.number, w[0] + " is no position group");
+            if (!leaguefiles::groupOfPosition(w[0]))
+                sourceError(file, l.number, w[0] + " is no position group");
             for (size_t k = 1; k < w.size(); ++k) {
                 const NumberRange r = range(file, l.number, w[k]);
                 if (r.lo < 1 || r.hi > 99) sourceError(file, l.number, "jersey numbers are 1..99");
                 m.numbers[w[0]].push_back(r);
             }
-        } else if (section == "[years]" && w.size() == 2 && (w[0] == "starter" || w[0] == "backup")) {
+        } else if (section == "[years]" && w.size() == 2 &&
+                   (w[0] == "starter" || w[0] == "backup")) {
             const NumberRange r = range(file, l.number, w[1]);
             if (r.hi > 15) sourceError(file, l.number, "template players have 0..15 years");
             (w[0] == "starter" ? m.starterYears : m.backupYears) = r;
         } else {
-            sourceError(file, l.number, "this line does not belong in " + (section.empty() ? "no section" : section));
+            sourceError(
+                file, l.number,
+                "this line does not belong in " + (section.empty() ? "no section" : section));
         }
     }
-    if (settings.size() != 3) throw std::runtime_error(file.string() + ": [settings] needs seed, strength_step, jitter");
+    if (settings.size() != 3)
+        throw std::runtime_error(file.string() + ": [settings] needs seed, strength_step, jitter");
     for (const leaguefiles::SlotGroup& g : leaguefiles::slotGroups()) {
         const std::string code(g.code);
         const int starters = m.starters.count(code) ? m.starters[code] : -1;
         if (starters < 1 || starters > g.count)
-            throw std::runtime_error(file.string() + ": [starters] needs 1.." + std::to_string(g.count) + " for " + code);
-        if (!m.ratings.count({code, true}) || (starters < g.count && !m.ratings.count({code, false})))
+            throw std::runtime_error(file.string() + ": [starters] needs 1.." +
+                                     std::to_string(g.count) + " for " + code);
+        if (!m.ratings.count({code, true}) ||
+            (starters < g.count && !m.ratings.count({code, false})))
             throw std::runtime_error(file.string() + ": [ratings] misses a row for " + code);
         int free = 0;
         for (const NumberRange& r : m.numbers[code]) free += r.hi - r.lo + 1;
-        if (free < g.count) throw std::runtime_error(file.string() + ": [numbers] too few for " + code);
+        if (free < g.count)
+            throw std::runtime_error(file.string() + ": [numbers] too few for " + code);
     }
     return m;
 }

@@ -36,7 +36,8 @@ int drawRating(leaguefiles::Random& rng, double base, double jitter) {
     return std::clamp(v, base >= 1 ? 1 : 0, 5);
 }
 
-int drawNumber(leaguefiles::Random& rng, const std::vector<NumberRange>& ranges, std::set<int>& taken) {
+int drawNumber(leaguefiles::Random& rng, const std::vector<NumberRange>& ranges,
+               std::set<int>& taken) {
     std::vector<int> free;
     for (const NumberRange& r : ranges)
         for (int n = r.lo; n <= r.hi; ++n)
@@ -91,7 +92,8 @@ Summary buildTeamTemplates(const std::filesystem::path& src, const std::filesyst
             const leaguefiles::SlotGroup& g = leaguefiles::groupOfSlot(slot);
             const std::string code(g.code);
             const bool starter = slot - g.first < model.starters.at(code);
-            const int strength = OffensiveGroups.count(code) ? t.offenseStrength : t.defenseStrength;
+            const int strength =
+                OffensiveGroups.count(code) ? t.offenseStrength : t.defenseStrength;
             const std::array<double, 15>& base = model.ratings.at({code, starter});
 
             leaguefiles::PlayerRecord p;
@@ -128,8 +130,10 @@ Summary buildTeamTemplates(const std::filesystem::path& src, const std::filesyst
     leaguefiles::writeAll(out / "teams.tmx", teamRecords);
     leaguefiles::writeAll(out / "players.plx", players);
     char buf[160];
-    std::snprintf(buf, sizeof buf, "templates    %zu teams, %zu players; starters' ratings %s %.0f .. %s %.0f",
-                  teamRecords.size(), players.size(), weakName.c_str(), weakest, strongName.c_str(), strongest);
+    std::snprintf(buf, sizeof buf,
+                  "templates    %zu teams, %zu players; starters' ratings %s %.0f .. %s %.0f",
+                  teamRecords.size(), players.size(), weakName.c_str(), weakest, strongName.c_str(),
+                  strongest);
     return {buf};
 }
 

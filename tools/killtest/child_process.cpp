@@ -6,8 +6,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 #include <optional>
 #include <stdexcept>
 
@@ -42,8 +42,8 @@ ChildEnd finish(pid_t pid, int outputFd, std::optional<Clock::time_point> deadli
     for (;;) {
         int timeout = -1;
         if (deadline && !sent) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                *deadline - Clock::now());
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(*deadline - Clock::now());
             timeout = static_cast<int>(std::max<long long>(0, left.count()));
         }
         if (outputFd < 0) {

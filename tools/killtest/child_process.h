@@ -10,9 +10,9 @@
 namespace killtest {
 
 struct ChildEnd {
-    bool killed = false;   // SIGKILL reached it while it ran
-    int exitCode = -1;     // when it ended by itself
-    std::string output;    // its standard output (programs only)
+    bool killed = false;  // SIGKILL reached it while it ran
+    int exitCode = -1;    // when it ended by itself
+    std::string output;   // its standard output (programs only)
 };
 
 // Runs the program with these arguments, its standard output read through a pipe, and

@@ -13,9 +13,9 @@
 #include "leaguefiles/random.h"
 #include "retire/new_season.h"
 #include "steward/league_list.h"
+#include "steward/transfer.h"
 #include "tally/league_view.h"
 #include "tally/season_close.h"
-#include "steward/transfer.h"
 #include "tools/killtest/child_process.h"
 #include "tools/killtest/printed_games.h"
 #include "tools/simseason/install_data.h"
@@ -43,7 +43,9 @@ constexpr WriterTiming Timings[] = {
 
 std::chrono::microseconds delayFor(Writer w, leaguefiles::Random& rng) {
     for (const WriterTiming& t : Timings)
-        if (t.writer == w) return std::chrono::microseconds(rng.uniform(static_cast<int>(t.longestDelay.count())) - 1);
+        if (t.writer == w)
+            return std::chrono::microseconds(rng.uniform(static_cast<int>(t.longestDelay.count())) -
+                                             1);
     return {};
 }
 
@@ -66,8 +68,9 @@ fs::path makeBaseLeague(const Options& o) {
     leaguefiles::closeLeague(base);
     fs::remove_all(backupFolder(o));
     fs::create_directories(backupFolder(o));
-    if (!steward::runTransfer({base, backupFolder(o), steward::Direction::Backup, steward::ArchiveRule::CopyAll},
-                              [](const std::string&) {})
+    if (!steward::runTransfer(
+             {base, backupFolder(o), steward::Direction::Backup, steward::ArchiveRule::CopyAll},
+             [](const std::string&) {})
              .done)
         throw std::runtime_error("the backup to restore from could not be made");
     return base;
@@ -84,7 +87,8 @@ fs::path freshCopy(const fs::path& base, const Options& o, int number) {
 // records and archive copies; closing it again changes nothing) and turned by retire, or
 // the league is restored from its backup instead.
 Writer nextWriter(const fs::path& dir, leaguefiles::Random& rng) {
-    const leaguefiles::League league = leaguefiles::readLeague(leaguefiles::leagueFilePath(dir, LeagueName, "lge"));
+    const leaguefiles::League league =
+        leaguefiles::readLeague(leaguefiles::leagueFilePath(dir, LeagueName, "lge"));
     if (league.state == 2) {
         constexpr Writer AtSeasonEnd[] = {Writer::SeasonClose, Writer::NewSeason, Writer::Restore};
         return AtSeasonEnd[rng.uniform(3) - 1];
@@ -102,7 +106,8 @@ Writer nextWriter(const fs::path& dir, leaguefiles::Random& rng) {
 // The new season as retire writes it, with the program's normal end.
 int newSeason(const fs::path& dir, uint64_t seed) {
     try {
-        const leaguefiles::League league = leaguefiles::readLeague(leaguefiles::leagueFilePath(dir, LeagueName, "lge"));
+        const leaguefiles::League league =
+            leaguefiles::readLeague(leaguefiles::leagueFilePath(dir, LeagueName, "lge"));
         retire::Season season = retire::loadSeason(dir, LeagueName, league);
         leaguefiles::Random rng(seed);
         retire::startNextSeason(season, retire::nameLists(dir), rng);
@@ -126,7 +131,8 @@ int closeSeason(const fs::path& dir) {
 
 int restore(const fs::path& dir, const fs::path& backup) {
     const steward::TransferResult result = steward::runTransfer(
-        {backup, dir, steward::Direction::Restore, steward::ArchiveRule::CopyAll}, [](const std::string&) {});
+        {backup, dir, steward::Direction::Restore, steward::ArchiveRule::CopyAll},
+        [](const std::string&) {});
     return result.done ? 0 : 1;
 }
 
@@ -136,7 +142,8 @@ std::map<std::string, std::string> leagueFiles(const fs::path& dir) {
     std::error_code ec;
     for (const fs::directory_entry& e : fs::directory_iterator(dir, ec)) {
         const std::string name = e.path().filename().string();
-        if (e.is_regular_file(ec) && (name.rfind(std::string(LeagueName) + ".", 0) == 0 || name == "league.id1"))
+        if (e.is_regular_file(ec) &&
+            (name.rfind(std::string(LeagueName) + ".", 0) == 0 || name == "league.id1"))
             files[name] = leaguefiles::readFile(e.path());
     }
     return files;
@@ -145,8 +152,9 @@ std::map<std::string, std::string> leagueFiles(const fs::path& dir) {
 int newSchedule(const fs::path& dir, uint64_t seed) {
     try {
         leaguefiles::Random rng(seed);
-        fixtures::writeSchedule(dir, LeagueName,
-                                  leaguefiles::readLeague(leaguefiles::leagueFilePath(dir, LeagueName, "lge")), rng);
+        fixtures::writeSchedule(
+            dir, LeagueName,
+            leaguefiles::readLeague(leaguefiles::leagueFilePath(dir, LeagueName, "lge")), rng);
         leaguefiles::closeLeague(dir);
         return 0;
     } catch (const std::exception&) {
@@ -163,26 +171,30 @@ Tally runKillTest(const Options& o, const std::function<void(const std::string&)
     int leagueNumber = 1;
     fs::path dir = freshCopy(base, o, leagueNumber);
     GameLines printed;  // the games printed in this league's current season
-    leaguefiles::League before = leaguefiles::readLeague(leaguefiles::leagueFilePath(dir, LeagueName, "lge"));
+    leaguefiles::League before =
+        leaguefiles::readLeague(leaguefiles::leagueFilePath(dir, LeagueName, "lge"));
     const auto endSeasonLines = [&] {
         tally.gamesPrinted += comparePrinted(printed, {}).printed;
         printed.clear();
     };
     const auto backedUp = [&] {
         std::map<std::string, std::string> files;
-        for (const auto& [name, bytes] : leagueFiles(backupFolder(o))) files[name == "LEAGUE.ID1" ? "league.id1" : name] = bytes;
+        for (const auto& [name, bytes] : leagueFiles(backupFolder(o)))
+            files[name == "LEAGUE.ID1" ? "league.id1" : name] = bytes;
         return files;
     }();
 
     while (tally.kills < o.kills) {
         const Writer writer = nextWriter(dir, rng);
-        const auto beforeRun = writer == Writer::Restore ? leagueFiles(dir) : std::map<std::string, std::string>{};
+        const auto beforeRun =
+            writer == Writer::Restore ? leagueFiles(dir) : std::map<std::string, std::string>{};
         const std::chrono::microseconds delay = delayFor(writer, rng);
         const uint64_t runSeed = static_cast<uint64_t>(rng.uniform(1 << 30));
         ChildEnd end;
         if (writer == Writer::Simseason) {
             end = runProgramAndKill((o.bin / "simseason").string(),
-                                    {"--dir", dir.string(), "--seed", std::to_string(runSeed)}, delay);
+                                    {"--dir", dir.string(), "--seed", std::to_string(runSeed)},
+                                    delay);
             addPrintedGames(end.output, printed);
         } else if (writer == Writer::NewSeason) {
             end = runForkAndKill([&] { return newSeason(dir, runSeed); }, delay);
@@ -199,8 +211,8 @@ Tally runKillTest(const Options& o, const std::function<void(const std::string&)
             ++(writer == Writer::Simseason     ? tally.simseasonKills
                : writer == Writer::SeasonClose ? tally.seasonCloseKills
                : writer == Writer::NewSeason   ? tally.newSeasonKills
-               : writer == Writer::Restore   ? tally.restoreKills
-                                             : tally.scheduleKills);
+               : writer == Writer::Restore     ? tally.restoreKills
+                                               : tally.scheduleKills);
         } else if (end.exitCode != 0) {
             say("writer ended with exit code " + std::to_string(end.exitCode));
         }
@@ -212,9 +224,11 @@ Tally runKillTest(const Options& o, const std::function<void(const std::string&)
         if (damaged) {
             ++tally.inconsistent;
             int shown = 0;
-            for (size_t at = 0, nl; (nl = check.output.find('\n', at)) != std::string::npos; at = nl + 1) {
+            for (size_t at = 0, nl; (nl = check.output.find('\n', at)) != std::string::npos;
+                 at = nl + 1) {
                 const std::string line = check.output.substr(at, nl - at);
-                if (line.find("left by an interrupted change") != std::string::npos) ++tally.leftovers;
+                if (line.find("left by an interrupted change") != std::string::npos)
+                    ++tally.leftovers;
                 if (++shown <= 5) say("league " + std::to_string(leagueNumber) + ": " + line);
             }
         } else if (writer == Writer::Restore) {
@@ -224,18 +238,21 @@ Tally runKillTest(const Options& o, const std::function<void(const std::string&)
                 endSeasonLines();
             } else if (now != beforeRun) {
                 ++tally.tornRestores;
-                say("league " + std::to_string(leagueNumber) + ": a restore left a league of neither time");
+                say("league " + std::to_string(leagueNumber) +
+                    ": a restore left a league of neither time");
                 damaged = true;
             }
         } else {
             const GameCheck games = comparePrinted(printed, scheduledGames(dir));
             tally.lostGames += static_cast<int>(games.lost.size());
             for (const std::string& line : games.lost)
-                say("league " + std::to_string(leagueNumber) + ": printed but not in the schedule: " + line);
+                say("league " + std::to_string(leagueNumber) +
+                    ": printed but not in the schedule: " + line);
             damaged = !games.lost.empty();
         }
 
-        const leaguefiles::League now = leaguefiles::readLeague(leaguefiles::leagueFilePath(dir, LeagueName, "lge"));
+        const leaguefiles::League now =
+            leaguefiles::readLeague(leaguefiles::leagueFilePath(dir, LeagueName, "lge"));
         if (now.state == 2 && before.state != 2) ++tally.seasons;
         if (now.season != before.season) endSeasonLines();  // a new schedule, new game lines
         before = now;
@@ -253,15 +270,15 @@ Tally runKillTest(const Options& o, const std::function<void(const std::string&)
 }
 
 std::string describe(const Tally& t) {
-    return std::to_string(t.kills) + " kills (" + std::to_string(t.simseasonKills) + " simseason, " +
-           std::to_string(t.seasonCloseKills) + " season close, " +
+    return std::to_string(t.kills) + " kills (" + std::to_string(t.simseasonKills) +
+           " simseason, " + std::to_string(t.seasonCloseKills) + " season close, " +
            std::to_string(t.newSeasonKills) + " new season, " + std::to_string(t.scheduleKills) +
-           " schedule, " + std::to_string(t.restoreKills) + " restore) in " + std::to_string(t.runs) + " runs; " + std::to_string(t.recoveries) +
-           " recoveries; " + std::to_string(t.seasons) + " seasons finished; " +
-           std::to_string(t.gamesPrinted) + " games printed\n" + std::to_string(t.inconsistent) +
-           " inconsistent leagues, " + std::to_string(t.leftovers) + " leftover files, " +
-           std::to_string(t.lostGames) + " printed games lost, " + std::to_string(t.tornRestores) +
-           " restores left half done\n" +
+           " schedule, " + std::to_string(t.restoreKills) + " restore) in " +
+           std::to_string(t.runs) + " runs; " + std::to_string(t.recoveries) + " recoveries; " +
+           std::to_string(t.seasons) + " seasons finished; " + std::to_string(t.gamesPrinted) +
+           " games printed\n" + std::to_string(t.inconsistent) + " inconsistent leagues, " +
+           std::to_string(t.leftovers) + " leftover files, " + std::to_string(t.lostGames) +
+           " printed games lost, " + std::to_string(t.tornRestores) + " restores left half done\n" +
            (t.passed() ? "killtest: passed" : "killtest: FAILED");
 }
 

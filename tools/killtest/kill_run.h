@@ -17,21 +17,23 @@ struct Options {
 };
 
 struct Tally {
-    int kills = 0;              // writers that SIGKILL stopped mid-run
+    int kills = 0;  // writers that SIGKILL stopped mid-run
     int simseasonKills = 0;
-    int seasonCloseKills = 0;   // tally's season records and archive copies
-    int newSeasonKills = 0;     // retire's new-season write
-    int scheduleKills = 0;      // the schedule writer
-    int restoreKills = 0;       // the manager's restore of the league's backup
-    int runs = 0;               // writer runs, killed or not
-    int recoveries = 0;         // checks that found an interrupted change to finish
-    int seasons = 0;            // championships reached
-    int gamesPrinted = 0;       // games simseason printed (and so had saved)
-    int inconsistent = 0;       // checks with a finding
-    int leftovers = 0;          // findings of files an interrupted change left
-    int lostGames = 0;          // printed games the schedule does not hold
-    int tornRestores = 0;       // restores that left files of both times
-    bool passed() const { return inconsistent == 0 && leftovers == 0 && lostGames == 0 && tornRestores == 0; }
+    int seasonCloseKills = 0;  // tally's season records and archive copies
+    int newSeasonKills = 0;    // retire's new-season write
+    int scheduleKills = 0;     // the schedule writer
+    int restoreKills = 0;      // the manager's restore of the league's backup
+    int runs = 0;              // writer runs, killed or not
+    int recoveries = 0;        // checks that found an interrupted change to finish
+    int seasons = 0;           // championships reached
+    int gamesPrinted = 0;      // games simseason printed (and so had saved)
+    int inconsistent = 0;      // checks with a finding
+    int leftovers = 0;         // findings of files an interrupted change left
+    int lostGames = 0;         // printed games the schedule does not hold
+    int tornRestores = 0;      // restores that left files of both times
+    bool passed() const {
+        return inconsistent == 0 && leftovers == 0 && lostGames == 0 && tornRestores == 0;
+    }
 };
 
 // Runs until `options.kills` writers have been killed. `say` gets a line for every

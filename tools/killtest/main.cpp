@@ -1,11 +1,10 @@
 // killtest: kills the league's writers with SIGKILL at random moments and checks the
 // league after every kill. simseason plays a 32-team league; at each season's end tally's
 // season close, the new-season write of retire and the schedule writer, or the manager's
-// restore of the league's backup, take their turn, killed likewise; a restore must leave the league's
-// files all as before or all as backed up.
-// After each kill leaguecheck (with the recovery of an interrupted change) must find the
-// league consistent with no file left over, and every game simseason printed must be in
-// the schedule. Play carries on from whatever the kill left.
+// restore of the league's backup, take their turn, killed likewise; a restore must leave the
+// league's files all as before or all as backed up. After each kill leaguecheck (with the recovery
+// of an interrupted change) must find the league consistent with no file left over, and every game
+// simseason printed must be in the schedule. Play carries on from whatever the kill left.
 //   killtest [--kills N] [--seed S] [--teams N] [--work DIR]
 #include <unistd.h>
 
@@ -55,15 +54,14 @@ int main(int argc, char** argv) {
     if (!options) return 2;
     const bool ownWork = options->work.empty();
     if (ownWork)
-        options->work = std::filesystem::temp_directory_path() /
-                        ("killtest-" + std::to_string(::getpid()));
+        options->work =
+            std::filesystem::temp_directory_path() / ("killtest-" + std::to_string(::getpid()));
     options->bin = std::filesystem::canonical("/proc/self/exe").parent_path();
     std::filesystem::create_directories(options->work);
     killtest::Tally tally;
     try {
-        tally = killtest::runKillTest(*options, [](const std::string& line) {
-            std::cout << line << std::endl;
-        });
+        tally = killtest::runKillTest(
+            *options, [](const std::string& line) { std::cout << line << std::endl; });
     } catch (const std::exception& e) {
         std::cerr << "killtest: " << e.what() << "\n";
         return 1;

@@ -27,8 +27,8 @@ GameLines scheduledGames(const std::filesystem::path& dir) {
         // Overtime began for any count but 4: a count of 10 or more keeps its first digit.
         const bool overtime = leaguefiles::periods(r) != 4;
         ++games[simseason::gameLine(names.at(static_cast<size_t>(r.visitor())),
-                                    names.at(static_cast<size_t>(r.home())), week,
-                                    r.visitorScore(), r.homeScore(), overtime)];
+                                    names.at(static_cast<size_t>(r.home())), week, r.visitorScore(),
+                                    r.homeScore(), overtime)];
     }
     return games;
 }

@@ -17,7 +17,7 @@ void addPrintedGames(const std::string& output, GameLines& printed);
 GameLines scheduledGames(const std::filesystem::path& dir);
 
 struct GameCheck {
-    std::vector<std::string> lost;     // printed more often than the schedule holds them
+    std::vector<std::string> lost;  // printed more often than the schedule holds them
     int printed = 0;
 };
 

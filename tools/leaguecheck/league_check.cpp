@@ -24,7 +24,8 @@ std::string describe(const LoadedLeague& lg) {
     if (lg.awaitingSchedule()) return text + ", awaiting its schedule";
     int played = 0;
     for (int w = 1; w <= lg.league->weeks; ++w)
-        for (int g = 1; g <= lg.slotsPerWeek(); ++g) played += leaguefiles::isPlayedGame(lg.game(w, g));
+        for (int g = 1; g <= lg.slotsPerWeek(); ++g)
+            played += leaguefiles::isPlayedGame(lg.game(w, g));
     return text + ", " + std::to_string(played) + " of " +
            std::to_string(lg.league->weeks * lg.slotsPerWeek()) + " regular-season games played";
 }
@@ -34,7 +35,8 @@ std::string describe(const LoadedLeague& lg) {
 CheckResult checkLeague(const std::filesystem::path& dir) {
     Findings findings;
     std::error_code ec;
-    const bool interrupted = std::filesystem::exists(dir / std::string(leaguefiles::JournalFile), ec);
+    const bool interrupted =
+        std::filesystem::exists(dir / std::string(leaguefiles::JournalFile), ec);
     // Finishes or undoes an interrupted change, as opening the league in any program does,
     // and settles the journal; the read lock then keeps a writer from changing files
     // between their reads.
@@ -52,13 +54,13 @@ CheckResult checkLeague(const std::filesystem::path& dir) {
     checkRecords(lg, findings);
     checkStrayFiles(dir, findings);
 
-    const std::string league =
-        (lg.name.empty() ? std::string("no usable league") : describe(lg)) +
-        (interrupted ? " (an interrupted change was recovered first)" : "");
+    const std::string league = (lg.name.empty() ? std::string("no usable league") : describe(lg)) +
+                               (interrupted ? " (an interrupted change was recovered first)" : "");
     CheckResult result{std::move(findings.lines), {}};
-    result.summary = result.findings.empty()
-                         ? "leaguecheck: consistent, " + league
-                         : "leaguecheck: " + plural(result.findings.size(), "finding") + ", " + league;
+    result.summary =
+        result.findings.empty()
+            ? "leaguecheck: consistent, " + league
+            : "leaguecheck: " + plural(result.findings.size(), "finding") + ", " + league;
     return result;
 }
 

@@ -23,7 +23,8 @@ std::string LoadedLeague::fileName(std::string_view ext) const {
 }
 
 const leaguefiles::ScheduleRecord& LoadedLeague::game(int week, int slot) const {
-    return schedule[static_cast<size_t>(leaguefiles::scheduleRecordNumber(week, slot, league->teams))];
+    return schedule[static_cast<size_t>(
+        leaguefiles::scheduleRecordNumber(week, slot, league->teams))];
 }
 
 bool LoadedLeague::awaitingSchedule() const {
@@ -183,17 +184,20 @@ LoadedLeague loadLeague(const fs::path& dir, Findings& findings) {
 
     const size_t n = static_cast<size_t>(lg.league->teams);
     lg.teams = readRecords<leaguefiles::TeamRecord>(lg, "tms", n, 0, findings);
-    lg.players = readRecords<leaguefiles::PlayerRecord>(lg, "pla", n * leaguefiles::SlotsPerTeam, 0, findings);
+    lg.players = readRecords<leaguefiles::PlayerRecord>(lg, "pla", n * leaguefiles::SlotsPerTeam, 0,
+                                                        findings);
     lg.schedule = readRecords<leaguefiles::ScheduleRecord>(
-        lg, "sch", static_cast<size_t>(leaguefiles::scheduleRecordCount(lg.league->weeks, lg.league->teams)),
+        lg, "sch",
+        static_cast<size_t>(leaguefiles::scheduleRecordCount(lg.league->weeks, lg.league->teams)),
         0, findings);
-    lg.champions = readRecords<leaguefiles::ChampionRecord>(lg, leaguefiles::ChampionsExt, 0, 1, findings);
+    lg.champions =
+        readRecords<leaguefiles::ChampionRecord>(lg, leaguefiles::ChampionsExt, 0, 1, findings);
     for (int table = 0; table < 4; ++table) {
         const auto t = static_cast<leaguefiles::RecordTable>(table);
         lg.individual[table] = readRecords<leaguefiles::IndividualRecord>(
             lg, leaguefiles::individualRecordsExt(t), 0, leaguefiles::stat::PlayerLast, findings);
-        lg.teamBest[table] = readRecords<leaguefiles::TeamBestRecord>(lg, leaguefiles::teamRecordsExt(t), 0,
-                                                            leaguefiles::stat::TeamLast, findings);
+        lg.teamBest[table] = readRecords<leaguefiles::TeamBestRecord>(
+            lg, leaguefiles::teamRecordsExt(t), 0, leaguefiles::stat::TeamLast, findings);
     }
     checkTeamFormats(lg, findings);
     checkPlayerFormats(lg, findings);

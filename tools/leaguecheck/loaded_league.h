@@ -24,8 +24,8 @@ struct Findings {
 
 struct LoadedLeague {
     std::filesystem::path dir;
-    std::string name;                   // from "league.id1"; empty when unusable
-    std::optional<leaguefiles::League> league;   // checked against the five league sizes
+    std::string name;                           // from "league.id1"; empty when unusable
+    std::optional<leaguefiles::League> league;  // checked against the five league sizes
     // Element 0 unused in each, so team t is teams[t] and record r is players[r].
     std::vector<leaguefiles::TeamRecord> teams;
     std::vector<leaguefiles::PlayerRecord> players;

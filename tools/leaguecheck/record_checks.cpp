@@ -24,13 +24,16 @@ struct Citation {
 std::pair<int, int> weeksOf(const LoadedLeague& lg, leaguefiles::RecordTable table) {
     const int w = lg.league->weeks;
     switch (table) {
-        case leaguefiles::RegularSeasonGame: return {1, w};
-        case leaguefiles::PlayoffGame: return {w + 1, w + leaguefiles::PostseasonWeeks};
+        case leaguefiles::RegularSeasonGame:
+            return {1, w};
+        case leaguefiles::PlayoffGame:
+            return {w + 1, w + leaguefiles::PostseasonWeeks};
         case leaguefiles::ChampionshipGame: {
             const int c = w + season::postseasonShape(lg.league->teams).championshipOffset;
             return {c, c};
         }
-        case leaguefiles::WholeSeason: return {w, w};
+        case leaguefiles::WholeSeason:
+            return {w, w};
     }
     return {0, 0};
 }
@@ -48,7 +51,8 @@ bool playedBetween(const LoadedLeague& lg, int week, const std::string& a, const
 }
 
 // What is wrong with one entry, or nothing.
-std::string citationFault(const LoadedLeague& lg, leaguefiles::RecordTable table, const Citation& c) {
+std::string citationFault(const LoadedLeague& lg, leaguefiles::RecordTable table,
+                          const Citation& c) {
     if (c.value <= 0) {
         // Nothing at or below 0 becomes a record: the entry must still be empty.
         if ((!c.player.empty() && c.player != Nobody) || c.team != NoTeam)
@@ -60,18 +64,18 @@ std::string citationFault(const LoadedLeague& lg, leaguefiles::RecordTable table
                std::to_string(lg.league->season);
     const auto [first, last] = weeksOf(lg, table);
     if (c.week < first || c.week > last)
-        return "cites week " + std::to_string(c.week) + " outside weeks " +
-               std::to_string(first) + ".." + std::to_string(last);
+        return "cites week " + std::to_string(c.week) + " outside weeks " + std::to_string(first) +
+               ".." + std::to_string(last);
     if (table == leaguefiles::WholeSeason) {
-        if (c.opponent != leaguefiles::SeasonOpponent) return "a season record against " + c.opponent;
+        if (c.opponent != leaguefiles::SeasonOpponent)
+            return "a season record against " + c.opponent;
         return {};
     }
     // A game of this season must be in the schedule as played.
     if (c.season == lg.league->season && !lg.schedule.empty() && !lg.teams.empty() &&
-        !lg.awaitingSchedule() &&
-        !playedBetween(lg, c.week, c.team, c.opponent))
-        return "cites " + c.team + " against " + c.opponent + " in week " +
-               std::to_string(c.week) + ", a game the schedule does not show played";
+        !lg.awaitingSchedule() && !playedBetween(lg, c.week, c.team, c.opponent))
+        return "cites " + c.team + " against " + c.opponent + " in week " + std::to_string(c.week) +
+               ", a game the schedule does not show played";
     return {};
 }
 
@@ -79,19 +83,22 @@ void checkBooks(const LoadedLeague& lg, Findings& findings) {
     for (int t = 0; t < 4; ++t) {
         const auto table = static_cast<leaguefiles::RecordTable>(t);
         const auto& individual = lg.individual[t];
-        for (int k = 1; k <= leaguefiles::stat::PlayerLast && k < static_cast<int>(individual.size()); ++k) {
+        for (int k = 1;
+             k <= leaguefiles::stat::PlayerLast && k < static_cast<int>(individual.size()); ++k) {
             const leaguefiles::IndividualRecord& r = individual[static_cast<size_t>(k)];
             const std::string fault = citationFault(
-                lg, table, {r.playerName(), r.team(), r.opponent(), r.value(), r.season(), r.week()});
+                lg, table,
+                {r.playerName(), r.team(), r.opponent(), r.value(), r.season(), r.week()});
             if (!fault.empty())
                 findings.add(lg.fileName(leaguefiles::individualRecordsExt(table)),
                              "record " + std::to_string(k) + " (" + r.playerName() + "): " + fault);
         }
         const auto& teamBest = lg.teamBest[t];
-        for (int k = 1; k <= leaguefiles::stat::TeamLast && k < static_cast<int>(teamBest.size()); ++k) {
+        for (int k = 1; k <= leaguefiles::stat::TeamLast && k < static_cast<int>(teamBest.size());
+             ++k) {
             const leaguefiles::TeamBestRecord& r = teamBest[static_cast<size_t>(k)];
-            const std::string fault =
-                citationFault(lg, table, {"", r.team(), r.opponent(), r.value(), r.season(), r.week()});
+            const std::string fault = citationFault(
+                lg, table, {"", r.team(), r.opponent(), r.value(), r.season(), r.week()});
             if (!fault.empty())
                 findings.add(lg.fileName(leaguefiles::teamRecordsExt(table)),
                              "record " + std::to_string(k) + ": " + fault);
@@ -107,8 +114,8 @@ std::optional<season::ChampionshipResult> championship(const LoadedLeague& lg) {
         const leaguefiles::ScheduleRecord& r = lg.game(week, g);
         if (!leaguefiles::isPlayedGame(r)) continue;
         const int periods = leaguefiles::periods(r);
-        return season::ChampionshipResult{r.visitor(), r.home(), r.visitorScore(), r.homeScore(),
-                                          periods > 4, periods};
+        return season::ChampionshipResult{r.visitor(),   r.home(),    r.visitorScore(),
+                                          r.homeScore(), periods > 4, periods};
     }
     return std::nullopt;
 }
@@ -122,7 +129,8 @@ void checkChampions(const LoadedLeague& lg, Findings& findings) {
                                std::to_string(season));
         return;
     }
-    const std::string stored = count >= season ? lg.champions[static_cast<size_t>(season)].text() : "";
+    const std::string stored =
+        count >= season ? lg.champions[static_cast<size_t>(season)].text() : "";
     if (lg.league->state != 2) {
         if (!stored.empty() && stored != "NO CHAMPION")
             findings.add(file, "names the champion of season " + std::to_string(season) +

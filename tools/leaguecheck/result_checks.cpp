@@ -58,7 +58,8 @@ void checkResults(const LoadedLeague& lg, Findings& findings) {
                                        ", the schedule gives " + std::to_string(fromSchedule));
         };
         compare("wins", have.wins, want.wins);
-        compare("losses", team.opp(leaguefiles::stat::Wins), expected[static_cast<size_t>(t)].losses);
+        compare("losses", team.opp(leaguefiles::stat::Wins),
+                expected[static_cast<size_t>(t)].losses);
         compare("ties", have.ties, want.ties);
         compare("opponents' ties", team.opp(leaguefiles::stat::Ties), want.ties);
         compare("points", have.points, want.points);

@@ -8,7 +8,9 @@ namespace leaguecheck {
 namespace {
 
 // A record that holds a game, played or not.
-bool holdsGame(const leaguefiles::ScheduleRecord& r) { return leaguefiles::isUnplayedGame(r) || leaguefiles::isPlayedGame(r); }
+bool holdsGame(const leaguefiles::ScheduleRecord& r) {
+    return leaguefiles::isUnplayedGame(r) || leaguefiles::isPlayedGame(r);
+}
 
 // A round counts as set up once slot 1 of its week is no longer "-".
 bool isSetUp(const LoadedLeague& lg, int week) { return lg.game(week, 1).status() != '-'; }
@@ -33,9 +35,11 @@ void checkRegularWeek(const LoadedLeague& lg, int week, Findings& findings) {
             findings.add(file, at + ": team " + std::to_string(r.home()) + " plays itself");
         for (int team : {r.visitor(), r.home()})
             if (!seen.insert(team).second)
-                findings.add(file, at + ": team " + std::to_string(team) + " plays twice that week");
+                findings.add(file,
+                             at + ": team " + std::to_string(team) + " plays twice that week");
         if (leaguefiles::isPlayedGame(r) && leaguefiles::periods(r) < 4)
-            findings.add(file, at + ": a game of " + std::to_string(leaguefiles::periods(r)) + " periods");
+            findings.add(
+                file, at + ": a game of " + std::to_string(leaguefiles::periods(r)) + " periods");
     }
 }
 
@@ -82,7 +86,8 @@ void checkSchedule(const LoadedLeague& lg, Findings& findings) {
     const int championshipWeek = weeks + shape.championshipOffset;
     bool championshipPlayed = false;
     for (int g = 1; g <= lg.slotsPerWeek(); ++g)
-        championshipPlayed = championshipPlayed || leaguefiles::isPlayedGame(lg.game(championshipWeek, g));
+        championshipPlayed =
+            championshipPlayed || leaguefiles::isPlayedGame(lg.game(championshipWeek, g));
     const bool postseasonBegun = isSetUp(lg, weeks + 1);
     const int state = lg.league->state;
     const int implied = championshipPlayed ? 2 : postseasonBegun ? 1 : 0;

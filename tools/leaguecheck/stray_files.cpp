@@ -31,7 +31,8 @@ bool matches(const std::string& name, const StrayPattern& p) {
         while (end > 0 && name[end - 1] >= '0' && name[end - 1] <= '9') --end;
         if (end == name.size()) return false;
     }
-    return end >= p.suffix.size() && name.compare(end - p.suffix.size(), p.suffix.size(), p.suffix) == 0;
+    return end >= p.suffix.size() &&
+           name.compare(end - p.suffix.size(), p.suffix.size(), p.suffix) == 0;
 }
 
 void checkFolder(const fs::path& folder, const std::string& prefix, Findings& findings) {
@@ -52,8 +53,7 @@ void checkStrayFiles(const fs::path& dir, Findings& findings) {
     checkFolder(dir, "", findings);
     std::error_code ec;
     for (const fs::directory_entry& e : fs::directory_iterator(dir, ec))
-        if (e.is_directory(ec))
-            checkFolder(e.path(), e.path().filename().string() + "/", findings);
+        if (e.is_directory(ec)) checkFolder(e.path(), e.path().filename().string() + "/", findings);
 }
 
 }  // namespace leaguecheck

@@ -36,11 +36,11 @@ void checkPlayerSums(const LoadedLeague& lg, Findings& findings) {
         for (int i = 1; i <= SharedLast; ++i) players[i].add(lg.players[r].stat(i));
     for (int i = 1; i <= SharedLast; ++i)
         if (teams[i].value(i) != players[i].value(i))
-            findings.add(lg.fileName("pla"),
-                         "statistic " + std::to_string(i) + " of the players " +
-                             (st::isMaxType(i) ? "reaches " : "sums to ") +
-                             std::to_string(players[i].value(i)) + ", the teams' totals " +
-                             std::to_string(teams[i].value(i)));
+            findings.add(lg.fileName("pla"), "statistic " + std::to_string(i) + " of the players " +
+                                                 (st::isMaxType(i) ? "reaches " : "sums to ") +
+                                                 std::to_string(players[i].value(i)) +
+                                                 ", the teams' totals " +
+                                                 std::to_string(teams[i].value(i)));
 }
 
 void checkOpponentSums(const LoadedLeague& lg, Findings& findings) {
@@ -63,8 +63,8 @@ void checkOpponentSums(const LoadedLeague& lg, Findings& findings) {
 // sides of every team record.
 void checkTeamIdentities(const LoadedLeague& lg, Findings& findings) {
     static constexpr std::array<int, 7> TouchdownKinds{
-        st::RushTouchdowns,          st::ReceivingTouchdowns,     st::InterceptionReturnTouchdowns,
-        st::PuntReturnTouchdowns,    st::KickoffReturnTouchdowns, st::FumbleReturnTouchdowns,
+        st::RushTouchdowns,       st::ReceivingTouchdowns,     st::InterceptionReturnTouchdowns,
+        st::PuntReturnTouchdowns, st::KickoffReturnTouchdowns, st::FumbleReturnTouchdowns,
         st::OtherReturnTouchdowns};
     for (size_t t = 1; t < lg.teams.size(); ++t) {
         const leaguefiles::TeamRecord& team = lg.teams[t];
@@ -76,15 +76,13 @@ void checkTeamIdentities(const LoadedLeague& lg, Findings& findings) {
             const std::string who = "team " + std::to_string(t) + " (" + team.nickname() + ") " +
                                     (ownSide ? "" : "opponents' ");
             if (value(st::Points) != quarters)
-                findings.add(lg.fileName("tms"), who + "points " +
-                                                     std::to_string(value(st::Points)) +
-                                                     ", its quarters sum to " +
-                                                     std::to_string(quarters));
+                findings.add(lg.fileName("tms"),
+                             who + "points " + std::to_string(value(st::Points)) +
+                                 ", its quarters sum to " + std::to_string(quarters));
             if (value(st::Touchdowns) != touchdowns)
-                findings.add(lg.fileName("tms"), who + "touchdowns " +
-                                                     std::to_string(value(st::Touchdowns)) +
-                                                     ", their kinds sum to " +
-                                                     std::to_string(touchdowns));
+                findings.add(lg.fileName("tms"),
+                             who + "touchdowns " + std::to_string(value(st::Touchdowns)) +
+                                 ", their kinds sum to " + std::to_string(touchdowns));
         }
     }
 }

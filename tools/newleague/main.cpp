@@ -111,13 +111,15 @@ int main(int argc, char** argv) {
     request.league.title = options->title;
     request.league.teams = options->teams;
     // Divisions the league does not have keep "no name", as every league writer leaves them.
-    const size_t divisions = static_cast<size_t>(leaguefiles::leagueSize(options->teams)->divisions);
+    const size_t divisions =
+        static_cast<size_t>(leaguefiles::leagueSize(options->teams)->divisions);
     for (size_t d = 0; d < options->divisions.size() && d < divisions; ++d)
         request.league.divisionNames[d] = options->divisions[d];
     request.name = *name;
     request.rename = options->rename;
     request.resetYears = options->resetYears;
-    leaguefiles::Random rng = options->seed ? leaguefiles::Random(*options->seed) : leaguefiles::Random::fromClock();
+    leaguefiles::Random rng =
+        options->seed ? leaguefiles::Random(*options->seed) : leaguefiles::Random::fromClock();
     try {
         commissioner::createLeague(options->dir, request, rng);
     } catch (const leaguefiles::FileError& e) {

@@ -8,12 +8,12 @@
 namespace playcard {
 
 struct Entry {
-    std::string code;   // "11", "0", "FG", "12/19"
-    std::string name;   // "Plunge", "QB", "Field Goal", "All"
+    std::string code;  // "11", "0", "FG", "12/19"
+    std::string name;  // "Plunge", "QB", "Field Goal", "All"
 };
 
 struct HelpTables {
-    std::vector<Entry> plays, runners, formations, commands;   // offense, codes ascending
+    std::vector<Entry> plays, runners, formations, commands;  // offense, codes ascending
     std::vector<Entry> defenseFormations, defensePlays, blitzes;
 };
 

@@ -46,7 +46,8 @@ std::optional<Options> parse(int argc, char** argv) {
         const bool hasValue = i + 1 < argc;
         auto positive = [&](const char* what) -> std::optional<long long> {
             const auto v = tools::number(argv[++i]);
-            if (!v || *v < 1) std::cerr << "projections: " << what << " must be a positive number\n";
+            if (!v || *v < 1)
+                std::cerr << "projections: " << what << " must be a positive number\n";
             return v && *v >= 1 ? v : std::nullopt;
         };
         if (hasValue && arg == "--dir") {
@@ -88,8 +89,10 @@ projections::Progress progressLine(long long runs) {
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
         const double rate = seconds > 0 ? static_cast<double>(done) / seconds : 0;
-        const long long left = rate > 0 ? static_cast<long long>(static_cast<double>(runs - done) / rate + 0.5) : 0;
-        std::fprintf(stderr, "\r  %lld/%lld runs  %.0f runs/s  %lld s left   ", done, runs, rate, left);
+        const long long left =
+            rate > 0 ? static_cast<long long>(static_cast<double>(runs - done) / rate + 0.5) : 0;
+        std::fprintf(stderr, "\r  %lld/%lld runs  %.0f runs/s  %lld s left   ", done, runs, rate,
+                     left);
         if (done == runs) std::fputc('\n', stderr);
         std::fflush(stderr);
     };
@@ -103,7 +106,8 @@ void writeArchiveReport(const projections::ProjectionLeague& start, const std::s
     if (!std::filesystem::is_directory(folder, ec))
         throw leaguefiles::FileError("The league has no archive folder", folder);
     leaguefiles::LeagueChange change;
-    change.replace(folder / projections::reportFileName(start), leaguefiles::reportText(title, lines));
+    change.replace(folder / projections::reportFileName(start),
+                   leaguefiles::reportText(title, lines));
     leaguefiles::commitChange(start.lg.dir, change);
     leaguefiles::closeLeague(start.lg.dir);
 }

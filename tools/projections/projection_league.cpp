@@ -13,7 +13,8 @@ namespace {
 
 // Postseason weeks count as set up once slot 1 holds the round's marker or bye.
 bool roundSetUp(const season::SeasonLeague& lg, int week) {
-    return season::readScheduleRecord(lg, leaguefiles::scheduleRecordNumber(week, 1, lg.league.teams))
+    return season::readScheduleRecord(lg,
+                                      leaguefiles::scheduleRecordNumber(week, 1, lg.league.teams))
                .status() != '-';
 }
 
@@ -25,8 +26,8 @@ ProjectionLeague openProjectionLeague(const std::filesystem::path& dir) {
     start.lg = season::openSeasonLeague(dir);
     const season::SeasonLeague& lg = start.lg;
     start.shape = season::postseasonShape(lg.league.teams);
-    const int last = leaguefiles::scheduleRecordNumber(lg.league.weeks + leaguefiles::PostseasonWeeks,
-                                              lg.league.teams / 2, lg.league.teams);
+    const int last = leaguefiles::scheduleRecordNumber(
+        lg.league.weeks + leaguefiles::PostseasonWeeks, lg.league.teams / 2, lg.league.teams);
     if (static_cast<int>(lg.schedule.size()) < last)
         throw leaguefiles::FileError("The schedule ends before the season does", lg.file("sch"));
     // Every record is read here once, so a run needs no checks of its own.
@@ -35,7 +36,8 @@ ProjectionLeague openProjectionLeague(const std::filesystem::path& dir) {
     start.players = leaguefiles::readAll<leaguefiles::PlayerRecord>(playerFile);
     const size_t rosters = static_cast<size_t>(lg.league.teams) * engine::kRosterSize;
     if (start.players.size() < rosters)
-        throw leaguefiles::FileError("The player file holds no full roster for every team", playerFile);
+        throw leaguefiles::FileError("The player file holds no full roster for every team",
+                                     playerFile);
     start.players.resize(rosters);
 
     const int firstRound = lg.league.weeks + 1;
@@ -62,7 +64,8 @@ int currentWeek(const ProjectionLeague& start) {
 }
 
 Record recordOf(const leaguefiles::TeamRecord& team) {
-    return {team.own(leaguefiles::stat::Wins), team.opp(leaguefiles::stat::Wins), team.own(leaguefiles::stat::Ties)};
+    return {team.own(leaguefiles::stat::Wins), team.opp(leaguefiles::stat::Wins),
+            team.own(leaguefiles::stat::Ties)};
 }
 
 }  // namespace projections

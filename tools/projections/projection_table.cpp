@@ -70,13 +70,14 @@ std::vector<int> standingsOrder(const ProjectionLeague& start) {
 std::string percent(long long count, long long runs) {
     if (runs <= 0 || count <= 0) return "0.0";
     if (count >= runs) return "100.0";
-    const double p = std::clamp(100.0 * static_cast<double>(count) / static_cast<double>(runs), 0.1, 99.9);
+    const double p =
+        std::clamp(100.0 * static_cast<double>(count) / static_cast<double>(runs), 0.1, 99.9);
     return format("%.1f", p);
 }
 
 std::string tableTitle(const ProjectionLeague& start, long long runs, uint64_t seed) {
-    return leaguefiles::reportTitle("Projections", start.lg.league.season, currentWeek(start)) + "  (" +
-           std::to_string(runs) + (runs == 1 ? " run" : " runs") + ", seed " +
+    return leaguefiles::reportTitle("Projections", start.lg.league.season, currentWeek(start)) +
+           "  (" + std::to_string(runs) + (runs == 1 ? " run" : " runs") + ", seed " +
            std::to_string(seed) + ")";
 }
 
@@ -84,8 +85,8 @@ std::vector<std::string> tableLines(const ProjectionLeague& start, const Tally& 
     const bool byes = anyBye(tally);
     const season::TeamNames names = season::readTeamNames(start.lg);
     std::vector<std::string> lines;
-    lines.push_back(format("%-16s %-8s  %-14s  %6s %6s%s %6s %6s", "", "Now", "Mean final",
-                           "Div", "Post", byes ? "    Bye" : "", "Final", "Champ"));
+    lines.push_back(format("%-16s %-8s  %-14s  %6s %6s%s %6s %6s", "", "Now", "Mean final", "Div",
+                           "Post", byes ? "    Bye" : "", "Final", "Champ"));
     int division = 0;
     for (int t : standingsOrder(start)) {
         const int d = season::divisionOf(start.shape, t);

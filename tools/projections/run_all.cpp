@@ -59,7 +59,8 @@ Tally runProjection(const ProjectionLeague& start, const engine::Tables& tables,
     for (Tally& tally : tallies) pool.emplace_back(work, std::ref(tally));
     {
         std::unique_lock lock(m);
-        while (!finished.wait_for(lock, std::chrono::milliseconds(250), [&] { return running == 0; }))
+        while (
+            !finished.wait_for(lock, std::chrono::milliseconds(250), [&] { return running == 0; }))
             if (progress) {
                 lock.unlock();
                 progress(done);

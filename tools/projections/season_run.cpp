@@ -54,7 +54,9 @@ struct Run {
         const int teams = s.lg.league.teams;
         for (int slot = 1; slot <= teams / 2; ++slot) {
             leaguefiles::ScheduleRecord& r =
-                s.lg.schedule[static_cast<size_t>(leaguefiles::scheduleRecordNumber(week, slot, teams)) - 1];
+                s.lg.schedule[static_cast<size_t>(
+                                  leaguefiles::scheduleRecordNumber(week, slot, teams)) -
+                              1];
             if (leaguefiles::isUnplayedGame(r)) play(r, week, gameType);
         }
     }
@@ -70,7 +72,7 @@ struct Run {
 }  // namespace
 
 int playRun(const ProjectionLeague& start, const engine::Tables& tables, uint64_t seed,
-             RunScratch& scratch, RunOutcome& outcome) {
+            RunScratch& scratch, RunOutcome& outcome) {
     scratch.lg = start.lg;
     scratch.players = start.players;
     scratch.setup.leagueTitle = start.lg.league.title;
@@ -84,10 +86,12 @@ int playRun(const ProjectionLeague& start, const engine::Tables& tables, uint64_
     for (int w = weeks + 1; w <= weeks + shape.rounds; ++w) {
         if (const auto plan = season::pendingRound(lg, w, run.random)) {
             if (!plan->ready)
-                throw leaguefiles::FileError("Postseason week " + std::to_string(w) +
-                                    " cannot be set up: a game of the week before has no result");
+                throw leaguefiles::FileError(
+                    "Postseason week " + std::to_string(w) +
+                    " cannot be set up: a game of the week before has no result");
             for (const auto& [slot, record] : plan->slots)
-                lg.schedule[static_cast<size_t>(leaguefiles::scheduleRecordNumber(w, slot, lg.league.teams)) -
+                lg.schedule[static_cast<size_t>(
+                                leaguefiles::scheduleRecordNumber(w, slot, lg.league.teams)) -
                             1] = record;
             if (w == weeks + 1) seeds = plan->seeds;
         }
@@ -97,10 +101,12 @@ int playRun(const ProjectionLeague& start, const engine::Tables& tables, uint64_
     outcome.assign(lg.teams.size(), TeamFinish{});
     for (size_t t = 1; t < lg.teams.size(); ++t) outcome[t].record = recordOf(lg.teams[t]);
     for (int c = 1; c <= 2; ++c)
-        for (int i = 0; i < shape.divisionsPerConference && i < static_cast<int>(seeds[c].size()); ++i)
+        for (int i = 0; i < shape.divisionsPerConference && i < static_cast<int>(seeds[c].size());
+             ++i)
             outcome[static_cast<size_t>(seeds[c][static_cast<size_t>(i)])].reached |= DivisionTitle;
     for (const leaguefiles::ScheduleRecord& r : run.week(weeks + 1)) {
-        if (leaguefiles::isBye(r)) outcome[static_cast<size_t>(r.home())].reached |= Postseason | Bye;
+        if (leaguefiles::isBye(r))
+            outcome[static_cast<size_t>(r.home())].reached |= Postseason | Bye;
         if (leaguefiles::isPlayedGame(r)) {
             outcome[static_cast<size_t>(r.visitor())].reached |= Postseason;
             outcome[static_cast<size_t>(r.home())].reached |= Postseason;

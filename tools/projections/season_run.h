@@ -39,6 +39,6 @@ struct RunScratch {
 // Plays the rest of the season once with its own generator seeded by `seed`; returns the
 // number of games played.
 int playRun(const ProjectionLeague& start, const engine::Tables& tables, uint64_t seed,
-             RunScratch& scratch, RunOutcome& outcome);
+            RunScratch& scratch, RunOutcome& outcome);
 
 }  // namespace projections

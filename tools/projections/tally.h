@@ -21,7 +21,7 @@ struct TeamTally {
 
 struct Tally {
     long long runs = 0;
-    long long games = 0;  // played in all runs together
+    long long games = 0;           // played in all runs together
     std::vector<TeamTally> teams;  // element t is team t; element 0 unused
     bool operator==(const Tally&) const = default;
 };

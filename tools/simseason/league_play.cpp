@@ -9,8 +9,9 @@
 
 namespace simseason {
 
-std::optional<PlayedGame> playNextGame(const std::filesystem::path& dir, const engine::Tables& tables,
-                                       leaguefiles::Random& random, std::string& stopReason) {
+std::optional<PlayedGame> playNextGame(const std::filesystem::path& dir,
+                                       const engine::Tables& tables, leaguefiles::Random& random,
+                                       std::string& stopReason) {
     stopReason.clear();
     season::SeasonLeague lg = season::openSeasonLeague(dir);
     if (lg.league.state == 2) {
@@ -28,8 +29,8 @@ std::optional<PlayedGame> playNextGame(const std::filesystem::path& dir, const e
     }
     std::optional<season::GameChoice> choice = season::chooseNextGame(lg, *display);
     if (!choice) {
-        if (stopReason.empty()) stopReason = "No game of week " + std::to_string(display->week) +
-                                             " can be played.";
+        if (stopReason.empty())
+            stopReason = "No game of week " + std::to_string(display->week) + " can be played.";
         return std::nullopt;
     }
     const engine::GameSetup setup = season::loadGameSetup(lg, *choice);

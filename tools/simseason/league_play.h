@@ -21,7 +21,8 @@ struct PlayedGame {
 // Plays and saves the next league game of the league in `dir`. Nothing when no game can
 // be played; `stopReason` then holds what the week display said (for a finished league
 // "The season is complete!"). leaguefiles::FileError when a league file is missing or damaged.
-std::optional<PlayedGame> playNextGame(const std::filesystem::path& dir, const engine::Tables& tables,
-                                       leaguefiles::Random& random, std::string& stopReason);
+std::optional<PlayedGame> playNextGame(const std::filesystem::path& dir,
+                                       const engine::Tables& tables, leaguefiles::Random& random,
+                                       std::string& stopReason);
 
 }  // namespace simseason

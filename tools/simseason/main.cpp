@@ -11,9 +11,9 @@
 #include <string>
 
 #include "gameday/engine/tables.h"
+#include "tools/command_line.h"
 #include "tools/simseason/league_play.h"
 #include "tools/simseason/season_report.h"
-#include "tools/command_line.h"
 
 namespace {
 
@@ -69,7 +69,8 @@ int main(int argc, char** argv) {
         std::cerr << "simseason: no such folder: " << options->dir.string() << "\n";
         return 1;
     }
-    leaguefiles::Random random = options->seed ? leaguefiles::Random(*options->seed) : leaguefiles::Random::fromClock();
+    leaguefiles::Random random =
+        options->seed ? leaguefiles::Random(*options->seed) : leaguefiles::Random::fromClock();
     try {
         const engine::Tables tables = engine::loadTables(options->dir);
         long long played = 0;

@@ -35,8 +35,8 @@ std::vector<std::string> standingsLines(const season::SeasonLeague& lg) {
         for (int t : leaguefiles::teamsOfDivision(lg.league, d)) {
             const season::TeamStanding& s = st.teams[static_cast<size_t>(t)];
             const int lost = games[static_cast<size_t>(t)] - s.wins - s.ties;
-            std::snprintf(buf, sizeof buf, "  %-16s %2d-%2d-%d  %4d %4d", names[t].c_str(),
-                          s.wins, lost, s.ties, s.points, s.pointsAgainst);
+            std::snprintf(buf, sizeof buf, "  %-16s %2d-%2d-%d  %4d %4d", names[t].c_str(), s.wins,
+                          lost, s.ties, s.points, s.pointsAgainst);
             lines.push_back(buf);
         }
     }

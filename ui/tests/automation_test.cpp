@@ -13,8 +13,8 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <atomic>
@@ -93,7 +93,8 @@ TEST(Automation, ReachableUnderAFloodOfIdleConnectionsAndAfterAcceptingFails) {
         std::vector<int> idle;
         for (int i = 0; i < 600; ++i)
             if (const int fd = idleConnection(); fd >= 0) idle.push_back(fd);
-        EXPECT_TRUE(uitest::waitUntil(answers, uitest::PatienceMs)) << "not reachable with idle connections open";
+        EXPECT_TRUE(uitest::waitUntil(answers, uitest::PatienceMs))
+            << "not reachable with idle connections open";
         for (const int fd : idle) close(fd);
         EXPECT_TRUE(uitest::waitUntil(answers, uitest::PatienceMs));
 
@@ -113,7 +114,8 @@ TEST(Automation, ReachableUnderAFloodOfIdleConnectionsAndAfterAcceptingFails) {
             },
             uitest::PatienceMs));
         for (const int fd : filler) close(fd);
-        EXPECT_TRUE(uitest::waitUntil(answers, uitest::PatienceMs)) << "not reachable after accepting failed";
+        EXPECT_TRUE(uitest::waitUntil(answers, uitest::PatienceMs))
+            << "not reachable after accepting failed";
         close(last);
     });
     setrlimit(RLIMIT_NOFILE, &saved);
@@ -136,8 +138,8 @@ TEST(Automation, ListingCutsLongTextsAndTheTextRequestGivesThemWhole) {
                 const char* control;
                 std::string whole;
             };
-            const Case cases[] = {{"txtFile", big}, {"lblLong", std::string(5000, 'l')},
-                                  {"txtShort", "short text"}};
+            const Case cases[] = {
+                {"txtFile", big}, {"lblLong", std::string(5000, 'l')}, {"txtShort", "short text"}};
             for (const Case& c : cases) {
                 const au::Control* control = au::findControl(*form, c.control);
                 ASSERT_NE(control, nullptr) << c.control;
@@ -171,7 +173,8 @@ TEST(Automation, ListingCutsLongTextsAndTheTextRequestGivesThemWhole) {
             auto* list = new QListWidget(&form);
             list->setObjectName("lstItems");
             list->addItems({"short", QString::fromStdString(longItem)});
-            for (QWidget* w : std::initializer_list<QWidget*>{file, label, shortText, list}) layout->addWidget(w);
+            for (QWidget* w : std::initializer_list<QWidget*>{file, label, shortText, list})
+                layout->addWidget(w);
             return ui::showModal(form);
         });
 }
@@ -315,9 +318,11 @@ TEST(Automation, ListsDropDownsTextsAndErrors) {
             auto* city = new QLineEdit(&form);
             city->setObjectName("txtCity");
             auto* ok = new QPushButton("OK", &form);
-            for (QWidget* w : std::initializer_list<QWidget*>{list, combo, city, ok}) layout->addWidget(w);
+            for (QWidget* w : std::initializer_list<QWidget*>{list, combo, city, ok})
+                layout->addWidget(w);
             Chosen result;
-            QObject::connect(list, &QListWidget::itemClicked, [&](QListWidgetItem* item) { result.clicked = list->row(item); });
+            QObject::connect(list, &QListWidget::itemClicked,
+                             [&](QListWidgetItem* item) { result.clicked = list->row(item); });
             QObject::connect(list, &QListWidget::itemDoubleClicked,
                              [&](QListWidgetItem* item) { result.doubled = list->row(item); });
             QObject::connect(ok, &QPushButton::clicked, &form, &QDialog::accept);

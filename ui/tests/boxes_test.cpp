@@ -39,7 +39,10 @@ TEST(MessageBox, SeenAsDialogAndAnsweredByClick) {
             EXPECT_FALSE(au::sendKeys(*background, "x").ok);
             EXPECT_TRUE(au::click(*box, "no").ok);
         },
-        [] { return ui::messageBox("Save data before closing?", ui::Buttons::YesNoCancel, "Save Game", ui::Icon::Question); });
+        [] {
+            return ui::messageBox("Save data before closing?", ui::Buttons::YesNoCancel,
+                                  "Save Game", ui::Icon::Question);
+        });
     EXPECT_EQ(answer, ui::Answer::No);
 }
 
@@ -63,7 +66,10 @@ TEST(MessageBox, KeysAnswerWithDefaultButtonAndEscape) {
                 ASSERT_TRUE(box);
                 EXPECT_TRUE(au::sendKeys(*box, c.keys).ok);
             },
-            [&] { return ui::messageBox("Is this a league game?", c.buttons, {}, ui::Icon::None, c.defaultButton); });
+            [&] {
+                return ui::messageBox("Is this a league game?", c.buttons, {}, ui::Icon::None,
+                                      c.defaultButton);
+            });
         EXPECT_EQ(answer, c.expected) << c.keys;
     }
 }
@@ -87,8 +93,9 @@ TEST(MessageBox, HugeQuotedTextIsCutToAReadableLength) {
         [] {
             const auto box = au::waitForWindow("KRO", uitest::PatienceMs, "dialog");
             ASSERT_TRUE(box);
-            const auto label = std::find_if(box->controls.begin(), box->controls.end(),
-                                            [](const au::Control& c) { return c.name == "lblPrompt"; });
+            const auto label =
+                std::find_if(box->controls.begin(), box->controls.end(),
+                             [](const au::Control& c) { return c.name == "lblPrompt"; });
             ASSERT_NE(label, box->controls.end());
             EXPECT_EQ(label->text, std::string(300, 'x') + "...");
             au::click(*box, "Cancel");

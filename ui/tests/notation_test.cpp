@@ -21,8 +21,8 @@ TEST(Keystrokes, NotationTable) {
         {"1221{ENTER}", {ch('1'), ch('2'), ch('2'), ch('1'), key(SpecialKey::Enter)}},
         {"12~", {ch('1'), ch('2'), key(SpecialKey::Enter)}},
         {"{enter}{TAB}{BS}{DEL}{ESC}",
-         {key(SpecialKey::Enter), key(SpecialKey::Tab), key(SpecialKey::Backspace), key(SpecialKey::Delete),
-          key(SpecialKey::Escape)}},
+         {key(SpecialKey::Enter), key(SpecialKey::Tab), key(SpecialKey::Backspace),
+          key(SpecialKey::Delete), key(SpecialKey::Escape)}},
         {"{{}{}}{~}{+}{^}{%}", {ch('{'), ch('}'), ch('~'), ch('+'), ch('^'), ch('%')}},
         {"a b", {ch('a'), ch(' '), ch('b')}},
         {"\xC3\xA9", {ch(U'\u00E9')}},
@@ -36,7 +36,8 @@ TEST(Keystrokes, NotationTable) {
 }
 
 TEST(Keystrokes, RejectsUnknownNamesAndOpenBraces) {
-    for (const char* bad : {"{ENTR}", "12{ENTER", "{", "{}"}) EXPECT_FALSE(ui::parseKeystrokes(bad)) << bad;
+    for (const char* bad : {"{ENTR}", "12{ENTER", "{", "{}"})
+        EXPECT_FALSE(ui::parseKeystrokes(bad)) << bad;
 }
 
 TEST(TitlePattern, WildcardsTable) {

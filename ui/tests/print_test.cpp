@@ -28,7 +28,9 @@ const au::Control& control(const au::Window& w, const std::string& name) {
     return *c;
 }
 
-std::optional<au::Window> printDialog() { return au::waitForWindow("Print", uitest::PatienceMs, "form"); }
+std::optional<au::Window> printDialog() {
+    return au::waitForWindow("Print", uitest::PatienceMs, "form");
+}
 
 // Chooses "File:", the file box text and Append or Replace, then OK.
 void chooseFile(const std::string& file, bool replace) {
@@ -99,8 +101,8 @@ TEST(PrintDialog, ReplaceWritesAfreshAndAppendKeepsBoth) {
 
     // The dialog kept "File:", the file box and Replace; the user switches to Append twice.
     for (int i = 0; i < 2; ++i) {
-        const ui::PrintChoice append =
-            uitest::withClient([&] { chooseFile(file, false); }, [] { return ui::askPrintTarget({}); });
+        const ui::PrintChoice append = uitest::withClient([&] { chooseFile(file, false); },
+                                                          [] { return ui::askPrintTarget({}); });
         EXPECT_TRUE(append.append);
         EXPECT_TRUE(ui::printReport(append, "Rushing", 3, std::nullopt, {"line one", "\tTabbed"}));
     }
@@ -157,13 +159,18 @@ TEST(PrintDialog, PrinterOutputRunsOverPages) {
     ASSERT_TRUE(ui::printLines(printer, "Passing  Season  2", lines));
     const std::string text = fileText(pdf.toStdString());
     size_t pages = 0;
-    for (size_t at = text.find("/Type /Page\n"); at != std::string::npos; at = text.find("/Type /Page\n", at + 1)) ++pages;
+    for (size_t at = text.find("/Type /Page\n"); at != std::string::npos;
+         at = text.find("/Type /Page\n", at + 1))
+        ++pages;
     EXPECT_GE(pages, 3u);  // 201 lines of 10-point type do not fit on two pages
 }
 
 TEST(PrintDialog, PrinterTurnsThePageBeforeTheLineAskedFor) {
     uitest::program();
-    struct Case { int lines, breakBefore; size_t pages; };
+    struct Case {
+        int lines, breakBefore;
+        size_t pages;
+    };
     // 54 lines fit on one page of 10-point type; the break asked for makes two.
     for (const Case c : {Case{54, 0, 1}, Case{54, 53, 2}, Case{52, 53, 1}}) {
         SCOPED_TRACE(std::to_string(c.lines) + " lines, break " + std::to_string(c.breakBefore));
@@ -174,10 +181,12 @@ TEST(PrintDialog, PrinterTurnsThePageBeforeTheLineAskedFor) {
         printer.setOutputFileName(pdf);
         QStringList lines;
         for (int i = 1; i <= c.lines; ++i) lines.append(QString("line %1").arg(i));
-        ASSERT_TRUE(ui::printLines(printer, "Game Statistics  Season  2  Week  3", lines, c.breakBefore));
+        ASSERT_TRUE(
+            ui::printLines(printer, "Game Statistics  Season  2  Week  3", lines, c.breakBefore));
         const std::string text = fileText(pdf.toStdString());
         size_t pages = 0;
-        for (size_t at = text.find("/Type /Page\n"); at != std::string::npos; at = text.find("/Type /Page\n", at + 1))
+        for (size_t at = text.find("/Type /Page\n"); at != std::string::npos;
+             at = text.find("/Type /Page\n", at + 1))
             ++pages;
         EXPECT_EQ(pages, c.pages);
     }

@@ -40,7 +40,8 @@ void usePrivateRuntimeDir() {
 void copyPrograms(const std::filesystem::path& binDir, const std::filesystem::path& dir,
                   const std::vector<std::string>& names) {
     for (const std::string& name : names)
-        std::filesystem::copy_file(binDir / name, dir / name, std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(binDir / name, dir / name,
+                                   std::filesystem::copy_options::overwrite_existing);
 }
 
 void killProgramsIn(const std::filesystem::path& dir) {
@@ -52,19 +53,21 @@ void killProgramsIn(const std::filesystem::path& dir) {
         const long long pid = std::atoll(entry.path().filename().c_str());
         if (pid <= 0 || pid == getpid()) continue;
         std::error_code unreadable;
-        const std::filesystem::path exe = std::filesystem::read_symlink(entry.path() / "exe", unreadable);
+        const std::filesystem::path exe =
+            std::filesystem::read_symlink(entry.path() / "exe", unreadable);
         if (!unreadable && exe.string().starts_with(prefix)) kill(static_cast<pid_t>(pid), SIGKILL);
     }
 }
 
 void writeStandIn(const std::filesystem::path& dir, const std::string& name) {
     const auto file = dir / name;
-    std::ofstream(file) << "#!/bin/sh\npwd > \"started-" << name << ".tmp\" && mv \"started-" << name
-                        << ".tmp\" \"started-" << name << "\"\n";
+    std::ofstream(file) << "#!/bin/sh\npwd > \"started-" << name << ".tmp\" && mv \"started-"
+                        << name << ".tmp\" \"started-" << name << "\"\n";
     std::filesystem::permissions(file, std::filesystem::perms::owner_all);
 }
 
-std::string standInRan(const std::filesystem::path& league, const std::string& name, int timeoutMs) {
+std::string standInRan(const std::filesystem::path& league, const std::string& name,
+                       int timeoutMs) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     while (true) {
         std::ifstream in(league / ("started-" + name));
@@ -80,8 +83,9 @@ std::vector<std::string> childEnvironment(char** inherited, const std::vector<st
     std::vector<std::string> env;
     for (char** e = inherited; *e != nullptr; ++e) {
         const std::string entry = *e;
-        const bool replaced = std::any_of(own.begin(), own.end(),
-                                          [&](const std::string& o) { return nameOf(o) == nameOf(entry); });
+        const bool replaced = std::any_of(own.begin(), own.end(), [&](const std::string& o) {
+            return nameOf(o) == nameOf(entry);
+        });
         if (!replaced) env.push_back(entry);
     }
     env.insert(env.end(), own.begin(), own.end());
@@ -115,9 +119,12 @@ Child::~Child() {
 bool Child::waitForExit(int timeoutMs) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     while (!ended_) {
-        if (waitpid(pid_, nullptr, WNOHANG) == pid_) ended_ = true;
-        else if (std::chrono::steady_clock::now() >= deadline) return false;
-        else std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        if (waitpid(pid_, nullptr, WNOHANG) == pid_)
+            ended_ = true;
+        else if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        else
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     return true;
 }

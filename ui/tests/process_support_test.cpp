@@ -33,13 +33,14 @@ TEST(ProcessSupport, AChildsOwnSettingsReplaceInheritedOnesOfTheSameName) {
     // its settings finds the first entry of a name, so a second one would go unseen.
     setenv("VELTRAN_TIMER_SCALE", "5", 1);
     setenv("VELTRAN_TEST_KEPT", "inherited", 1);
-    const uitest::Child child(dir.path / "idle", dir.path, {"VELTRAN_TIMER_SCALE=0", "VELTRAN_TEST_NEW=own"});
+    const uitest::Child child(dir.path / "idle", dir.path,
+                              {"VELTRAN_TIMER_SCALE=0", "VELTRAN_TEST_NEW=own"});
     unsetenv("VELTRAN_TIMER_SCALE");
     unsetenv("VELTRAN_TEST_KEPT");
     // The kernel shows the environment once the program's start has got that far.
     std::vector<std::string> started;
-    ASSERT_TRUE(uitest::waitUntil([&] { return !(started = startEnvironment(child.pid())).empty(); },
-                                  uitest::PatienceMs));
+    ASSERT_TRUE(uitest::waitUntil(
+        [&] { return !(started = startEnvironment(child.pid())).empty(); }, uitest::PatienceMs));
     std::vector<std::string> ours;
     for (const std::string& entry : started)
         if (entry.starts_with("VELTRAN_")) ours.push_back(entry);

@@ -31,7 +31,8 @@ struct TestDesktop {
     TestDesktop() {
         // Short, so the automation socket path stays within its limit.
         static int made = 0;
-        root = fs::temp_directory_path() / ("vt_" + std::to_string(::getpid()) + "_" + std::to_string(++made));
+        root = fs::temp_directory_path() /
+               ("vt_" + std::to_string(::getpid()) + "_" + std::to_string(++made));
         fs::remove_all(root);
         league = root / "league";
         bin = root / "bin";

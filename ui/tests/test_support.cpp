@@ -65,7 +65,8 @@ void serveWhile(const std::function<void()>& client) {
     std::thread thread([&] {
         client();
         done = true;
-        QMetaObject::invokeMethod(qApp, [] {}, Qt::QueuedConnection);  // wakes the loop below
+        QMetaObject::invokeMethod(
+            qApp, [] {}, Qt::QueuedConnection);  // wakes the loop below
     });
     while (!done) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     thread.join();

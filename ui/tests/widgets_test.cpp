@@ -26,7 +26,7 @@ TEST(Timers, ScaleFromEnvironment) {
         int expected;
     };
     const Case cases[] = {
-        {nullptr, 6000, 6000}, {"1", 2000, 2000}, {"0.5", 6000, 3000},
+        {nullptr, 6000, 6000}, {"1", 2000, 2000},    {"0.5", 6000, 3000},
         {"0", 6000, 0},        {"fast", 6000, 6000}, {"-2", 6000, 6000},
     };
     for (const Case& c : cases) {
@@ -105,10 +105,12 @@ TEST(Launcher, FindsByNameWithoutCaseOrExeBesideOrInLeague) {
     EXPECT_TRUE(ui::tryStartProgram("commissioner.exe").isEmpty());
     const auto marker = league.path / "started.txt";
     std::string cwd;
-    uitest::waitUntil([&] {
-        std::ifstream in(marker);
-        return std::getline(in, cwd) && !cwd.empty();
-    }, uitest::PatienceMs);
+    uitest::waitUntil(
+        [&] {
+            std::ifstream in(marker);
+            return std::getline(in, cwd) && !cwd.empty();
+        },
+        uitest::PatienceMs);
     EXPECT_EQ(std::filesystem::canonical(cwd), std::filesystem::canonical(league.path));
 
     const QString problem = ui::tryStartProgram("gameday.exe");

@@ -32,16 +32,25 @@ engine::GameState scriptedGame() {
     h.name = "Stars";
     v.score = 24;
     h.score = 17;
-    setStats(v.stats, {{84, 7}, {85, 10}, {87, 7}, {81, 10}, {82, 8}, {83, 2}, {1, 40},
-                       {2, 1012}, {3, 2}, {4, 65}, {5, 12}, {6, 150}, {7, 1}, {8, 45},
-                       {9, 20}, {10, 12}, {11, 1}, {12, 150}, {13, 1}, {14, 45}, {15, 2},
-                       {16, -14}, {34, 1}, {93, 5}, {94, 11}, {95, 1}, {96, 2}, {57, 2},
-                       {89, 5}, {90, 45}, {91, 1845}});
+    setStats(v.stats,
+             {{84, 7},  {85, 10},  {87, 7}, {81, 10}, {82, 8}, {83, 2},   {1, 40},   {2, 1012},
+              {3, 2},   {4, 65},   {5, 12}, {6, 150}, {7, 1},  {8, 45},   {9, 20},   {10, 12},
+              {11, 1},  {12, 150}, {13, 1}, {14, 45}, {15, 2}, {16, -14}, {34, 1},   {93, 5},
+              {94, 11}, {95, 1},   {96, 2}, {57, 2},  {89, 5}, {90, 45},  {91, 1845}});
     setStats(h.stats, {{84, 3}, {85, 7}, {86, 7}, {60, 1}, {91, 1755}});
     v.missedFieldGoals = "45 52";
     v.roster[1].name = "Al Passer";
-    setStats(v.roster[1].stats, {{1, 3}, {2, 12}, {4, 8}, {9, 20}, {10, 12}, {11, 1}, {12, 150},
-                                 {13, 1}, {14, 45}, {15, 2}, {16, -14}});
+    setStats(v.roster[1].stats, {{1, 3},
+                                 {2, 12},
+                                 {4, 8},
+                                 {9, 20},
+                                 {10, 12},
+                                 {11, 1},
+                                 {12, 150},
+                                 {13, 1},
+                                 {14, 45},
+                                 {15, 2},
+                                 {16, -14}});
     v.roster[6].name = "Bo Runner";
     setStats(v.roster[6].stats, {{1, 37}, {2, 1000}, {3, 2}, {4, 65}, {5, 3}, {6, 20}, {8, 11}});
     v.roster[20].name = "Cy Catcher";
@@ -110,7 +119,8 @@ TEST(BoxScore, GoldenLinesOfAScriptedGame) {
     for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(lines[i], expected[i]) << "line " << i;
 
     // The home side's lists hold no players, only its totals.
-    const std::vector<std::string> home(lines.begin() + static_cast<long>(expected.size()), lines.end());
+    const std::vector<std::string> home(lines.begin() + static_cast<long>(expected.size()),
+                                        lines.end());
     ASSERT_EQ(home.size(), 5u * 4u);
     EXPECT_EQ(home[3], "STARS         \t  0\t  0\t  0\t  0\t  0\t  0\t  0\t  0");
     EXPECT_EQ(home[19], "STARS         " + zeros5);
@@ -129,7 +139,9 @@ TEST(BoxScore, FormattingHelpersAtTheirLimits) {
 }
 
 TEST(BoxScore, ResultFlagsFollowTheFinalScoreOnly) {
-    struct Case { int visitor, home, visitorWon, homeWon, tie; };
+    struct Case {
+        int visitor, home, visitorWon, homeWon, tie;
+    };
     for (const Case c : {Case{24, 17, 1, 0, 0}, Case{17, 24, 0, 1, 0}, Case{21, 21, 0, 0, 1}}) {
         engine::GameState g = scriptedGame();
         // A box score looked at earlier in the game must not leave its flags behind.
@@ -147,7 +159,9 @@ TEST(BoxScore, ResultFlagsFollowTheFinalScoreOnly) {
 }
 
 TEST(BoxScore, PrintedViewTurnsThePageWhereTheCountReaches55) {
-    struct Case { int lines, breakBefore; };
+    struct Case {
+        int lines, breakBefore;
+    };
     for (const Case c : {Case{0, 0}, Case{52, 0}, Case{53, 53}, Case{54, 53}, Case{400, 53}})
         EXPECT_EQ(printedPageBreak(c.lines), c.breakBefore) << c.lines;
 }

@@ -99,15 +99,17 @@ std::vector<leaguefiles::ScheduleRecord> readSchedule(const std::filesystem::pat
     return leaguefiles::readAll<leaguefiles::ScheduleRecord>(fixtureFile(dir, "sch"));
 }
 
-void writeSchedule(const std::filesystem::path& dir, const std::vector<leaguefiles::ScheduleRecord>& s) {
+void writeSchedule(const std::filesystem::path& dir,
+                   const std::vector<leaguefiles::ScheduleRecord>& s) {
     leaguefiles::writeAll(fixtureFile(dir, "sch"), s);
 }
 
-void enterResult(const std::filesystem::path& dir, int record, int visitorScore,
-                 int homeScore, int periods) {
+void enterResult(const std::filesystem::path& dir, int record, int visitorScore, int homeScore,
+                 int periods) {
     const leaguefiles::League league = leaguefiles::readLeague(fixtureFile(dir, "lge"));
     const std::filesystem::path sch = fixtureFile(dir, "sch");
-    leaguefiles::ScheduleRecord game = leaguefiles::readRecord<leaguefiles::ScheduleRecord>(sch, record);
+    leaguefiles::ScheduleRecord game =
+        leaguefiles::readRecord<leaguefiles::ScheduleRecord>(sch, record);
     game.setStatus(leaguefiles::periodsStatus(periods));
     game.setVisitorScore(visitorScore);
     game.setHomeScore(homeScore);
@@ -119,10 +121,13 @@ void enterResult(const std::filesystem::path& dir, int record, int visitorScore,
     const int scores[2] = {visitorScore, homeScore};
     for (int s = 0; s < 2; ++s) {
         const int own = scores[s], other = scores[1 - s];
-        leaguefiles::TeamRecord team = leaguefiles::readRecord<leaguefiles::TeamRecord>(tms, sides[s]);
+        leaguefiles::TeamRecord team =
+            leaguefiles::readRecord<leaguefiles::TeamRecord>(tms, sides[s]);
         const auto add = [&](bool ownSide, int index, int value) {
-            if (ownSide) team.setOwn(index, team.own(index) + value);
-            else team.setOpp(index, team.opp(index) + value);
+            if (ownSide)
+                team.setOwn(index, team.own(index) + value);
+            else
+                team.setOpp(index, team.opp(index) + value);
         };
         add(true, leaguefiles::stat::Wins, own > other);
         add(false, leaguefiles::stat::Wins, own < other);

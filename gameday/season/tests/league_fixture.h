@@ -36,13 +36,14 @@ void writeFixtureLeague(const std::filesystem::path& dir, int teams, int season 
 std::filesystem::path fixtureFile(const std::filesystem::path& dir, const std::string& ext);
 
 std::vector<leaguefiles::ScheduleRecord> readSchedule(const std::filesystem::path& dir);
-void writeSchedule(const std::filesystem::path& dir, const std::vector<leaguefiles::ScheduleRecord>& s);
+void writeSchedule(const std::filesystem::path& dir,
+                   const std::vector<leaguefiles::ScheduleRecord>& s);
 
 // Enters a result for schedule record `record` (teams kept) and, for a regular-season
 // week, adds it to both team records the way saving does: wins, ties, points,
 // touchdowns and the head-to-head tallies.
-void enterResult(const std::filesystem::path& dir, int record, int visitorScore,
-                 int homeScore, int periods = 4);
+void enterResult(const std::filesystem::path& dir, int record, int visitorScore, int homeScore,
+                 int periods = 4);
 
 // Plays every regular-season game with scores drawn from `random`, some of them ties.
 void playRegularSeason(const std::filesystem::path& dir, leaguefiles::Random& random);

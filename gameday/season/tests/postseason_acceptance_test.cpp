@@ -48,8 +48,10 @@ TEST_P(PostseasonAcceptance, RegularSeasonLeadsToAChampion) {
         // Home teams win, except every third game, which the visitor takes in overtime.
         const bool upset = run % 3 == 2;
         enterResult(dir.path(), game->record, upset ? 27 : 10, upset ? 24 : 20, upset ? 5 : 4);
-        if (game->gameType == ChampionshipGame) final = game;
-        else ++playoffGames;
+        if (game->gameType == ChampionshipGame)
+            final = game;
+        else
+            ++playoffGames;
     }
     ASSERT_TRUE(final);
     EXPECT_EQ(playoffGames, c.playoffGames);
@@ -58,18 +60,17 @@ TEST_P(PostseasonAcceptance, RegularSeasonLeadsToAChampion) {
     SeasonLeague lg = openSeasonLeague(dir.path());
     const leaguefiles::ScheduleRecord played =
         leaguefiles::readRecord<leaguefiles::ScheduleRecord>(lg.file("sch"), final->record);
-    ChampionshipResult result{final->visitorTeam, final->homeTeam, played.visitorScore(),
+    ChampionshipResult result{final->visitorTeam, final->homeTeam,        played.visitorScore(),
                               played.homeScore(), played.status() == '5', played.status() - '0'};
     closeSeason(lg, result);
 
     EXPECT_EQ(leaguefiles::readLeague(lg.file("lge")).state, 2);
     EXPECT_EQ(leaguefiles::readLines(lg.file("lge")).at(0).substr(0, 2), "2,");
-    const int winner = played.visitorScore() > played.homeScore() ? final->visitorTeam
-                                                                  : final->homeTeam;
+    const int winner =
+        played.visitorScore() > played.homeScore() ? final->visitorTeam : final->homeTeam;
     const auto champions = leaguefiles::readAll<leaguefiles::ChampionRecord>(lg.file("chm"));
     ASSERT_EQ(champions.size(), 1u);
-    EXPECT_EQ(champions[0].text().rfind(fixtureCity(winner) + " " + fixtureNickname(winner), 0),
-              0u)
+    EXPECT_EQ(champions[0].text().rfind(fixtureCity(winner) + " " + fixtureNickname(winner), 0), 0u)
         << champions[0].text();
 
     messages.clear();

@@ -26,8 +26,8 @@ struct Result {
 };
 
 struct Round {
-    std::vector<Slot> setUp;       // every record the round writes
-    std::vector<Result> results;   // then the games of the round are played
+    std::vector<Slot> setUp;      // every record the round writes
+    std::vector<Result> results;  // then the games of the round are played
 };
 
 struct SizeCase {
@@ -55,8 +55,8 @@ const SizeCase kCases[] = {
       {{marker(), game(2, 12, 3), game(6, 17, 14)}, {{2, Won::Visitor}, {6, Won::Home}}},
       {{marker(), game(2, 12, 14)}, {}}}},
     {30,
-     {3, 9, 5, 1, 7, 6, 2, 10, 14, 4, 7, 0, 8, 11, 13,
-      4, 11, 2, 6, 9, 13, 1, 8, 5, 3, 7, 0, 12, 10, 14},
+     {3, 9,  5, 1, 7, 6,  2, 10, 14, 4, 7, 0, 8,  11, 13,
+      4, 11, 2, 6, 9, 13, 1, 8,  5,  3, 7, 0, 12, 10, 14},
      {{{bye(1, 9), bye(2, 15), game(3, 13, 2), game(4, 8, 14), bye(5, 30), bye(6, 21),
         game(7, 20, 17), game(8, 29, 28)},
        {{3, Won::Home}, {4, Won::Home}, {7, Won::Visitor}, {8, Won::Visitor}}},
@@ -127,7 +127,8 @@ INSTANTIATE_TEST_SUITE_P(LeagueSizes, RoundSetUp, ::testing::ValuesIn(kCases),
 TEST(RoundSetUp, RoundBuiltFromAnUnplayedGameIsNotReady) {
     leaguefiles::Random random = leaguefiles::Random::scripted({});
     const Standings sixteen = standingsWithWins(16, std::vector<int>(16, 0));
-    std::vector<leaguefiles::ScheduleRecord> week(8, leaguefiles::ScheduleRecord::make('-', 0, 0, 0, 0));
+    std::vector<leaguefiles::ScheduleRecord> week(
+        8, leaguefiles::ScheduleRecord::make('-', 0, 0, 0, 0));
     week[0] = markerRecord();
     week[1] = leaguefiles::ScheduleRecord::make('4', 2, 5, 10, 20);
     week[5] = gameRecord(11, 15);  // not played yet
@@ -137,7 +138,8 @@ TEST(RoundSetUp, RoundBuiltFromAnUnplayedGameIsNotReady) {
 
     // A slot that should hold a game holds nothing at all.
     const Standings thirty = standingsWithWins(30, std::vector<int>(30, 0));
-    std::vector<leaguefiles::ScheduleRecord> wildCard(15, leaguefiles::ScheduleRecord::make('-', 0, 0, 0, 0));
+    std::vector<leaguefiles::ScheduleRecord> wildCard(
+        15, leaguefiles::ScheduleRecord::make('-', 0, 0, 0, 0));
     wildCard[0] = byeRecord(9);
     wildCard[1] = byeRecord(15);
     wildCard[2] = leaguefiles::ScheduleRecord::make('4', 13, 2, 3, 10);

@@ -19,8 +19,8 @@ namespace season {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::TempDir;
 using testing::fixtureFile;
+using testing::TempDir;
 
 constexpr int Teams = 8;
 constexpr int Weeks = 14;
@@ -44,17 +44,20 @@ void writeLeague(const fs::path& dir) {
         players[i].setInjury(0);
     }
     leaguefiles::writeAll(fixtureFile(dir, "pla"), players);
-    for (auto table : {leaguefiles::RegularSeasonGame, leaguefiles::PlayoffGame, leaguefiles::ChampionshipGame}) {
-        leaguefiles::writeAll(fixtureFile(dir, std::string(leaguefiles::individualRecordsExt(table))),
-                     leaguefiles::initialIndividualRecords());
+    for (auto table : {leaguefiles::RegularSeasonGame, leaguefiles::PlayoffGame,
+                       leaguefiles::ChampionshipGame}) {
+        leaguefiles::writeAll(
+            fixtureFile(dir, std::string(leaguefiles::individualRecordsExt(table))),
+            leaguefiles::initialIndividualRecords());
         leaguefiles::writeAll(fixtureFile(dir, std::string(leaguefiles::teamRecordsExt(table))),
-                     leaguefiles::initialTeamBestRecords());
+                              leaguefiles::initialTeamBestRecords());
     }
 }
 
 // A game of schedule record `record` with nothing recorded yet.
 engine::GameState gameOf(const fs::path& dir, int record, int gameType = 0) {
-    const leaguefiles::ScheduleRecord r = leaguefiles::readRecord<leaguefiles::ScheduleRecord>(fixtureFile(dir, "sch"), record);
+    const leaguefiles::ScheduleRecord r =
+        leaguefiles::readRecord<leaguefiles::ScheduleRecord>(fixtureFile(dir, "sch"), record);
     engine::GameState g;
     g.gameType = gameType;
     g.week = (record - 1) / (Teams / 2) + 1;
@@ -92,7 +95,7 @@ engine::GameState sampleGame(const fs::path& dir, int record) {
     v.stats[4] = 65;
     v.roster[6].stats[2] = 100;
     v.roster[6].stats[4] = 65;
-    v.roster[7].stats[4] = 0;   // a run for no gain is his season's longest so far
+    v.roster[7].stats[4] = 0;  // a run for no gain is his season's longest so far
     v.roster[6].injury = "   2";
     g.side[2].stats[91] = 1755;
     return g;
@@ -158,7 +161,8 @@ TEST(SaveGame, RegularSeasonGameAddsToEveryFile) {
     EXPECT_EQ(r.visitorScore(), 24);
     EXPECT_EQ(r.homeScore(), 17);
 
-    const auto irg = leaguefiles::readAll<leaguefiles::IndividualRecord>(fixtureFile(dir.path(), "irg"));
+    const auto irg =
+        leaguefiles::readAll<leaguefiles::IndividualRecord>(fixtureFile(dir.path(), "irg"));
     EXPECT_EQ(irg[1].playerName(), g.side[1].roster[6].name);
     EXPECT_EQ(irg[1].team(), g.side[1].name);
     EXPECT_EQ(irg[1].opponent(), g.side[2].name);
@@ -166,12 +170,15 @@ TEST(SaveGame, RegularSeasonGameAddsToEveryFile) {
     EXPECT_EQ(irg[1].season(), 1);
     EXPECT_EQ(irg[1].week(), 1);
     EXPECT_EQ(irg[0].playerName(), "Nobody");
-    const auto trg = leaguefiles::readAll<leaguefiles::TeamBestRecord>(fixtureFile(dir.path(), "trg"));
+    const auto trg =
+        leaguefiles::readAll<leaguefiles::TeamBestRecord>(fixtureFile(dir.path(), "trg"));
     EXPECT_EQ(trg[96].team(), g.side[1].name);  // points
     EXPECT_EQ(trg[96].value(), 24);
-    EXPECT_EQ(trg[91].value(), 30);             // possession minutes
-    EXPECT_EQ(trg[90].value(), 45);             // the seconds part
-    EXPECT_EQ(leaguefiles::readAll<leaguefiles::TeamBestRecord>(fixtureFile(dir.path(), "trp"))[96].team(), "No Team");
+    EXPECT_EQ(trg[91].value(), 30);  // possession minutes
+    EXPECT_EQ(trg[90].value(), 45);  // the seconds part
+    EXPECT_EQ(leaguefiles::readAll<leaguefiles::TeamBestRecord>(fixtureFile(dir.path(), "trp"))[96]
+                  .team(),
+              "No Team");
 }
 
 TEST(SaveGame, SecondMeetingAddsToTheTallies) {
@@ -182,33 +189,42 @@ TEST(SaveGame, SecondMeetingAddsToTheTallies) {
     // The same pairing again, put into a later week's slot: a tie this time.
     auto schedule = testing::readSchedule(dir.path());
     const int later = leaguefiles::scheduleRecordNumber(9, 1, Teams);
-    schedule[later - 1] = leaguefiles::ScheduleRecord::make('-', g.side[1].team, g.side[2].team, 0, 0);
+    schedule[later - 1] =
+        leaguefiles::ScheduleRecord::make('-', g.side[1].team, g.side[2].team, 0, 0);
     testing::writeSchedule(dir.path(), schedule);
     g = gameOf(dir.path(), later);
     score(g, 10, 10);
     g.side[1].stats[4] = 30;
     saveGameResults(g, dir.path(), later);
 
-    const leaguefiles::TeamRecord a = team(dir.path(), g.side[1].team), b = team(dir.path(), g.side[2].team);
+    const leaguefiles::TeamRecord a = team(dir.path(), g.side[1].team),
+                                  b = team(dir.path(), g.side[2].team);
     EXPECT_EQ(a.h2hRecord(g.side[2].team), 301);
     EXPECT_EQ(b.h2hRecord(g.side[1].team), 103);
     EXPECT_EQ(a.h2hPoints(g.side[2].team), 7);
     EXPECT_EQ(a.own(100), 1);
     EXPECT_EQ(b.own(100), 1);
     EXPECT_EQ(a.own(99), 1);
-    EXPECT_EQ(a.own(4), 65);   // the longest run stands
+    EXPECT_EQ(a.own(4), 65);  // the longest run stands
     EXPECT_EQ(a.own(97), 34);
     EXPECT_EQ(a.own(91), 45);  // seconds parts are summed as they are
 }
 
 TEST(SaveGame, PeriodsPlayedInTheSchedule) {
-    struct Case { int visitor, home, quarter, gameType; char status; };
-    const Case cases[] = {{24, 17, 4, 0, '4'}, {20, 20, 5, 0, '5'}, {27, 24, 5, 0, '5'},
-                          {20, 20, 6, 1, '5'}, {23, 20, 6, 1, '6'}};
+    struct Case {
+        int visitor, home, quarter, gameType;
+        char status;
+    };
+    const Case cases[] = {{24, 17, 4, 0, '4'},
+                          {20, 20, 5, 0, '5'},
+                          {27, 24, 5, 0, '5'},
+                          {20, 20, 6, 1, '5'},
+                          {23, 20, 6, 1, '6'}};
     for (const Case& c : cases) {
         TempDir dir;
         writeLeague(dir.path());
-        const int record = c.gameType == 0 ? 1 : leaguefiles::scheduleRecordNumber(Weeks + 1, 2, Teams);
+        const int record =
+            c.gameType == 0 ? 1 : leaguefiles::scheduleRecordNumber(Weeks + 1, 2, Teams);
         auto schedule = testing::readSchedule(dir.path());
         schedule[record - 1] = leaguefiles::ScheduleRecord::make('-', 3, 5, 0, 0);
         testing::writeSchedule(dir.path(), schedule);
@@ -240,11 +256,16 @@ TEST(SaveGame, PlayoffGameLeavesTheSeasonTotalsAlone) {
     EXPECT_EQ(leaguefiles::readFile(fixtureFile(dir.path(), "tms")), teamsBefore);
     EXPECT_EQ(player(dir.path(), 2 * 50 + 6).stat(2), 0);
     EXPECT_EQ(player(dir.path(), 4 * 50 + 3).injury(), 3);
-    const auto trp = leaguefiles::readAll<leaguefiles::TeamBestRecord>(fixtureFile(dir.path(), "trp"));
-    EXPECT_EQ(trp[90].value(), 1845);   // possession kept in whole seconds
+    const auto trp =
+        leaguefiles::readAll<leaguefiles::TeamBestRecord>(fixtureFile(dir.path(), "trp"));
+    EXPECT_EQ(trp[90].value(), 1845);      // possession kept in whole seconds
     EXPECT_EQ(trp[96].team(), "No Team");  // points are not summed outside the season
-    EXPECT_EQ(leaguefiles::readAll<leaguefiles::IndividualRecord>(fixtureFile(dir.path(), "irp"))[1].value(), 80);
-    EXPECT_EQ(leaguefiles::readAll<leaguefiles::IndividualRecord>(fixtureFile(dir.path(), "irg"))[1].value(), 0);
+    EXPECT_EQ(leaguefiles::readAll<leaguefiles::IndividualRecord>(fixtureFile(dir.path(), "irp"))[1]
+                  .value(),
+              80);
+    EXPECT_EQ(leaguefiles::readAll<leaguefiles::IndividualRecord>(fixtureFile(dir.path(), "irg"))[1]
+                  .value(),
+              0);
     EXPECT_EQ(scheduleRecord(dir.path(), record).homeScore(), 21);
 }
 
@@ -275,10 +296,13 @@ TEST(SaveGame, ChampionshipEntersTheChampionAndEndsTheSeason) {
     EXPECT_EQ(after.title, before.title);
     EXPECT_EQ(after.teams, before.teams);
     EXPECT_EQ(after.divisionNames, before.divisionNames);
-    const auto champions = leaguefiles::readAll<leaguefiles::ChampionRecord>(fixtureFile(dir.path(), "chm"));
+    const auto champions =
+        leaguefiles::readAll<leaguefiles::ChampionRecord>(fixtureFile(dir.path(), "chm"));
     ASSERT_EQ(champions.size(), 1u);
     EXPECT_EQ(champions[0].text(), "City06 Team06 23   City01 Team01 20  (OT2)");
-    EXPECT_EQ(leaguefiles::readAll<leaguefiles::TeamBestRecord>(fixtureFile(dir.path(), "trc"))[86].value(), 23);
+    EXPECT_EQ(leaguefiles::readAll<leaguefiles::TeamBestRecord>(fixtureFile(dir.path(), "trc"))[86]
+                  .value(),
+              23);
     EXPECT_EQ(scheduleRecord(dir.path(), record).status(), '6');
 }
 
@@ -349,7 +373,9 @@ TEST(SaveGame, ReadOnlyFileIsASaveErrorAndALinkIsWrittenThrough) {
     saveGameResults(g, dir.path(), 1);
     leaguefiles::closeLeague(dir.path());
     EXPECT_TRUE(fs::is_symlink(teams));
-    EXPECT_EQ(leaguefiles::readRecord<leaguefiles::TeamRecord>(target, g.side[1].team).own(leaguefiles::stat::Wins), 1);
+    EXPECT_EQ(leaguefiles::readRecord<leaguefiles::TeamRecord>(target, g.side[1].team)
+                  .own(leaguefiles::stat::Wins),
+              1);
 }
 
 // Every step of a save fails in turn: the save either reports the failure with the league
@@ -362,8 +388,10 @@ TEST(SaveGame, FailureAtAnyStepLeavesTheLeagueBeforeOrAfter) {
             TempDir dir;
             writeLeague(dir.path());
             int record = 1;
-            const engine::GameState g = final ? championship(dir.path(), record) : sampleGame(dir.path(), 1);
-            saveGameResults(g, dir.path(), record, [&](const std::string& s) { steps.push_back(s); });
+            const engine::GameState g =
+                final ? championship(dir.path(), record) : sampleGame(dir.path(), 1);
+            saveGameResults(g, dir.path(), record,
+                            [&](const std::string& s) { steps.push_back(s); });
             saved = snapshot(dir.path());
         }
         ASSERT_FALSE(steps.empty());
@@ -372,7 +400,8 @@ TEST(SaveGame, FailureAtAnyStepLeavesTheLeagueBeforeOrAfter) {
             TempDir dir;
             writeLeague(dir.path());
             int record = 1;
-            const engine::GameState g = final ? championship(dir.path(), record) : sampleGame(dir.path(), 1);
+            const engine::GameState g =
+                final ? championship(dir.path(), record) : sampleGame(dir.path(), 1);
             const auto before = snapshot(dir.path());
             bool reported = false;
             try {

@@ -26,7 +26,8 @@ TEST(ChampionText, WinnerFirstWithOvertimeMarks) {
 }
 
 TEST(ChampionsFile, ChampionLandsAtItsSeason) {
-    std::vector<leaguefiles::ChampionRecord> first = championsWith(leaguefiles::initialChampions(), 1, "A 1   B 0");
+    std::vector<leaguefiles::ChampionRecord> first =
+        championsWith(leaguefiles::initialChampions(), 1, "A 1   B 0");
     ASSERT_EQ(first.size(), 1u);
     EXPECT_EQ(first[0].text(), "A 1   B 0");
 

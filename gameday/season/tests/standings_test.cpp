@@ -15,14 +15,13 @@ TEST(CodePercentage, DecodesWinsAsWhole200s) {
         int expected;
     };
     const Case cases[] = {
-        {0, true, 0},        // no games: the zero rule reads 0 of 1
-        {200, true, 1000},   // one win
-        {202, true, 333},    // a win and a loss: 1 of 1 + 2
-        {101, true, 0},      // a tie counts against
-        {402, true, 500},
-        {301, true, 10},     // 1 / 102 * 1000 = 9.8
-        {215, true, 62},     // 62.5: halves go to the even neighbour
-        {613, true, 188},    // 187.5
+        {0, true, 0},                         // no games: the zero rule reads 0 of 1
+        {200, true, 1000},                    // one win
+        {202, true, 333},                     // a win and a loss: 1 of 1 + 2
+        {101, true, 0},                       // a tie counts against
+        {402, true, 500},   {301, true, 10},  // 1 / 102 * 1000 = 9.8
+        {215, true, 62},                      // 62.5: halves go to the even neighbour
+        {613, true, 188},                     // 187.5
         {400, false, 1000},
     };
     for (const Case& c : cases)

@@ -26,7 +26,9 @@ protected:
         league = openSeasonLeague(dir.path());
         return openWeekDisplay(league, recorder(), random);
     }
-    int record(int week, int slot) const { return leaguefiles::scheduleRecordNumber(week, slot, teams); }
+    int record(int week, int slot) const {
+        return leaguefiles::scheduleRecordNumber(week, slot, teams);
+    }
     void playWeek(int week) {
         for (int g = 1; g <= teams / 2; ++g) enterResult(dir.path(), record(week, g), 10, 13);
     }

@@ -16,9 +16,9 @@ TEST(WeekView, LineOfEachRecordState) {
     using R = leaguefiles::ScheduleRecord;
     const Case cases[] = {
         {R::make('-', 3, 2, 0, 0), "Rockets at Stars", true},
-        {R::make('-', 0, 2, 0, 0), "", false},             // empty slot
-        {R::make('-', 0, 0, 0, 0), "", false},             // postseason week not set up
-        {R::make('P', 0, 0, 0, 1), "", false},             // round marker
+        {R::make('-', 0, 2, 0, 0), "", false},  // empty slot
+        {R::make('-', 0, 0, 0, 0), "", false},  // postseason week not set up
+        {R::make('P', 0, 0, 0, 1), "", false},  // round marker
         {R::make('P', 0, 4, 0, 1), "Novas  BYE", false},
         {R::make('4', 1, 0, 0, 0), "----", false},
         {R::make('4', 1, 2, 10, 24), "Stars  24 Comets  10", false},

@@ -58,8 +58,8 @@ TEST(LeagueTotals, BandEdgesCountAsInside) {
         bool inside;
     };
     const Case cases[] = {
-        {3.9, true, true},    {4.6, true, true},  {3.89, true, false},
-        {4.61, true, false},  {NAN, true, false}, {99.0, false, true},
+        {3.9, true, true},   {4.6, true, true},  {3.89, true, false},
+        {4.61, true, false}, {NAN, true, false}, {99.0, false, true},
     };
     for (const Case& c : cases) {
         const Figure f{"yards per carry", c.value, 3.9, 4.6, c.banded};

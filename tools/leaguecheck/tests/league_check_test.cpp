@@ -33,8 +33,9 @@ namespace fs = std::filesystem;
 
 fs::path freshDir(const std::string& tag) {
     static int count = 0;
-    const fs::path dir = fs::temp_directory_path() / ("leaguecheck-test-" + std::to_string(getpid()) +
-                                                      "-" + tag + std::to_string(++count));
+    const fs::path dir =
+        fs::temp_directory_path() /
+        ("leaguecheck-test-" + std::to_string(getpid()) + "-" + tag + std::to_string(++count));
     fs::remove_all(dir);
     fs::create_directories(dir);
     return dir;
@@ -62,7 +63,8 @@ fs::path file(const fs::path& dir, const std::string& ext) {
 }
 
 template <class R>
-void change(const fs::path& dir, const std::string& ext, int k, const std::function<void(R&)>& edit) {
+void change(const fs::path& dir, const std::string& ext, int k,
+            const std::function<void(R&)>& edit) {
     R r = leaguefiles::readRecord<R>(file(dir, ext), k);
     edit(r);
     leaguefiles::writeRecord(file(dir, ext), k, r);
@@ -119,7 +121,8 @@ TEST_F(LeagueCheck, TheTurnOfASeasonIsConsistentAtEachStep) {
     leaguecheck::CheckResult closed = leaguecheck::checkLeague(dir);
     EXPECT_TRUE(closed.findings.empty()) << joined(closed.findings);
 
-    retire::Season season = retire::loadSeason(dir, "TEST", leaguefiles::readLeague(file(dir, "lge")));
+    retire::Season season =
+        retire::loadSeason(dir, "TEST", leaguefiles::readLeague(file(dir, "lge")));
     leaguefiles::Random rng(3);
     retire::startNextSeason(season, retire::nameLists(dir), rng);
     retire::saveSeason(dir, season);
@@ -131,7 +134,8 @@ TEST_F(LeagueCheck, TheTurnOfASeasonIsConsistentAtEachStep) {
     fixtures::writeSchedule(dir, "TEST", leaguefiles::readLeague(file(dir, "lge")), rng);
     result = leaguecheck::checkLeague(dir);
     EXPECT_TRUE(result.findings.empty()) << joined(result.findings);
-    EXPECT_NE(result.summary.find("season 2, state 0, 0 of 56"), std::string::npos) << result.summary;
+    EXPECT_NE(result.summary.find("season 2, state 0, 0 of 56"), std::string::npos)
+        << result.summary;
     fs::remove_all(dir);
 }
 
@@ -145,24 +149,40 @@ TEST_F(LeagueCheck, EachDamageIsFound) {
     };
     const Case cases[] = {
         {"a win too many", &midSeason,
-         [](const fs::path& d) { change<leaguefiles::TeamRecord>(d, "tms", 1, [](auto& t) { t.setOwn(99, t.own(99) + 1); }); },
+         [](const fs::path& d) {
+             change<leaguefiles::TeamRecord>(d, "tms", 1,
+                                             [](auto& t) { t.setOwn(99, t.own(99) + 1); });
+         },
          "TEST.tms: team 1 ("},
         {"a played game shown unplayed (counted, then offered again)", &midSeason,
          [](const fs::path& d) {
-             change<leaguefiles::ScheduleRecord>(d, "sch", firstPlayedGame(d), [](auto& r) { r.setStatus('-'); });
+             change<leaguefiles::ScheduleRecord>(d, "sch", firstPlayedGame(d),
+                                                 [](auto& r) { r.setStatus('-'); });
          },
          ", the schedule gives "},
         {"head-to-head points", &midSeason,
-         [](const fs::path& d) { change<leaguefiles::TeamRecord>(d, "tms", 2, [](auto& t) { t.setH2hPoints(3, t.h2hPoints(3) + 7); }); },
+         [](const fs::path& d) {
+             change<leaguefiles::TeamRecord>(
+                 d, "tms", 2, [](auto& t) { t.setH2hPoints(3, t.h2hPoints(3) + 7); });
+         },
          "head-to-head points against team 3"},
         {"a player's yards not in the team's totals", &midSeason,
-         [](const fs::path& d) { change<leaguefiles::PlayerRecord>(d, "pla", 6, [](auto& p) { p.setStat(2, p.stat(2) + 5); }); },
+         [](const fs::path& d) {
+             change<leaguefiles::PlayerRecord>(d, "pla", 6,
+                                               [](auto& p) { p.setStat(2, p.stat(2) + 5); });
+         },
          "statistic 2 of the players sums to"},
         {"an opponents' total", &midSeason,
-         [](const fs::path& d) { change<leaguefiles::TeamRecord>(d, "tms", 4, [](auto& t) { t.setOpp(12, t.opp(12) + 1); }); },
+         [](const fs::path& d) {
+             change<leaguefiles::TeamRecord>(d, "tms", 4,
+                                             [](auto& t) { t.setOpp(12, t.opp(12) + 1); });
+         },
          "statistic 12 of the opponents' totals"},
         {"touchdowns that their kinds do not make", &midSeason,
-         [](const fs::path& d) { change<leaguefiles::TeamRecord>(d, "tms", 5, [](auto& t) { t.setOwn(98, t.own(98) + 1); }); },
+         [](const fs::path& d) {
+             change<leaguefiles::TeamRecord>(d, "tms", 5,
+                                             [](auto& t) { t.setOwn(98, t.own(98) + 1); });
+         },
          "their kinds sum to"},
         {"season state behind the schedule", &finished,
          [](const fs::path& d) {
@@ -179,27 +199,36 @@ TEST_F(LeagueCheck, EachDamageIsFound) {
          },
          "TEST.lge: Damaged league file (no league of 10 teams"},
         {"a team file one team short", &midSeason,
-         [](const fs::path& d) { fs::resize_file(file(d, "tms"), 7 * leaguefiles::TeamRecord::Size); },
+         [](const fs::path& d) {
+             fs::resize_file(file(d, "tms"), 7 * leaguefiles::TeamRecord::Size);
+         },
          "TEST.tms: holds 7 records; the league needs 8"},
         {"a player file with a torn record", &midSeason,
-         [](const fs::path& d) { fs::resize_file(file(d, "pla"), 400 * leaguefiles::PlayerRecord::Size - 3); },
+         [](const fs::path& d) {
+             fs::resize_file(file(d, "pla"), 400 * leaguefiles::PlayerRecord::Size - 3);
+         },
          "is not a whole number of 220-byte records"},
-        {"a missing champions file", &midSeason, [](const fs::path& d) { fs::remove(file(d, "chm")); },
-         "File not found"},
+        {"a missing champions file", &midSeason,
+         [](const fs::path& d) { fs::remove(file(d, "chm")); }, "File not found"},
         {"a team that plays twice in a week", &midSeason,
          [](const fs::path& d) {
-             const int a = leaguefiles::readRecord<leaguefiles::ScheduleRecord>(file(d, "sch"), 1).visitor();
+             const int a =
+                 leaguefiles::readRecord<leaguefiles::ScheduleRecord>(file(d, "sch"), 1).visitor();
              change<leaguefiles::ScheduleRecord>(d, "sch", 2, [&](auto& r) { r.setVisitor(a); });
          },
          "plays twice that week"},
         {"a postseason game in a round not set up", &midSeason,
          [](const fs::path& d) {
-             change<leaguefiles::ScheduleRecord>(d, "sch", leaguefiles::scheduleRecordNumber(15, 2, 8),
-                                        [](auto& r) { r = leaguefiles::ScheduleRecord::make('-', 1, 2, 0, 0); });
+             change<leaguefiles::ScheduleRecord>(
+                 d, "sch", leaguefiles::scheduleRecordNumber(15, 2, 8),
+                 [](auto& r) { r = leaguefiles::ScheduleRecord::make('-', 1, 2, 0, 0); });
          },
          "holds a game of a round that is not set up"},
         {"a champion the championship game did not make", &finished,
-         [](const fs::path& d) { change<leaguefiles::ChampionRecord>(d, "chm", 1, [](auto& c) { c.setText("Somebody Else 3   Nobody 0"); }); },
+         [](const fs::path& d) {
+             change<leaguefiles::ChampionRecord>(
+                 d, "chm", 1, [](auto& c) { c.setText("Somebody Else 3   Nobody 0"); });
+         },
          "season 1 champion \"Somebody Else 3   Nobody 0\""},
         {"a record from a season not yet played", &finished,
          [](const fs::path& d) {
@@ -216,16 +245,24 @@ TEST_F(LeagueCheck, EachDamageIsFound) {
          },
          "a game the schedule does not show played"},
         {"a player in a slot of another position", &midSeason,
-         [](const fs::path& d) { change<leaguefiles::PlayerRecord>(d, "pla", 1, [](auto& p) { p.setPosition("KI"); }); },
+         [](const fs::path& d) {
+             change<leaguefiles::PlayerRecord>(d, "pla", 1, [](auto& p) { p.setPosition("KI"); });
+         },
          "team 1 slot QB1: position \"KI\""},
         {"a rating beyond 5", &midSeason,
-         [](const fs::path& d) { change<leaguefiles::PlayerRecord>(d, "pla", 56, [](auto& p) { p.setRating(3, 7); }); },
+         [](const fs::path& d) {
+             change<leaguefiles::PlayerRecord>(d, "pla", 56, [](auto& p) { p.setRating(3, 7); });
+         },
          "team 2 slot HB1: rating SPD is \"7\""},
         {"a team setting beyond its range", &midSeason,
-         [](const fs::path& d) { change<leaguefiles::TeamRecord>(d, "tms", 8, [](auto& t) { t.setSetting(6, 4); }); },
+         [](const fs::path& d) {
+             change<leaguefiles::TeamRecord>(d, "tms", 8, [](auto& t) { t.setSetting(6, 4); });
+         },
          "team 8 setting 6 is \"4\""},
         {"a league pointer that leaves the folder", &midSeason,
-         [](const fs::path& d) { std::ofstream(d / "league.id1", std::ios::trunc) << "../TEST\r\n"; },
+         [](const fs::path& d) {
+             std::ofstream(d / "league.id1", std::ios::trunc) << "../TEST\r\n";
+         },
          "league.id1: Bad league name \"../TEST\""},
         {"the copy an interrupted new-season run left", &midSeason,
          [](const fs::path& d) { fs::copy_file(file(d, "tms"), d / "TEST.tms.new4242"); },
@@ -240,7 +277,8 @@ TEST_F(LeagueCheck, EachDamageIsFound) {
         fs::create_directories(dir / "TESTArchive");
         c.damage(dir);
         const leaguecheck::CheckResult result = leaguecheck::checkLeague(dir);
-        EXPECT_NE(joined(result.findings).find(c.finding), std::string::npos) << joined(result.findings);
+        EXPECT_NE(joined(result.findings).find(c.finding), std::string::npos)
+            << joined(result.findings);
         EXPECT_NE(result.summary.find(" finding"), std::string::npos) << result.summary;
         fs::remove_all(dir);
     }

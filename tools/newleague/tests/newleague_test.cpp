@@ -43,7 +43,8 @@ protected:
 void expectValidLeague(const fs::path& dir, const std::string& name, int teams) {
     SCOPED_TRACE(name);
     ASSERT_EQ(leaguefiles::readLeagueName(dir), name);
-    const leaguefiles::League league = leaguefiles::readLeague(leaguefiles::leagueFilePath(dir, name, "lge"));
+    const leaguefiles::League league =
+        leaguefiles::readLeague(leaguefiles::leagueFilePath(dir, name, "lge"));
     const auto size = *leaguefiles::leagueSize(teams);
     EXPECT_EQ(league.state, 0);
     EXPECT_EQ(league.season, 1);
@@ -51,18 +52,29 @@ void expectValidLeague(const fs::path& dir, const std::string& name, int teams) 
     EXPECT_EQ(league.weeks, size.weeks);
     EXPECT_EQ(league.divisions, size.divisions);
     EXPECT_EQ(league.teamsPerDivision, size.teamsPerDivision);
-    EXPECT_EQ(leaguefiles::readAll<leaguefiles::TeamRecord>(leaguefiles::leagueFilePath(dir, name, "tms")).size(),
-              static_cast<size_t>(teams));
-    EXPECT_EQ(leaguefiles::readAll<leaguefiles::PlayerRecord>(leaguefiles::leagueFilePath(dir, name, "pla")).size(),
+    EXPECT_EQ(
+        leaguefiles::readAll<leaguefiles::TeamRecord>(leaguefiles::leagueFilePath(dir, name, "tms"))
+            .size(),
+        static_cast<size_t>(teams));
+    EXPECT_EQ(leaguefiles::readAll<leaguefiles::PlayerRecord>(
+                  leaguefiles::leagueFilePath(dir, name, "pla"))
+                  .size(),
               static_cast<size_t>(teams) * 50);
-    for (auto t : {leaguefiles::RegularSeasonGame, leaguefiles::PlayoffGame, leaguefiles::ChampionshipGame, leaguefiles::WholeSeason}) {
-        EXPECT_EQ(leaguefiles::recordCount(leaguefiles::leagueFilePath(dir, name, leaguefiles::individualRecordsExt(t)), 60), 100);
-        EXPECT_EQ(leaguefiles::recordCount(leaguefiles::leagueFilePath(dir, name, leaguefiles::teamRecordsExt(t)), 40), 120);
+    for (auto t : {leaguefiles::RegularSeasonGame, leaguefiles::PlayoffGame,
+                   leaguefiles::ChampionshipGame, leaguefiles::WholeSeason}) {
+        EXPECT_EQ(
+            leaguefiles::recordCount(
+                leaguefiles::leagueFilePath(dir, name, leaguefiles::individualRecordsExt(t)), 60),
+            100);
+        EXPECT_EQ(leaguefiles::recordCount(
+                      leaguefiles::leagueFilePath(dir, name, leaguefiles::teamRecordsExt(t)), 40),
+                  120);
     }
     EXPECT_EQ(leaguefiles::recordCount(leaguefiles::leagueFilePath(dir, name, "chm"), 80), 1);
     EXPECT_TRUE(fs::is_directory(leaguefiles::archiveFolder(dir, name)));
 
-    const auto schedule = leaguefiles::readAll<leaguefiles::ScheduleRecord>(leaguefiles::leagueFilePath(dir, name, "sch"));
+    const auto schedule = leaguefiles::readAll<leaguefiles::ScheduleRecord>(
+        leaguefiles::leagueFilePath(dir, name, "sch"));
     ASSERT_EQ(schedule.size(), static_cast<size_t>((size.weeks + 4) * teams / 2));
     for (int w = 1; w <= size.weeks + 4; ++w) {
         std::set<int> seen;
@@ -97,16 +109,18 @@ TEST(NewLeagueShipped, MakesValidLeaguesOfAllFiveSizesFromTheShippedData) {
                 fs::copy_file(e.path(), league / n);
         }
         const std::string name = std::string("L").append(std::to_string(teams));
-        ASSERT_EQ(newleague(league, "--dir '" + league.string() + "' --name " + name +
-                                        " --teams " + std::to_string(teams) + " --seed 3 --rename"),
+        ASSERT_EQ(newleague(league, "--dir '" + league.string() + "' --name " + name + " --teams " +
+                                        std::to_string(teams) + " --seed 3 --rename"),
                   0)
             << fixture::readText(league / "out.txt");
         expectValidLeague(league, name, teams);
         // Every slot holds a player of its group, numbered 1..99, renamed from the lists.
-        const auto players = leaguefiles::readAll<leaguefiles::PlayerRecord>(league / (name + ".pla"));
+        const auto players =
+            leaguefiles::readAll<leaguefiles::PlayerRecord>(league / (name + ".pla"));
         for (size_t r = 0; r < players.size(); ++r) {
             const int slot = static_cast<int>(r % 50) + 1;
-            ASSERT_EQ(players[r].position(), leaguefiles::groupOfSlot(slot).code) << name << " record " << r + 1;
+            ASSERT_EQ(players[r].position(), leaguefiles::groupOfSlot(slot).code)
+                << name << " record " << r + 1;
             ASSERT_GE(players[r].number(), 1);
             ASSERT_LE(players[r].number(), 99);
             ASSERT_FALSE(players[r].lastName().empty());
@@ -134,9 +148,11 @@ TEST_F(NewLeagueTool, SameSeedSameLeague) {
 }
 
 TEST_F(NewLeagueTool, NamesTheDivisionsGivenAndKeepsTheRest) {
-    ASSERT_EQ(newleague(dir, "--dir '" + dir.string() +
-                                 "' --name kro --teams 16 --divisions 'North Rim,South Rim,Gulf,Bay,Ridge'"),
-              0)
+    ASSERT_EQ(
+        newleague(dir,
+                  "--dir '" + dir.string() +
+                      "' --name kro --teams 16 --divisions 'North Rim,South Rim,Gulf,Bay,Ridge'"),
+        0)
         << output();
     const auto names = leaguefiles::readLeague(dir / "KRO.lge").divisionNames;
     EXPECT_EQ(names[0], "North Rim");
@@ -158,7 +174,7 @@ TEST_F(NewLeagueTool, RefusesBadRequestsAndWritesNothing) {
         {d + " --name X --teams 8 --seed -1", 2},
         {d + " --name X --teams 8 --colour red", 2},
         {d + " --name X --teams 8 --divisions a,b,c,d,e,f,g,h,i", 2},
-        {d + " --name Old --teams 8", 1},                  // that league exists
+        {d + " --name Old --teams 8", 1},  // that league exists
         {" --dir '" + (dir / "none").string() + "' --name X --teams 8", 1},
     };
     for (const auto& [args, code] : cases) EXPECT_EQ(newleague(dir, args), code) << args;

@@ -37,11 +37,13 @@ TEST(PlayCard, ReadsEveryCodeOfTheHelpLists) {
     EXPECT_EQ(t.plays.front().code + t.plays.front().name, "11Plunge");
     EXPECT_EQ(t.plays[9].code + t.plays[9].name, "21Screen Right");
     EXPECT_EQ(t.plays.back().code + t.plays.back().name, "39Flag Left");
-    EXPECT_EQ(codes(t.runners), "0=QB;1=FB;2=HB 1;3=HB 2;4=WR 1;5=WR 2;6=WR 3;7=WR 4;8=TE 1;9=TE 2;");
+    EXPECT_EQ(codes(t.runners),
+              "0=QB;1=FB;2=HB 1;3=HB 2;4=WR 1;5=WR 2;6=WR 3;7=WR 4;8=TE 1;9=TE 2;");
     ASSERT_EQ(t.formations.size(), 10u);
     EXPECT_EQ(t.formations[0].name, "--- HB1 --- WR1 WR2 --- ---  TE1 TE2");
-    EXPECT_EQ(codes(t.commands), "FG=Field Goal;PU=Punt;SUB=Make Substitution;CONTROL=Change Head Coach Control;"
-                                 "LOG=Show Play-By-Play Log;STAT=Show Game Statistics;");
+    EXPECT_EQ(codes(t.commands),
+              "FG=Field Goal;PU=Punt;SUB=Make Substitution;CONTROL=Change Head Coach Control;"
+              "LOG=Show Play-By-Play Log;STAT=Show Game Statistics;");
     EXPECT_EQ(codes(t.defenseFormations), "1=32;2=33;3=34;4=41;5=42;6=43;7=44;");
     ASSERT_EQ(t.defensePlays.size(), 11u);
     EXPECT_EQ(t.defensePlays[5].code + t.defensePlays[5].name, "06Bump & Run");
@@ -53,8 +55,8 @@ TEST(PlayCard, ReadsEveryCodeOfTheHelpLists) {
 // each side's row shows it with the sign of its own gain.
 TEST(PlayCard, PlacesEachMatchupUnderItsPlayAndDefense) {
     engine::Tables tables;
-    tables.matchup[16][9] = 3;    // row 16 = play 27 Quick In Left, defense 09 Deep Zone
-    tables.matchup[1][19] = -2;   // Plunge against the pass blitz of every side
+    tables.matchup[16][9] = 3;   // row 16 = play 27 Quick In Left, defense 09 Deep Zone
+    tables.matchup[1][19] = -2;  // Plunge against the pass blitz of every side
     const std::string card = playcard::playCard(gameHelp(), tables);
     EXPECT_NE(card.find("| 27 | Quick In Left | 09 Deep Zone (+3) | - |"), std::string::npos);
     EXPECT_NE(card.find("| 11 | Plunge | - | 19 Pass blitz: All (-2) |"), std::string::npos);
@@ -64,7 +66,8 @@ TEST(PlayCard, PlacesEachMatchupUnderItsPlayAndDefense) {
 
 TEST(PlayCard, RefusesHelpListsThatDoNotMatchTheTable) {
     const std::vector<std::string_view> shortOffense = {"PLAYS", "11 - Plunge"};
-    EXPECT_THROW(playcard::playCard(playcard::readHelpTables(shortOffense, gameday::defenseHelp()), engine::Tables{}),
+    EXPECT_THROW(playcard::playCard(playcard::readHelpTables(shortOffense, gameday::defenseHelp()),
+                                    engine::Tables{}),
                  std::runtime_error);
 }
 

@@ -84,8 +84,8 @@ protected:
     }
 
     void simseason(long long games) {
-        const ToolRun run = runTool("simseason", quotedDir() + " --seed 11 --games " +
-                                                     std::to_string(games));
+        const ToolRun run =
+            runTool("simseason", quotedDir() + " --seed 11 --games " + std::to_string(games));
         ASSERT_EQ(run.exitCode, 0) << run.output;
     }
 
@@ -134,7 +134,9 @@ void expectSumsHold(const ProjectionLeague& start, const Tally& tally) {
         EXPECT_LE(s.championshipGames, s.postseasons) << "team " << t;
         EXPECT_LE(s.championships, s.championshipGames) << "team " << t;
     }
-    const int byesPerConference = shape.teams == 32 || shape.teams == 30 ? 2 : shape.teams == 24 ? 3 : 0;
+    const int byesPerConference = shape.teams == 32 || shape.teams == 30 ? 2
+                                  : shape.teams == 24                    ? 3
+                                                                         : 0;
     EXPECT_EQ(sum.divisionTitles, n * shape.divisions);
     EXPECT_EQ(sum.postseasons, n * 2 * shape.seeds);
     EXPECT_EQ(sum.byes, n * 2 * byesPerConference);
@@ -196,10 +198,12 @@ TEST_F(Projections, ADecidedRegularSeasonGivesTheGameProgramsPostseason) {
     const ProjectionLeague started = openProjectionLeague(dir);
     std::set<int> inRound;
     int loser = 0;
-    for (const leaguefiles::ScheduleRecord& r : season::readWeek(started.lg, started.lg.league.weeks + 1)) {
+    for (const leaguefiles::ScheduleRecord& r :
+         season::readWeek(started.lg, started.lg.league.weeks + 1)) {
         if (!leaguefiles::isPlayedGame(r) && !leaguefiles::isUnplayedGame(r)) continue;
         inRound.insert({r.visitor(), r.home()});
-        if (leaguefiles::isPlayedGame(r)) loser = season::winnerOf(r) == r.home() ? r.visitor() : r.home();
+        if (leaguefiles::isPlayedGame(r))
+            loser = season::winnerOf(r) == r.home() ? r.visitor() : r.home();
     }
     EXPECT_EQ(inRound, certain);
     ASSERT_NE(loser, 0);
@@ -216,8 +220,8 @@ TEST_F(Projections, TheToolLeavesTheLeagueAsItWasAndFilesItsTable) {
     const fs::path archive = leaguefiles::archiveFolder(dir, "TEST");
     const auto before = snapshot(dir, archive);
     const fs::path csv = dir.parent_path() / (dir.filename().string() + ".csv");
-    const ToolRun run = runTool("projections", quotedDir() + " --runs 9 --seed 2 --threads 2 --csv '" +
-                                                   csv.string() + "'");
+    const ToolRun run = runTool(
+        "projections", quotedDir() + " --runs 9 --seed 2 --threads 2 --csv '" + csv.string() + "'");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(snapshot(dir, archive), before);
     EXPECT_FALSE(fs::exists(dir / std::string(leaguefiles::JournalFile)));

@@ -80,19 +80,22 @@ TEST_F(SimSeason, PlaysTheSeasonToAChampionAndThenSaysItIsComplete) {
     const season::SeasonLeague lg = season::openSeasonLeague(dir);
     EXPECT_EQ(lg.league.state, 2);
     EXPECT_EQ(playedGames(), lg.league.weeks * lg.league.teams / 2);
-    const auto champions = leaguefiles::readAll<leaguefiles::ChampionRecord>(lg.file(leaguefiles::ChampionsExt));
+    const auto champions =
+        leaguefiles::readAll<leaguefiles::ChampionRecord>(lg.file(leaguefiles::ChampionsExt));
     ASSERT_EQ(champions.size(), 1u);
     EXPECT_NE(champions[0].text(), "NO CHAMPION");
     EXPECT_NE(first.output.find("Champion: " + champions[0].text()), std::string::npos)
         << first.output;
     EXPECT_NE(first.output.find("Nebula"), std::string::npos) << first.output;
 
-    const std::string schedule = leaguefiles::readAllBytes(lg.file("sch"), leaguefiles::ScheduleRecord::Size);
+    const std::string schedule =
+        leaguefiles::readAllBytes(lg.file("sch"), leaguefiles::ScheduleRecord::Size);
     const ToolRun second = simseason(args());
     EXPECT_EQ(second.exitCode, 0) << second.output;
     EXPECT_NE(second.output.find("The season is complete!"), std::string::npos) << second.output;
     EXPECT_NE(second.output.find("0 games played."), std::string::npos) << second.output;
-    EXPECT_EQ(leaguefiles::readAllBytes(lg.file("sch"), leaguefiles::ScheduleRecord::Size), schedule);
+    EXPECT_EQ(leaguefiles::readAllBytes(lg.file("sch"), leaguefiles::ScheduleRecord::Size),
+              schedule);
 }
 
 TEST_F(SimSeason, PlaysOnlyTheGamesAskedFor) {

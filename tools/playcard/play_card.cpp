@@ -34,7 +34,11 @@ std::vector<Named> defenses(const HelpTables& help) {
     return out;
 }
 
-std::string signedValue(int v) { return (v > 0 ? "+" : "") + std::to_string(v); }
+std::string signedValue(int v) {
+    std::string out = v > 0 ? "+" : "";
+    out += std::to_string(v);
+    return out;
+}
 
 // "09 Deep Zone (+2), ..." for the cells whose value has the wanted sign, strongest first.
 template <typename NameOf>

@@ -19,7 +19,7 @@
 #include "leaguefiles/league_file.h"
 #include "tools/projections/projection_table.h"
 #include "tools/projections/run_all.h"
-#include "tools/simseason/install_data.h"
+#include "tools/simseason/tests/tool_test_support.h"
 
 namespace {
 
@@ -64,22 +64,11 @@ std::map<std::string, std::string> snapshot(const fs::path& dir, const fs::path&
 
 class Projections : public ::testing::Test {
 protected:
-    void SetUp() override {
-        static int count = 0;
-        dir = fs::temp_directory_path() /
-              ("projections-test-" + std::to_string(getpid()) + "-" + std::to_string(++count));
-        fs::create_directories(dir);
-    }
+    void SetUp() override { dir = tooltest::scratchFolder("projections-test"); }
     void TearDown() override { fs::remove_all(dir); }
 
     void makeLeague(int teams) {
-        simseason::installData(fs::path(VELTRAN_SOURCE_DIR) / "data", dir);
-        commissioner::NewLeague request;
-        request.league.title = "Test League";
-        request.league.teams = teams;
-        request.name = "TEST";
-        leaguefiles::Random rng(7);
-        commissioner::createLeague(dir, request, rng);
+        tooltest::makeTestLeague(dir, teams);
         tables = engine::loadTables(dir);
     }
 

@@ -12,7 +12,7 @@
 #include "gameday/season/season_league.h"
 #include "leaguefiles/record_file.h"
 #include "leaguefiles/records_file.h"
-#include "tools/simseason/install_data.h"
+#include "tools/simseason/tests/tool_test_support.h"
 
 namespace {
 
@@ -38,23 +38,10 @@ ToolRun simseason(const std::string& args) {
 
 class SimSeason : public ::testing::Test {
 protected:
-    void SetUp() override {
-        static int count = 0;
-        dir = fs::temp_directory_path() /
-              ("simseason-test-" + std::to_string(getpid()) + "-" + std::to_string(++count));
-        fs::create_directories(dir);
-    }
+    void SetUp() override { dir = tooltest::scratchFolder("simseason-test"); }
     void TearDown() override { fs::remove_all(dir); }
 
-    void makeLeague(int teams) {
-        simseason::installData(fs::path(VELTRAN_SOURCE_DIR) / "data", dir);
-        commissioner::NewLeague request;
-        request.league.title = "Test League";
-        request.league.teams = teams;
-        request.name = "TEST";
-        leaguefiles::Random rng(7);
-        commissioner::createLeague(dir, request, rng);
-    }
+    void makeLeague(int teams) { tooltest::makeTestLeague(dir, teams); }
 
     std::string args(const std::string& more = "") const {
         return "--dir '" + dir.string() + "' " + more;

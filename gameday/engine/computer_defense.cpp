@@ -82,7 +82,7 @@ int situation(const GameState& s) {
 
 }  // namespace
 
-std::string computerDefensiveEntry(Game& g) {
+void computerDefensiveEntry(Game& g, std::string& entry) {
     GameState& s = g.s;
     const int d = s.side[s.offense].score - s.side[s.defense].score;
     const int t = s.yardsToGo;
@@ -147,10 +147,8 @@ std::string computerDefensiveEntry(Game& g) {
     else if (play == 19)
         play = 18 + g.u(7);
 
-    std::string e(1, static_cast<char>('0' + formation));
-    e += static_cast<char>('0' + play / 10);
-    e += static_cast<char>('0' + play % 10);
-    return e;
+    setEntry(entry, {static_cast<char>('0' + formation), static_cast<char>('0' + play / 10),
+                     static_cast<char>('0' + play % 10)});
 }
 
 }  // namespace engine

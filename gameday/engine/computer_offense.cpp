@@ -59,14 +59,9 @@ int fieldBand(int b) { return kFieldBands[std::clamp(b, 0, 100)]; }
 constexpr int kDistanceBands[12] = {2, 1, 2, 2, 2, 2, 3, 3, 3, 3, 3, 4};
 int distanceBand(int t) { return kDistanceBands[std::clamp(t, 0, 11)]; }
 
-std::string digits(int group, int play, int runner, int formation) {
-    return {static_cast<char>('0' + group), static_cast<char>('0' + play),
-            static_cast<char>('0' + runner), static_cast<char>('0' + formation)};
-}
-
 }  // namespace
 
-std::string computerOffensiveEntry(Game& g) {
+void computerOffensiveEntry(Game& g, std::string& entry) {
     GameState& s = g.s;
     const Side& off = s.side[s.offense];
     const int T = timeBand(s);
@@ -112,7 +107,8 @@ std::string computerOffensiveEntry(Game& g) {
     const auto range = [&](int m) {
         return s.ballOn > m - kick - 2 * off.windFor + pow2(s.weather.precipitation);
     };
-    const auto puntOrKick = [&]() { return std::string(s.ballOn > 69 ? "FG" : "PU"); };
+    const auto fieldGoal = [&] { setEntry(entry, {'F', 'G'}); };
+    const auto puntOrKick = [&] { s.ballOn > 69 ? fieldGoal() : setEntry(entry, {'P', 'U'}); };
 
     int C = 0;
     while (C == 0) {
@@ -124,29 +120,29 @@ std::string computerOffensiveEntry(Game& g) {
                 C = weighted(g.rnd, {0, e, 7, 18, 17, 8});
                 break;
             case 4:
-                return range(70) ? "FG" : puntOrKick();
+                return range(70) ? fieldGoal() : puntOrKick();
             case 5:
             case 6:
-                if (range(code == 5 ? 64 : 60)) return "FG";
+                if (range(code == 5 ? 64 : 60)) return fieldGoal();
                 if (s.ballOn > 70) {
                     code = 2;
                     continue;
                 }
                 return puntOrKick();
             case 7:
-                if (range(64)) return "FG";
+                if (range(64)) return fieldGoal();
                 C = 1;
                 break;
             case 8:
-                if (range(64)) return "FG";
+                if (range(64)) return fieldGoal();
                 C = 2 + g.u(2);
                 break;
             case 9:
-                if (range(64)) return "FG";
+                if (range(64)) return fieldGoal();
                 C = 5;
                 break;
             case 10:
-                if (range(64)) return "FG";
+                if (range(64)) return fieldGoal();
                 code = 16;
                 continue;
             case 11:
@@ -176,15 +172,15 @@ std::string computerOffensiveEntry(Game& g) {
                 C = weighted(g.rnd, {20, 30, 3, 7, 17, 8});
                 break;
             case 18:
-                if (range(64)) return "FG";
+                if (range(64)) return fieldGoal();
                 C = weighted(g.rnd, {45, 5, 7, 18, 17, 8});
                 break;
             case 19:
-                if (range(64)) return "FG";
+                if (range(64)) return fieldGoal();
                 C = 4 + g.u(2);
                 break;
             case 20:
-                if (range(64)) return "FG";
+                if (range(64)) return fieldGoal();
                 C = 2 + g.u(4);
                 break;
             case 31:
@@ -278,7 +274,8 @@ std::string computerOffensiveEntry(Game& g) {
     const int runner = weighted(g.rnd, w, 10);
     const int formation =
         runner == 8 ? 3 : weighted(g.rnd, kFormationWeights[runner][s.yardsToGo < 6 ? 0 : 1], 10);
-    return digits(group, play, runner - 1, formation - 1);
+    setEntry(entry, {static_cast<char>('0' + group), static_cast<char>('0' + play),
+                     static_cast<char>('0' + runner - 1), static_cast<char>('0' + formation - 1)});
 }
 
 }  // namespace engine

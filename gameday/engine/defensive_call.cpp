@@ -68,9 +68,11 @@ void defensiveCall(Game& g) {
         if (s.gameOver) return;
         const bool computer = computerCoaches(s, s.defense) || computerNext;
         computerNext = false;
-        const std::string e =
-            computer ? computerDefensiveEntry(g) : upper(g.seam.defensiveEntry(s));
-        s.play.defensiveEntry = e;
+        std::string& e = s.play.defensiveEntry;
+        if (computer)
+            computerDefensiveEntry(g, e);
+        else
+            e = upper(g.seam.defensiveEntry(s));
         if (!computer) {
             if (e.empty()) continue;
             if (e == "0") {

@@ -130,9 +130,11 @@ void offensiveCall(Game& g) {
         resetPlay(s);
         const bool computer = computerCoaches(s, s.offense) || computerNext;
         computerNext = false;
-        const std::string e =
-            computer ? computerOffensiveEntry(g) : upper(g.seam.offensiveEntry(s));
-        s.play.offensiveEntry = e;
+        std::string& e = s.play.offensiveEntry;
+        if (computer)
+            computerOffensiveEntry(g, e);
+        else
+            e = upper(g.seam.offensiveEntry(s));
         if (!computer) {
             if (e.empty()) continue;
             if (e == "0") {

@@ -55,16 +55,23 @@ int blockedKickReturn(Game& g);
 void returnBlockedKick(Game& g, int blocker, int loss, const char* kick);
 int matchup(const Game& g);
 
-// Calls.
+// Calls. The computer's entries are written into the play's own strings, which keep their
+// buffers from snap to snap: a returned string was copied there at every snap.
 void offensiveCall(Game& g);
-std::string computerOffensiveEntry(Game& g);
+void computerOffensiveEntry(Game& g, std::string& entry);
 bool applyOffensiveCall(Game& g, const std::string& entry);
 void defensiveCall(Game& g);
-std::string computerDefensiveEntry(Game& g);
+void computerDefensiveEntry(Game& g, std::string& entry);
 bool applyDefensiveCall(Game& g, const std::string& entry);
 void specialTeamsLineup(GameState& s, char variant);  // 'K' kickoff, 'P' punt, 'F' kick, '2'
 void fillRunPlayWeights(GameState& s);
 void handleCommonCommand(Game& g, const std::string& entry, int side);  // CONTROL SUB STAT LOG END
+// An entry set a character at a time; an assignment went through the library's copy of
+// any length, whose branches mispredicted on entries of two to four characters.
+inline void setEntry(std::string& entry, std::initializer_list<char> chars) {
+    entry.clear();
+    for (const char c : chars) entry.push_back(c);
+}
 
 // Plays.
 void runYardage(Game& g);

@@ -155,7 +155,8 @@ TEST_F(EngineTest, StrategyValueAbove99SplitsBySecondQuarter) {
         s.quarter = quarter;
         leaguefiles::Random rnd(3);
         engine::Game g{s, t, rnd, seam};
-        const std::string e = engine::computerOffensiveEntry(g);
+        std::string e;
+        engine::computerOffensiveEntry(g, e);
         if (quarter == 2)
             EXPECT_NE(e, "PU");  // code 12: a run or pass
         else
@@ -169,6 +170,7 @@ TEST_F(EngineTest, ComputerOffenceCallsNoTrickPlaysOutsideTheFirstTimeBandNorAft
     engine::Game g{s, enginetest::tables(), rnd, seam};
     s.ballOn = 50;
     int tricks = 0;
+    std::string e;
     for (int n = 0; n < 3000; ++n) {
         s.quarter = n % 2 ? 2 : 4;
         s.secondsLeft = 200;  // time band 2
@@ -176,7 +178,7 @@ TEST_F(EngineTest, ComputerOffenceCallsNoTrickPlaysOutsideTheFirstTimeBandNorAft
             s.quarter = 1;  // time band 1, but every trick play used up
             s.side[1].reversesUsed = s.side[1].optionPassesUsed = 4;
         }
-        const std::string e = engine::computerOffensiveEntry(g);
+        engine::computerOffensiveEntry(g, e);
         if (e.size() == 4 && e[0] == '1' && (e[1] == '7' || e[1] == '8' || e[1] == '9')) ++tricks;
     }
     EXPECT_EQ(tricks, 0);
@@ -205,7 +207,11 @@ TEST_F(EngineTest, FirstDownStyleSwapsOnlyInTheFirstTimeBandBetweenTheElevens) {
         leaguefiles::Random rnd(17);
         engine::Game g{s, t, rnd, seam};
         int runs = 0;
-        for (int n = 0; n < 2000; ++n) runs += engine::computerOffensiveEntry(g)[0] == '1';
+        std::string e;
+        for (int n = 0; n < 2000; ++n) {
+            engine::computerOffensiveEntry(g, e);
+            runs += e[0] == '1';
+        }
         if (c.swapped)
             EXPECT_GT(runs, 1100);
         else
@@ -217,8 +223,9 @@ TEST_F(EngineTest, ComputerDefenceWithOneYardToGoUsesOnlyHeavyFronts) {
     leaguefiles::Random rnd(5);
     engine::Game g{s, enginetest::tables(), rnd, seam};
     s.yardsToGo = 1;
+    std::string e;
     for (int n = 0; n < 2000; ++n) {
-        const std::string e = engine::computerDefensiveEntry(g);
+        engine::computerDefensiveEntry(g, e);
         EXPECT_TRUE(e[0] == '3' || e[0] == '6' || e[0] == '7') << e;
     }
 }

@@ -68,8 +68,9 @@ private:
     bool scripted_ = false;
 };
 
-// Nearest integer, halves to the even neighbour. Inline: the game rounds at almost every snap.
-inline int round_half_even(double x) {
+// Nearest integer, halves to the even neighbour. Inline: the game rounds at almost every snap;
+// constexpr: tables of rounded weights are made with it.
+constexpr int round_half_even(double x) {
     // Truncation, one less below zero: the floor of any x an int can hold, without a libm call.
     int down = static_cast<int>(x);
     if (static_cast<double>(down) > x) --down;

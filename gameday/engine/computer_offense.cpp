@@ -2,7 +2,6 @@
 // turned into a play category, a play, a runner and a formation.
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <string>
 
 #include "gameday/engine/draws.h"
@@ -26,13 +25,129 @@ constexpr int kFormationWeights[11][2][10] = {
     {{3, 0, 0, 5, 3, 5, 0, 3, 1, 0}, {1, 4, 0, 5, 0, 5, 0, 0, 1, 0}},  // TE 1
     {{3, 0, 0, 0, 3, 0, 0, 3, 0, 0}, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0}},  // TE 2
 };
+constexpr auto kFormationRunning = [] {
+    std::array<std::array<std::array<int, 10>, 2>, 11> t{};
+    for (int r = 0; r <= 10; ++r)
+        for (int y = 0; y < 2; ++y) {
+            std::array<int, 10> w{};
+            std::copy(std::begin(kFormationWeights[r][y]), std::end(kFormationWeights[r][y]),
+                      w.begin());
+            t[r][y] = runningTotals(w);
+        }
+    return t;
+}();
 
 // Depth slots whose players the runner weights read, by runner code 1..10.
 constexpr int kRunnerSlots[11] = {0, 1, 4, 6, 7, 10, 11, 12, 13, 16, 17};
 
-constexpr double kPow15[11] = {1.0,         1.5,          2.25,         3.375,
-                               5.0625,      7.59375,      11.390625,    17.0859375,
-                               25.62890625, 38.443359375, 57.6650390625};
+// Weight of a back for a run play by his rating 4 (a) and his rating for the play (b), each
+// 0..10: 2^a + 1.5^b, rounded half to even. Looked up: the rounding branched on fractions
+// that no predictor learns.
+constexpr auto kBackWeights = [] {
+    std::array<std::array<int, 11>, 11> t{};
+    for (int a = 0; a <= 10; ++a) {
+        double p15 = 1.0;
+        for (int b = 0; b <= 10; ++b, p15 *= 1.5)
+            t[a][b] = leaguefiles::round_half_even((a == 0 ? 1 : 1 << a) + p15);
+    }
+    return t;
+}();
+
+// Play categories: 1 a run by the run weights, 2 a run by the situation, 3 and 4 short
+// passes, 5 and 6 long passes; and two beyond the plays.
+constexpr int kFieldGoal = 7, kPunt = 8;
+
+// What a strategy code calls for: a field goal when the kick reaches from `fieldGoalMark`
+// (0: none is tried); then the category drawn by `weights`, whose second weight is the
+// situation's trick-play weight where `trick` is set; or, with no weights, the category
+// `fixed` plus a draw of 1..`spread` (no draw at 0). Codes marked `own` go on in their own way.
+struct Strategy {
+    int code = 0;
+    int fieldGoalMark = 0;
+    std::array<int, 6> weights{};
+    bool trick = false;
+    int fixed = 0;
+    int spread = 0;
+    bool own = false;
+};
+constexpr Strategy kStrategies[] = {
+    {.code = 2, .weights = {70, 0, 7, 18, 17, 8}, .trick = true},
+    {.code = 3, .weights = {0, 0, 7, 18, 17, 8}, .trick = true},
+    {.code = 4, .fieldGoalMark = 70, .own = true},
+    {.code = 5, .fieldGoalMark = 64, .own = true},
+    {.code = 6, .fieldGoalMark = 60, .own = true},
+    {.code = 7, .fieldGoalMark = 64, .fixed = 1},
+    {.code = 8, .fieldGoalMark = 64, .fixed = 2, .spread = 2},
+    {.code = 9, .fieldGoalMark = 64, .fixed = 5},
+    {.code = 10, .fieldGoalMark = 64, .own = true},
+    {.code = 11, .weights = {45, 5, 7, 18, 0, 0}},
+    {.code = 12, .weights = {0, 0, 7, 18, 17, 0}, .trick = true},
+    {.code = 13, .weights = {0, 0, 0, 0, 34, 16}, .trick = true},
+    {.code = 14, .weights = {0, 0, 7, 18, 0, 0}, .trick = true},
+    {.code = 15, .fixed = 5},
+    {.code = 16, .own = true},
+    {.code = 17, .weights = {20, 30, 3, 7, 17, 8}},
+    {.code = 18, .fieldGoalMark = 64, .weights = {45, 5, 7, 18, 17, 8}},
+    {.code = 19, .fieldGoalMark = 64, .fixed = 4, .spread = 2},
+    {.code = 20, .fieldGoalMark = 64, .fixed = 2, .spread = 4},
+    {.code = 31, .own = true},
+    {.code = 32, .own = true},
+    {.code = 33, .own = true},
+    {.code = 51, .weights = {200, 0, 7, 18, 17, 8}},
+    {.code = 52, .weights = {30, 20, 21, 54, 51, 24}},
+};
+
+// The rows by code, looked up rather than switched on: the codes follow the situation from
+// snap to snap, and the jump of a switch mispredicted at most calls. The weights are kept as
+// running totals. Any other code is a run by the run weights.
+struct StrategyRow {
+    std::array<int, 6> running{};
+    int fieldGoalMark = 0;
+    int fixed = 0;
+    int spread = 0;
+    bool trick = false;
+    bool own = false;
+};
+constexpr auto kStrategyRows = [] {
+    std::array<StrategyRow, 53> t{};
+    // Set here, not as a member default: g++ 12 drops the defaults of the rows that follow
+    // one assigned in a constant expression.
+    for (StrategyRow& row : t) row.fixed = 1;
+    for (const Strategy& s : kStrategies)
+        t[s.code] = {runningTotals(s.weights), s.fieldGoalMark, s.fixed, s.spread, s.trick, s.own};
+    return t;
+}();
+const StrategyRow& strategyRow(int code) {
+    return kStrategyRows[static_cast<unsigned>(code) < kStrategyRows.size() ? code : 0];
+}
+
+// Plays 1..9 of the pass categories 3..6 by weight, as running totals; the group of each
+// category.
+constexpr std::array<int, 9> kPassPlays[4] = {runningTotals<9>({10, 10, 10, 10, 0, 0, 0, 0, 0}),
+                                              runningTotals<9>({0, 0, 0, 0, 10, 10, 10, 15, 15}),
+                                              runningTotals<9>({10, 10, 10, 15, 15, 0, 0, 0, 0}),
+                                              runningTotals<9>({0, 0, 0, 0, 0, 10, 10, 10, 10})};
+constexpr int kCategoryGroup[7] = {0, 1, 1, 2, 2, 3, 3};
+
+// How a play 11..39 weighs its runner or receiver: the formula and the rating it reads.
+enum class Weigh { Run, Reverse, Option, Catch };
+struct Weighing {
+    Weigh how = Weigh::Catch;
+    int k = 0;
+};
+constexpr auto kWeighings = [] {
+    std::array<Weighing, 40> t{};
+    for (int c = 11; c < 40; ++c)
+        t[c] = c <= 13   ? Weighing{Weigh::Run, 2}
+               : c <= 16 ? Weighing{Weigh::Run, 3}
+               : c <= 18 ? Weighing{Weigh::Reverse, 3}
+               : c == 19 ? Weighing{Weigh::Option, 5}
+                         : Weighing{Weigh::Catch, c <= 24   ? 4
+                                                  : c <= 29 ? 6
+                                                  : c <= 35 ? 2
+                                                            : 3};
+    return t;
+}();
 
 int timeBand(const GameState& s) {
     if (s.quarter == 1 || s.quarter == 3 || (s.quarter > 4 && s.gameType == 1)) return 1;
@@ -107,103 +222,50 @@ void computerOffensiveEntry(Game& g, std::string& entry) {
     const auto range = [&](int m) {
         return s.ballOn > m - kick - 2 * off.windFor + pow2(s.weather.precipitation);
     };
-    const auto fieldGoal = [&] { setEntry(entry, {'F', 'G'}); };
-    const auto puntOrKick = [&] { s.ballOn > 69 ? fieldGoal() : setEntry(entry, {'P', 'U'}); };
+    const auto puntOrKick = [&] { return s.ballOn > 69 ? kFieldGoal : kPunt; };
 
     int C = 0;
     while (C == 0) {
-        switch (code) {
-            case 2:
-                C = weighted(g.rnd, {70, e, 7, 18, 17, 8});
-                break;
-            case 3:
-                C = weighted(g.rnd, {0, e, 7, 18, 17, 8});
-                break;
-            case 4:
-                return range(70) ? fieldGoal() : puntOrKick();
-            case 5:
-            case 6:
-                if (range(code == 5 ? 64 : 60)) return fieldGoal();
-                if (s.ballOn > 70) {
-                    code = 2;
-                    continue;
-                }
-                return puntOrKick();
-            case 7:
-                if (range(64)) return fieldGoal();
-                C = 1;
-                break;
-            case 8:
-                if (range(64)) return fieldGoal();
-                C = 2 + g.u(2);
-                break;
-            case 9:
-                if (range(64)) return fieldGoal();
-                C = 5;
-                break;
-            case 10:
-                if (range(64)) return fieldGoal();
-                code = 16;
-                continue;
-            case 11:
-                C = weighted(g.rnd, {45, 5, 7, 18, 0, 0});
-                break;
-            case 12:
-                C = weighted(g.rnd, {0, e, 7, 18, 17, 0});
-                break;
-            case 13:
-                C = weighted(g.rnd, {0, e, 0, 0, 34, 16});
-                break;
-            case 14:
-                C = weighted(g.rnd, {0, e, 7, 18, 0, 0});
-                break;
-            case 15:
-                C = 5;
-                break;
-            case 16:
-                if (s.ballOn > 80)
-                    C = 5;
-                else if (d >= -16 && s.secondsLeft >= 16)
-                    C = 4 + g.u(2);
-                else
-                    C = 6;
-                break;
-            case 17:
-                C = weighted(g.rnd, {20, 30, 3, 7, 17, 8});
-                break;
-            case 18:
-                if (range(64)) return fieldGoal();
-                C = weighted(g.rnd, {45, 5, 7, 18, 17, 8});
-                break;
-            case 19:
-                if (range(64)) return fieldGoal();
-                C = 4 + g.u(2);
-                break;
-            case 20:
-                if (range(64)) return fieldGoal();
-                C = 2 + g.u(4);
-                break;
-            case 31:
-            case 32:
-            case 33: {
-                const int x = g.u(100);
-                const int limit = code == 31 ? 3 : code == 32 ? 5 : 10;
-                if (s.yardsToGo > limit || x < 70 + 2 * d * s.quarter)
-                    code = 5;
-                else
-                    code = code == 31 ? 1 : code == 32 ? 2 : 13;
-                continue;
+        const StrategyRow& st = strategyRow(code);
+        if (st.fieldGoalMark > 0 && range(st.fieldGoalMark)) {
+            C = kFieldGoal;
+        } else if (!st.own) {
+            if (st.fixed > 0) {
+                C = st.fixed + (st.spread > 0 ? g.u(st.spread) : 0);
+            } else {
+                std::array<int, 6> t = st.running;
+                if (st.trick)
+                    for (int i = 1; i < 6; ++i) t[i] += e;
+                C = weightedRunning(g.rnd, t.data(), 6);
             }
-            case 51:
-                C = weighted(g.rnd, {200, 0, 7, 18, 17, 8});
-                break;
-            case 52:
-                C = weighted(g.rnd, {30, 20, 21, 54, 51, 24});
-                break;
-            default:
-                C = 1;
-                break;
+        } else if (code == 4) {
+            C = puntOrKick();
+        } else if (code == 5 || code == 6) {
+            if (s.ballOn > 70)
+                code = 2;
+            else
+                C = puntOrKick();
+        } else if (code == 10) {
+            code = 16;
+        } else if (code == 16) {
+            if (s.ballOn > 80)
+                C = 5;
+            else if (d >= -16 && s.secondsLeft >= 16)
+                C = 4 + g.u(2);
+            else
+                C = 6;
+        } else {  // 31, 32, 33: go for it on short yardage, else kick
+            const int x = g.u(100);
+            const int limit = code == 31 ? 3 : code == 32 ? 5 : 10;
+            if (s.yardsToGo > limit || x < 70 + 2 * d * s.quarter)
+                code = 5;
+            else
+                code = code == 31 ? 1 : code == 32 ? 2 : 13;
         }
+    }
+    if (C == kFieldGoal || C == kPunt) {
+        setEntry(entry, {C == kFieldGoal ? 'F' : 'P', C == kFieldGoal ? 'G' : 'U'});
+        return;
     }
 
     if (C == 6 && s.ballOn > 80) C = 5;
@@ -212,68 +274,52 @@ void computerOffensiveEntry(Game& g, std::string& entry) {
         if (C == 3) C = 2 + g.u(2);
     }
 
-    int group = 1, play = 1;
-    switch (C) {
-        case 1: {
-            int p[7];
-            for (int i = 1; i <= 6; ++i) p[i] = off.runPlayWeights[i];
-            if (T > 3 && S < 4)
-                for (int i = 4; i <= 6; ++i) p[i] = leaguefiles::round_half_even(p[i] / 10.0);
-            const int r = (T == 1 && off.reversesUsed <= 3) ? 1 : 0;
-            const int o = (T == 1 && off.optionPassesUsed <= 3) ? 1 : 0;
-            play =
-                weighted(g.rnd, {5 * p[1], 4 * p[2], 3 * p[3], 3 * p[4], 3 * p[5], p[6], r, r, o});
-            break;
-        }
-        case 2:
-            play = (T < 4 || S > 3) ? 6 : 1;
-            break;
-        case 3:
-            group = 2;
-            play = weighted(g.rnd, {10, 10, 10, 10, 0, 0, 0, 0, 0});
-            break;
-        case 4:
-            group = 2;
-            play = weighted(g.rnd, {0, 0, 0, 0, 10, 10, 10, 15, 15});
-            break;
-        case 5:
-            group = 3;
-            play = weighted(g.rnd, {10, 10, 10, 15, 15, 0, 0, 0, 0});
-            break;
-        case 6:
-            group = 3;
-            play = weighted(g.rnd, {0, 0, 0, 0, 0, 10, 10, 10, 10});
-            break;
-        default:
-            group = 1 + g.u(2);
-            play = g.u(9);
-            break;
+    const int group = kCategoryGroup[C];
+    int play = 1;
+    if (C == 1) {
+        int p[7];
+        for (int i = 1; i <= 6; ++i) p[i] = off.runPlayWeights[i];
+        if (T > 3 && S < 4)
+            for (int i = 4; i <= 6; ++i) p[i] = leaguefiles::round_half_even(p[i] / 10.0);
+        const int rev = (T == 1 && off.reversesUsed <= 3) ? 1 : 0;
+        const int opt = (T == 1 && off.optionPassesUsed <= 3) ? 1 : 0;
+        play = weighted(g.rnd,
+                        {5 * p[1], 4 * p[2], 3 * p[3], 3 * p[4], 3 * p[5], p[6], rev, rev, opt});
+    } else if (C == 2) {
+        play = (T < 4 || S > 3) ? 6 : 1;
+    } else {
+        play = weightedRunning(g.rnd, kPassPlays[C - 3].data(), 9);
     }
 
     // Runner or receiver.
-    const int code10 = 10 * group + play;
+    const Weighing& how = kWeighings[10 * group + play];
+    const int k = how.k;
     int w[10] = {};
-    const auto r = [&](int runner, int k) {
-        return rating(s, s.offense, off.depth[kRunnerSlots[runner]], k);
+    const auto r = [&](int runner, int which) {
+        return rating(s, s.offense, off.depth[kRunnerSlots[runner]], which);
     };
-    if (code10 >= 11 && code10 <= 16) {
-        const int k = code10 <= 13 ? 2 : 3;
-        w[0] = r(1, 4) + r(1, k);
-        for (int c = 2; c <= 4; ++c)
-            w[c - 1] =
-                leaguefiles::round_half_even(pow2(r(c, 4)) + kPow15[std::clamp(r(c, k), 0, 10)]);
-        if ((s.down == 3 || s.down == 4) && s.yardsToGo >= 3) w[0] = 0;
-    } else if (code10 == 17 || code10 == 18) {
-        for (int c = 5; c <= 10; ++c) w[c - 1] = pow2(r(c, 3));
-    } else if (code10 == 19) {
-        for (int c = 2; c <= 4; ++c) w[c - 1] = 1 + pow2(r(c, 5));
-    } else {
-        const int k = code10 <= 24 ? 4 : code10 <= 29 ? 6 : code10 <= 35 ? 2 : 3;
-        for (int c = 2; c <= 10; ++c) w[c - 1] = r(c, k) + pow2(r(c, 6));
+    switch (how.how) {
+        case Weigh::Run:
+            w[0] = r(1, 4) + r(1, k);
+            for (int c = 2; c <= 4; ++c)
+                w[c - 1] = kBackWeights[std::clamp(r(c, 4), 0, 10)][std::clamp(r(c, k), 0, 10)];
+            if ((s.down == 3 || s.down == 4) && s.yardsToGo >= 3) w[0] = 0;
+            break;
+        case Weigh::Reverse:
+            for (int c = 5; c <= 10; ++c) w[c - 1] = pow2(r(c, k));
+            break;
+        case Weigh::Option:
+            for (int c = 2; c <= 4; ++c) w[c - 1] = 1 + pow2(r(c, k));
+            break;
+        case Weigh::Catch:
+            for (int c = 2; c <= 10; ++c) w[c - 1] = r(c, k) + pow2(r(c, 6));
+            break;
     }
     const int runner = weighted(g.rnd, w, 10);
     const int formation =
-        runner == 8 ? 3 : weighted(g.rnd, kFormationWeights[runner][s.yardsToGo < 6 ? 0 : 1], 10);
+        runner == 8
+            ? 3
+            : weightedRunning(g.rnd, kFormationRunning[runner][s.yardsToGo < 6 ? 0 : 1].data(), 10);
     setEntry(entry, {static_cast<char>('0' + group), static_cast<char>('0' + play),
                      static_cast<char>('0' + runner - 1), static_cast<char>('0' + formation - 1)});
 }

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <limits>
 
 #include "leaguefiles/random.h"
@@ -31,6 +33,22 @@ inline int weighted(leaguefiles::Random& rnd, const int* w, int n) {
 template <int N>
 int weighted(leaguefiles::Random& rnd, const int (&w)[N]) {
     return weighted(rnd, w, N);
+}
+
+// The weighted() draw over the running totals t[0..n-1] of weights that are never negative:
+// tables of constant weights keep their totals, made once, and a draw only counts.
+inline int weightedRunning(leaguefiles::Random& rnd, const int* t, int n) {
+    const int r = t[n - 1] > 0 ? rnd.uniform(t[n - 1]) : 1;
+    int below = 0;
+    for (int i = 0; i < n; ++i) below += t[i] < r;
+    return below < n ? below + 1 : n;
+}
+template <size_t N>
+constexpr std::array<int, N> runningTotals(const std::array<int, N>& w) {
+    std::array<int, N> t{};
+    int sum = 0;
+    for (size_t i = 0; i < N; ++i) t[i] = sum += w[i];
+    return t;
 }
 
 }  // namespace engine

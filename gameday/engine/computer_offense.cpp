@@ -149,14 +149,16 @@ constexpr auto kWeighings = [] {
     return t;
 }();
 
+// The bands are looked up or counted, not tested one after another: they change from snap
+// to snap, and a chain of comparisons mispredicted at nearly every call.
+
+// Time band: 1 in the first and third quarters (and a playoff's overtime), else by the
+// seconds left: 301 or more, 121, 61, 16, fewer.
 int timeBand(const GameState& s) {
     if (s.quarter == 1 || s.quarter == 3 || (s.quarter > 4 && s.gameType == 1)) return 1;
     const int l = s.secondsLeft;
-    return l >= 301 ? 1 : l >= 121 ? 2 : l >= 61 ? 3 : l >= 16 ? 4 : 5;
+    return 1 + (l < 301) + (l < 121) + (l < 61) + (l < 16);
 }
-
-// The bands are looked up, not tested one after another: they change from snap to
-// snap, and a chain of comparisons mispredicted at nearly every call.
 
 // Score band by margin, -9 (nine or more behind) .. 8 (eight or more ahead).
 constexpr int kScoreBands[18] = {7, 6, 6, 6, 6, 6, 5, 5, 5, 4, 3, 3, 3, 2, 2, 2, 2, 1};
@@ -188,7 +190,9 @@ void computerOffensiveEntry(Game& g, std::string& entry) {
     const int v = g.t.strategy[T][S][L][down][D];
     int code = v > 99 ? (s.quarter == 2 ? v / 100 : v - 100 * (v / 100)) : v;
 
-    const int e = (T == 1 && s.ballOn >= 11 && s.ballOn <= 79) ? 5 : 0;
+    // Tests of the situation come rarest first: a branch that goes either way mispredicts
+    // half the time, one rarely taken almost never.
+    const int e = 5 * ((T == 1) & (s.ballOn >= 11) & (s.ballOn <= 79));
     if (e > 0 && s.down == 1) {
         int style = off.offensiveStyle;
         if (s.weather.temperature < 15) style = g.u(style);
@@ -209,12 +213,12 @@ void computerOffensiveEntry(Game& g, std::string& entry) {
             code = s.ballOn > 50 ? 3 : 5;
         }
     }
-    if (s.down == 4 && T <= 3 && S > 5 && L > 3 && D == 1) {
+    if (D == 1 && s.down == 4 && T <= 3 && S > 5 && L > 3) {
         const int x = g.u(7);
         if (d < -11 || x == 1) code = g.u(2);
     }
-    if (s.ballOn > 49 && (s.quarter == 4 || (s.quarter > 4 && s.gameType == 0)) &&
-        s.secondsLeft < 25 && d >= -3 && d <= 0) {
+    if (s.secondsLeft < 25 && s.ballOn > 49 &&
+        (s.quarter == 4 || (s.quarter > 4 && s.gameType == 0)) && d >= -3 && d <= 0) {
         if (off.timeoutsUsed > 2 || s.secondsLeft < 15) code = 19;
     }
 
@@ -234,8 +238,7 @@ void computerOffensiveEntry(Game& g, std::string& entry) {
                 C = st.fixed + (st.spread > 0 ? g.u(st.spread) : 0);
             } else {
                 std::array<int, 6> t = st.running;
-                if (st.trick)
-                    for (int i = 1; i < 6; ++i) t[i] += e;
+                for (int i = 1; i < 6; ++i) t[i] += st.trick * e;
                 C = weightedRunning(g.rnd, t.data(), 6);
             }
         } else if (code == 4) {

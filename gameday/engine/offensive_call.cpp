@@ -1,6 +1,8 @@
 // The offensive call: a four-digit code (group, play, runner, formation) or a
 // command, typed or made by the computer, and the line-ups that follow from it.
 #include <algorithm>
+#include <array>
+#include <initializer_list>
 #include <stdexcept>
 
 #include "gameday/engine/routines.h"
@@ -17,47 +19,70 @@ constexpr int kFormationSlots[10][5] = {
 // Places 1 and 7..11: QB1, OT2, OG2, CE1, OG1, OT1.
 constexpr int kFixedPlaces[6][2] = {{1, 1}, {7, 25}, {8, 22}, {9, 19}, {10, 21}, {11, 24}};
 
+// The digit at e[i], 0 where there is none.
 int digitAt(const std::string& e, size_t i) {
-    return i < e.size() && e[i] >= '0' && e[i] <= '9' ? e[i] - '0' : 0;
+    const unsigned d = i < e.size() ? static_cast<unsigned char>(e[i]) - unsigned{'0'} : 10;
+    return d <= 9 ? static_cast<int>(d) : 0;
 }
 
-int descriptorDigit(const std::string& d, size_t i) {
-    return i < d.size() && d[i] >= '0' && d[i] <= '9' ? d[i] - '0' : 0;
-}
-
-bool inList(int v, std::initializer_list<int> l) {
-    for (int x : l)
-        if (x == v) return true;
-    return false;
-}
-
-// Line-up place of runner R (0..9) in formation f (0..9), 0 when not valid.
-int runnerPlace(int r, int f, int backs, int wides) {
-    const int tights = 5 - backs - wides;
+// Line-up place of a runner in a formation: base + perBack * backs + perWide * wides, the
+// backs and wide receivers counted in the formation's descriptor; base 0 where the runner
+// has no place in the formation.
+struct PlaceRule {
+    int base = 0, perBack = 0, perWide = 0;
+};
+constexpr PlaceRule placeRule(int r, int f) {
+    const auto in = [f](std::initializer_list<int> l) {
+        for (int x : l)
+            if (x == f) return true;
+        return false;
+    };
+    // Tight ends are 5 - backs - wides: 7 - tights and 8 - tights count both.
     switch (r) {
         case 0:
-            return 1;
+            return {1};
         case 1:
-            return f >= 3 ? 2 : 0;
+            return f >= 3 ? PlaceRule{2} : PlaceRule{};
         case 2:
-            return f <= 3 ? 2 : 3;
+            return {f <= 3 ? 2 : 3};
         case 3:
-            return inList(f, {3, 5, 7, 8, 9}) ? (f == 3 ? 3 : 4) : 0;
+            return in({3, 5, 7, 8, 9}) ? PlaceRule{f == 3 ? 3 : 4} : PlaceRule{};
         case 4:
-            return f != 7 ? backs + 2 : 0;
+            return f != 7 ? PlaceRule{2, 1} : PlaceRule{};
         case 5:
-            return !inList(f, {4, 7, 8}) ? backs + 3 : 0;
+            return !in({4, 7, 8}) ? PlaceRule{3, 1} : PlaceRule{};
         case 6:
-            return inList(f, {1, 2, 6}) ? backs + 4 : 0;
+            return in({1, 2, 6}) ? PlaceRule{4, 1} : PlaceRule{};
         case 7:
-            return f == 2 ? backs + 5 : 0;
+            return f == 2 ? PlaceRule{5, 1} : PlaceRule{};
         case 8:
-            return !inList(f, {2, 6, 9}) ? 7 - tights : 0;
+            return !in({2, 6, 9}) ? PlaceRule{2, 1, 1} : PlaceRule{};
         case 9:
-            return inList(f, {0, 4, 7}) ? 8 - tights : 0;
+            return in({0, 4, 7}) ? PlaceRule{3, 1, 1} : PlaceRule{};
     }
-    return 0;
+    return {};
 }
+// By runner 0..9 and formation 0..9, looked up: a switch on the runner mispredicted its
+// jump at most calls.
+constexpr auto kPlaceRules = [] {
+    std::array<std::array<PlaceRule, 10>, 10> t{};
+    for (int r = 0; r < 10; ++r)
+        for (int f = 0; f < 10; ++f) t[r][f] = placeRule(r, f);
+    return t;
+}();
+
+// Runners 0..9 a play 11..39 allows (bit r): runs 11..16 the quarterback and backs, the
+// reverses 17 and 18 the receivers, the option 19 the backs, passes anyone but the
+// quarterback. [1]: with the ball beyond the 80, where the long passes 36..39 are refused.
+constexpr auto kAllowedRunners = [] {
+    std::array<std::array<unsigned, 40>, 2> t{};
+    for (int play = 11; play < 40; ++play) {
+        const unsigned m = play <= 16 ? 0x00F : play <= 18 ? 0x3F0 : play == 19 ? 0x00E : 0x3FE;
+        t[0][play] = m;
+        t[1][play] = play >= 36 ? 0 : m;
+    }
+    return t;
+}();
 
 }  // namespace
 
@@ -74,14 +99,11 @@ bool applyOffensiveCall(Game& g, const std::string& e) {
     const int r = digitAt(e, 2);
     if (group < 1 || group > 3 || number < 1) return false;
     const std::string& desc = g.t.formations[f + 1];
-    const int place = runnerPlace(r, f, descriptorDigit(desc, 1), descriptorDigit(desc, 3));
-    if (place == 0) return false;
+    const PlaceRule& rule = kPlaceRules[r][f];
+    if (rule.base == 0) return false;
+    const int place = rule.base + rule.perBack * digitAt(desc, 1) + rule.perWide * digitAt(desc, 3);
     const int play = 10 * group + number;
-    if (play >= 11 && play <= 16 && r > 3) return false;
-    if ((play == 17 || play == 18) && r < 4) return false;
-    if (play == 19 && (r < 1 || r > 3)) return false;
-    if (group >= 2 && r == 0) return false;
-    if (play >= 36 && play <= 39 && s.ballOn > 80) return false;
+    if ((kAllowedRunners[s.ballOn > 80][play] >> r & 1) == 0) return false;
 
     Play& p = s.play;
     p.group = group;

@@ -1,6 +1,7 @@
 // The computer's defensive call: a formation by weights, a mode, a play from
 // two-dice tables, then the late-game adjustments.
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "gameday/engine/draws.h"
@@ -9,13 +10,16 @@
 namespace engine {
 namespace {
 
-constexpr int kShortYardage[7] = {0, 0, 40, 0, 0, 40, 20};
-constexpr int kLongYardage[7] = {10, 20, 20, 10, 20, 20, 0};
-constexpr int kByOffenseFormation[10][7] = {
-    {50, 20, 0, 10, 20, 0, 0},   {0, 15, 25, 0, 15, 25, 20}, {10, 20, 20, 10, 20, 20, 0},
-    {10, 20, 20, 10, 20, 20, 0}, {0, 0, 40, 0, 0, 40, 20},   {0, 0, 50, 0, 50, 0, 0},
-    {10, 20, 20, 10, 20, 20, 0}, {0, 0, 20, 0, 0, 20, 60},   {0, 0, 35, 0, 0, 35, 30},
-    {5, 20, 20, 5, 20, 20, 10}};
+// Formation weights, kept as running totals: short yardage (3 or less to go), long yardage
+// (11 or more) and otherwise by the offense's formation 1..10.
+constexpr std::array<int, 7> kShortYardage = runningTotals<7>({0, 0, 40, 0, 0, 40, 20});
+constexpr std::array<int, 7> kLongYardage = runningTotals<7>({10, 20, 20, 10, 20, 20, 0});
+constexpr std::array<int, 7> kByOffenseFormation[10] = {
+    runningTotals<7>({50, 20, 0, 10, 20, 0, 0}),   runningTotals<7>({0, 15, 25, 0, 15, 25, 20}),
+    runningTotals<7>({10, 20, 20, 10, 20, 20, 0}), runningTotals<7>({10, 20, 20, 10, 20, 20, 0}),
+    runningTotals<7>({0, 0, 40, 0, 0, 40, 20}),    runningTotals<7>({0, 0, 50, 0, 50, 0, 0}),
+    runningTotals<7>({10, 20, 20, 10, 20, 20, 0}), runningTotals<7>({0, 0, 20, 0, 0, 20, 60}),
+    runningTotals<7>({0, 0, 35, 0, 0, 35, 30}),    runningTotals<7>({5, 20, 20, 5, 20, 20, 10})};
 
 // Situations of the dice tables.
 enum Situation {
@@ -64,20 +68,24 @@ constexpr int kDiceTables[3][kSituations][11] = {{{3, 11, 7, 5, 1, 1, 2, 5, 7, 9
                                                   {1, 7, 2, 5, 1, 4, 1, 5, 5, 7, 1},
                                                   {5, 8, 7, 7, 9, 19, 9, 9, 7, 9, 11}}};
 
+// Situation by down 1..4 and yards to go up to 19, looked up: the down and distance change
+// from snap to snap, and the tests mispredicted at most calls.
+constexpr auto kByDownAndDistance = [] {
+    std::array<std::array<int, 20>, 5> t{};
+    for (int y = 0; y < 20; ++y) {
+        t[1][y] = y < 10 ? Down1Short : Down1Long;
+        t[2][y] = y < 7 ? Down2Short : y <= 10 ? Down2Mid : Down2Long;
+        t[3][y] = t[4][y] = y < 4 ? Down34Short : y <= 6 ? Down34Mid : Down34Long;
+    }
+    return t;
+}();
+
 int situation(const GameState& s) {
     const int t = s.yardsToGo;
     if (t >= 20) return Long;
     if (s.ballOn >= 91) return Goal;
-    switch (s.down) {
-        case 1:
-            return t < 10 ? Down1Short : Down1Long;
-        case 2:
-            return t < 7 ? Down2Short : t <= 10 ? Down2Mid : Down2Long;
-        case 3:
-        case 4:
-            return t < 4 ? Down34Short : t <= 6 ? Down34Mid : Down34Long;
-    }
-    return -1;
+    if (s.down < 1 || s.down > 4) return -1;
+    return kByDownAndDistance[s.down][std::max(t, 0)];
 }
 
 }  // namespace
@@ -86,10 +94,11 @@ void computerDefensiveEntry(Game& g, std::string& entry) {
     GameState& s = g.s;
     const int d = s.side[s.offense].score - s.side[s.defense].score;
     const int t = s.yardsToGo;
-    const int* fw = t <= 3    ? kShortYardage
-                    : t >= 11 ? kLongYardage
-                              : kByOffenseFormation[std::clamp(s.play.formationCode - 1, 0, 9)];
-    const int formation = weighted(g.rnd, fw, 7);
+    const std::array<int, 7>& fw =
+        t <= 3    ? kShortYardage
+        : t >= 11 ? kLongYardage
+                  : kByOffenseFormation[std::clamp(s.play.formationCode - 1, 0, 9)];
+    const int formation = weightedRunning(g.rnd, fw.data(), 7);
 
     int m;
     if (d > 7 && s.quarter == 4)

@@ -1,7 +1,7 @@
 // The defensive call: formation digit 1..7 and play 01..25, typed or made by
 // the computer, and the defensive line-up.
 #include <algorithm>
-#include <cstring>
+#include <cstdint>
 #include <string>
 
 #include "gameday/engine/routines.h"
@@ -12,15 +12,39 @@ namespace {
 // Base 4-3: DE1, DE2, DT1, DT2, LB1, LB2, LB3, CB1, CB2, SA2, SA1.
 constexpr int kBaseSlots[12] = {0, 27, 28, 31, 32, 34, 35, 36, 41, 42, 46, 45};
 
+// A six-character name as one number, so that it is compared at once.
+constexpr uint64_t nameKey(const char* name) {
+    uint64_t k = 0;
+    for (int i = 0; i < 6; ++i) k |= uint64_t{static_cast<unsigned char>(name[i])} << (8 * i);
+    return k;
+}
+
+// The formations by name, in the order of the shipped formations 1..7, and the places each
+// changes from the base 4-3.
 struct FormationChange {
-    char name[7];
+    uint64_t name;
     int changes[3][2];  // place, slot
 };
-constexpr FormationChange kFormations[] = {
-    {"L3B2D6", {{4, 35}, {6, 47}, {7, 43}}}, {"L3B3D5", {{4, 36}, {7, 43}, {0, 0}}},
-    {"L3B4D4", {{4, 37}, {0, 0}, {0, 0}}},   {"L4B1D6", {{6, 47}, {7, 43}, {0, 0}}},
-    {"L4B2D5", {{7, 43}, {0, 0}, {0, 0}}},   {"L4B4D3", {{10, 37}, {0, 0}, {0, 0}}},
+constexpr FormationChange kFormations[8] = {
+    {},
+    {nameKey("L3B2D6"), {{4, 35}, {6, 47}, {7, 43}}},
+    {nameKey("L3B3D5"), {{4, 36}, {7, 43}, {0, 0}}},
+    {nameKey("L3B4D4"), {{4, 37}, {0, 0}, {0, 0}}},
+    {nameKey("L4B1D6"), {{6, 47}, {7, 43}, {0, 0}}},
+    {nameKey("L4B2D5"), {{7, 43}, {0, 0}, {0, 0}}},
+    {nameKey("L4B3D4"), {}},
+    {nameKey("L4B4D3"), {{10, 37}, {0, 0}, {0, 0}}},
 };
+
+// The formation named `name` (six characters), or none. Formation f is looked for first where
+// the shipped tables have it: a search from the start mispredicted where it stopped.
+const FormationChange* formationNamed(const std::string& name, int f) {
+    const uint64_t key = nameKey(name.data());
+    if (key == kFormations[f].name) return &kFormations[f];
+    for (const FormationChange& fc : kFormations)
+        if (key == fc.name) return &fc;
+    return nullptr;
+}
 
 std::string upper(std::string e) {
     for (char& c : e)
@@ -45,14 +69,10 @@ bool applyDefensiveCall(Game& g, const std::string& e) {
     for (int i = 1; i <= 11; ++i) def.lineup[i] = def.depth[kBaseSlots[i]];
     // Names are kept as six characters, the width of every recognised name.
     const std::string& name = g.t.defensiveFormations[f];
-    if (name.size() == 6) {
-        for (const FormationChange& fc : kFormations) {
-            if (std::memcmp(name.data(), fc.name, 6) != 0) continue;
-            for (const auto& c : fc.changes)
+    if (name.size() == 6)
+        if (const FormationChange* fc = formationNamed(name, f))
+            for (const auto& c : fc->changes)
                 if (c[0] != 0) def.lineup[c[0]] = def.depth[c[1]];
-            break;  // the names differ from one another
-        }
-    }
     g.seam.clearPlayText(s);
     if (pp == 11) {
         const int x = 7 + g.u(4);

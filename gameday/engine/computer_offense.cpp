@@ -318,7 +318,9 @@ void computerOffensiveEntry(Game& g, std::string& entry) {
             for (int c = 2; c <= 10; ++c) w[c - 1] = r(c, k) + pow2(r(c, 6));
             break;
     }
-    const int runner = weighted(g.rnd, w, 10);
+    // Ratings are never below 0, nor are the weights: the draw counts over their running totals.
+    for (int i = 1; i < 10; ++i) w[i] += w[i - 1];
+    const int runner = weightedRunning(g.rnd, w, 10);
     const int formation =
         runner == 8
             ? 3

@@ -109,7 +109,9 @@ void computerDefensiveEntry(Game& g, std::string& entry) {
         m = t <= 3 ? 2 : t <= 7 ? 1 : 3;
     else
         m = g.u(3);
-    if (s.quarter == 4 && s.secondsLeft < 121) {
+    // The last two minutes come first in the tests: rarer than any quarter, they make the
+    // branch one that is rarely taken.
+    if (s.secondsLeft < 121 && s.quarter == 4) {
         if (d > 0) m = 2;
         if (d < 0) m = 3;
         if (d == 0 && s.ballOn > 70) m = g.u(2);
@@ -127,11 +129,11 @@ void computerDefensiveEntry(Game& g, std::string& entry) {
             play = 12;
     }
     const int l = s.secondsLeft;
-    if (s.quarter == 2 && l < 120) {
+    if (l < 120 && s.quarter == 2) {
         if ((play == 3 || play == 4) && (t > 2 || s.ballOn < 60)) play = 2;
         if (l < 30 && s.ballOn < 81 && play < 7) play = 6 + g.u(4);
     }
-    if (s.quarter == 4 && l < 120) {
+    if (l < 120 && s.quarter == 4) {
         if (d < 0 && s.ballOn < 81) {
             if (play < 5 && (d < -3 || s.ballOn < 70)) play = 6 + g.u(4);
         } else if (d < 0) {

@@ -29,6 +29,12 @@ TEST_F(EngineTest, OffensiveCallsAreValidatedAndFindTheirCarrier) {
         {"4111", 35, false, 0},  // no group 4
         {"1011", 35, false, 0},  // no play 0
         {"11", 35, true, 1},     // missing digits read 0: QB plunge from formation 0
+        {"2380", 35, true, 16},  // TE 1 from formation 0 (two tight ends): place 5
+        {"2390", 35, true, 17},  // TE 2 there: place 6
+        {"2392", 35, false, 0},  // no tight end in formation 2
+        {"2362", 35, true, 12},  // WR 3 from formation 2 (four wide): place 5
+        {"2372", 35, true, 13},  // WR 4 there: place 6
+        {"2373", 35, false, 0},  // WR 4 only in formation 2
     };
     for (const OffenceCase& c : cases) {
         SCOPED_TRACE(c.entry);
@@ -161,6 +167,50 @@ TEST_F(EngineTest, StrategyValueAbove99SplitsBySecondQuarter) {
             EXPECT_NE(e, "PU");  // code 12: a run or pass
         else
             EXPECT_EQ(e, "PU");  // code 5 from the 30: punt
+    }
+}
+
+TEST_F(EngineTest, StrategyCodesCallTheirCategoriesOrKicks) {
+    // First and ten in the first quarter; from the 30 no kick is in range, from the 75 and the
+    // 90 every one is. `groups` are the play groups the code can call (each is seen), or the
+    // one kick it makes.
+    struct Case {
+        int code, ballOn;
+        const char* groups;
+    };
+    const Case cases[] = {
+        {0, 30, "1"},   {1, 30, "1"},   {40, 30, "1"},  {-3, 30, "1"},  {7, 30, "1"},
+        {9, 30, "3"},   {15, 30, "3"},  {8, 30, "2"},   {11, 30, "12"}, {14, 30, "12"},
+        {13, 30, "13"}, {20, 30, "23"}, {4, 30, "PU"},  {5, 30, "PU"},  {6, 30, "PU"},
+        {4, 90, "FG"},  {5, 75, "FG"},  {9, 75, "FG"},  {18, 75, "FG"}, {5, 72, "FG"},
+    };
+    engine::Tables t = enginetest::tables();
+    s.down = 1;
+    s.quarter = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.code) + " at " + std::to_string(c.ballOn));
+        for (auto& a : t.strategy)
+            for (auto& b : a)
+                for (auto& x : b)
+                    for (auto& d : x) d.fill(c.code);
+        s.ballOn = c.ballOn;
+        leaguefiles::Random rnd(23);
+        engine::Game g{s, t, rnd, seam};
+        const std::string allowed = c.groups;
+        std::string seen, e;
+        for (int n = 0; n < 300; ++n) {
+            engine::computerOffensiveEntry(g, e);
+            if (allowed == "PU" || allowed == "FG") {
+                ASSERT_EQ(e, allowed);
+                continue;
+            }
+            ASSERT_EQ(e.size(), 4u);
+            ASSERT_NE(allowed.find(e[0]), std::string::npos) << e;
+            if (seen.find(e[0]) == std::string::npos) seen += e[0];
+        }
+        if (allowed != "PU" && allowed != "FG") {
+            EXPECT_EQ(seen.size(), allowed.size()) << seen;
+        }
     }
 }
 

@@ -1,18 +1,3 @@
-#include "gameday/engine/draws.h"
-
-#include "gameday/engine/tables.h"
-
-namespace engine {
-
-int drawCumulative(leaguefiles::Random& rnd, const Cumulative& t, int a, int z) {
-    const int r = rnd.uniform(t.at(z));
-    for (int i = a; i < z; ++i)
-        if (t.at(i) >= r) return i;
-    return z;
-}
-
-}  // namespace engine
-
 #include "gameday/engine/routines.h"
 
 namespace engine {

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 #include "leaguefiles/checks.h"
 #include "leaguefiles/error.h"
@@ -60,10 +61,9 @@ private:
 Cumulative cumulative(const std::filesystem::path& dir, const char* name, int first, int last,
                       bool wide) {
     TableFile f(dir, name);
-    Cumulative c;
-    c.first = first;
-    for (int i = first; i <= last; ++i) c.values.push_back(f.number(wide));
-    return c;
+    std::vector<int> values;
+    for (int i = first; i <= last; ++i) values.push_back(f.number(wide));
+    return Cumulative(first, std::move(values));
 }
 
 std::string fixedText(TableFile& f, size_t width) {
@@ -73,6 +73,12 @@ std::string fixedText(TableFile& f, size_t width) {
 }
 
 }  // namespace
+
+Cumulative::Cumulative(int first, std::vector<int> values) : first(first), values(std::move(values)) {
+    int top = std::numeric_limits<int>::min();
+    for (int v : this->values) reach.push_back(top = std::max(top, v));
+    reach.resize(reach.size() + kSearchWidth, std::numeric_limits<int>::max());
+}
 
 Tables loadTables(const std::filesystem::path& dir) {
     Tables t;

@@ -2,6 +2,7 @@
 // directory once before a game and never changed afterwards.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <string>
@@ -14,15 +15,47 @@ namespace engine {
 // A cumulative table over indices first..last: value(i) is the running total
 // of the weights up to i, the last value the total weight.
 struct Cumulative {
+    // Width of the window a draw searches: more than any table's length.
+    static constexpr int kSearchWidth = 64;
+
     int first = 0;
     std::vector<int> values;  // values[i - first]
+    // reach[k]: the highest of values[0..k], then kSearchWidth entries above any draw. It
+    // never falls, so a draw finds its place by halving a window of fixed width: no
+    // branch on where a draw lands, which cannot be predicted.
+    std::vector<int> reach;
+
+    Cumulative() = default;
+    Cumulative(int first, std::vector<int> values);
     int last() const { return first + static_cast<int>(values.size()) - 1; }
     int at(int i) const { return values[i - first]; }
 };
 
 // r = uniform 1..value(z); the first index i of a..z-1 with value(i) >= r,
 // else z.
-int drawCumulative(leaguefiles::Random& rnd, const Cumulative& t, int a, int z);
+inline int drawCumulative(leaguefiles::Random& rnd, const Cumulative& t, int a, int z) {
+    const int r = rnd.uniform(t.at(z));
+    const int* const from = t.reach.data() + (a - t.first);
+    if (a > t.first && from[-1] >= r) [[unlikely]] {
+        // Values before a reach r: the highest so far says nothing about a..z-1.
+        for (int i = a; i < z; ++i)
+            if (t.at(i) >= r) return i;
+        return z;
+    }
+    // The first place in the window whose reach is r or more (the entries past the
+    // table stop the search), in six halvings written out: a step is an add of a
+    // comparison's outcome, never a branch, and there is no loop exit to foresee.
+    static_assert(Cumulative::kSearchWidth == 64);
+    int k = 0;
+    const auto halve = [&](int half) { k += half * (from[k + half - 1] < r); };
+    halve(32);
+    halve(16);
+    halve(8);
+    halve(4);
+    halve(2);
+    halve(1);
+    return a + std::min(k, z - a);
+}
 
 // Run, quick-pass and fullback-style tables come in pairs: a short table
 // (1..35 or 1..30) and a long one (-2..47 or -2..46).

@@ -82,7 +82,16 @@ void ballSecurityCheck(Game& g);
 void fumble(Game& g, int kind);
 void safety(Game& g);
 void addPoints(Game& g, int points);
-void penalty(Game& g, std::string_view list);
+// Fouls: `list` holds two-digit codes, each followed by a point; an empty list stands for
+// the general fouls of a scrimmage play, called on one play in 30. foul() draws one code
+// and enforces it. penalty() is inline: most plays draw no foul, and the check costs less
+// than a call.
+void foul(Game& g, std::string_view list);
+inline void penalty(Game& g, std::string_view list) {
+    if (g.s.play.kickPlay) return;
+    if (list.empty() && g.u(30) != 1) return;
+    foul(g, list);
+}
 bool computerAcceptsPenalty(const GameState& s, bool defenseDecides, int y);
 
 // Down, distance and clock.

@@ -1,6 +1,7 @@
 // The coin toss, free kicks (kickoff and the kick after a safety), their
 // returns and the touchback.
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "gameday/engine/routines.h"
@@ -22,20 +23,18 @@ int returnLookup(Game& g, const Cumulative& table, int side, int player, int k) 
 
 int chooseReturner(Game& g, int sideNo, int k, int fallbackBase, int fallbackRange) {
     GameState& s = g.s;
+    // Running sums of the weights of players 1..50, then sums no draw reaches.
+    int sums[kSearchWidth];
     int total = 0;
-    int w[kRosterSize + 1] = {};
     for (int i = 1; i <= kRosterSize; ++i) {
         const int r = rating(s, sideNo, i, k);
-        if (r > 0) total += w[i] = pow2(r);
+        total += (r > 0) << r;  // 2 to the power r, 0 unrated (ratings are never negative)
+        sums[i - 1] = total;
     }
     if (total == 0) return fallbackBase + g.u(fallbackRange);
-    const int x = g.u(total);
-    int sum = 0;
-    for (int i = 1; i <= kRosterSize; ++i) {
-        sum += w[i];
-        if (w[i] > 0 && sum >= x) return i;
-    }
-    return kRosterSize;
+    std::fill(sums + kRosterSize, sums + kSearchWidth, std::numeric_limits<int>::max());
+    // The first player whose sum reaches the draw: one with a weight, as the sums rise there.
+    return std::min(placeInWindow(sums, g.u(total)) + 1, kRosterSize);
 }
 
 void touchback(Game& g) {

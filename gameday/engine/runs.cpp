@@ -19,6 +19,18 @@ int family(const GameState& s, int side, int player) {
     return 2;
 }
 
+// Run tables by run type (plunge, off tackle, end run) and runner family.
+constexpr TablePair Tables::* kRunTables[3][3] = {
+    {&Tables::fbPlunge, &Tables::hbPlunge, &Tables::qbPlunge},
+    {&Tables::fbOffTackle, &Tables::hbOffTackle, &Tables::qbOffTackle},
+    {&Tables::fbEndRun, &Tables::hbEndRun, &Tables::qbEndRun},
+};
+
+// Run types other than 1 and 2 run to the end.
+const TablePair& runTablesOf(const Tables& t, int runType, int family) {
+    return t.*kRunTables[runType == 1 ? 0 : runType == 2 ? 1 : 2][family];
+}
+
 }  // namespace
 
 int matchup(const Game& g) {
@@ -29,16 +41,7 @@ int matchup(const Game& g) {
 }
 
 const TablePair& runTables(const Game& g, int runType) {
-    const int f = family(g.s, g.s.offense, g.s.play.ballCarrier);
-    const Tables& t = g.t;
-    switch (runType) {
-        case 1:
-            return f == 0 ? t.fbPlunge : f == 1 ? t.hbPlunge : t.qbPlunge;
-        case 2:
-            return f == 0 ? t.fbOffTackle : f == 1 ? t.hbOffTackle : t.qbOffTackle;
-        default:
-            return f == 0 ? t.fbEndRun : f == 1 ? t.hbEndRun : t.qbEndRun;
-    }
+    return runTablesOf(g.t, runType, family(g.s, g.s.offense, g.s.play.ballCarrier));
 }
 
 int runGain(Game& g, const TablePair& pair, int runType, int m) {
@@ -108,8 +111,9 @@ void runYardage(Game& g) {
         p.yards = g.t.reverse[sum][cls];
         p.fumbleChance = 11;
     } else {
-        p.yards = runGain(g, runTables(g, type), type, m);
-        p.fumbleChance = kRunFumbleChance[family(s, s.offense, p.ballCarrier)][type - 1];
+        const int f = family(s, s.offense, p.ballCarrier);
+        p.yards = runGain(g, runTablesOf(g.t, type, f), type, m);
+        p.fumbleChance = kRunFumbleChance[f][type - 1];
     }
     keepInField(s);
     p.seconds = runSeconds(g);

@@ -12,17 +12,33 @@
 
 namespace engine {
 
+// Width of the window a weighted draw searches: more than any table's length.
+constexpr int kSearchWidth = 64;
+
+// The place of r in a window of kSearchWidth values that never fall: the count of those
+// below r, at most kSearchWidth - 1. Six halvings written out: a step adds a comparison's
+// outcome, never branches, and there is no loop exit to foresee; where a draw lands
+// cannot be predicted, and a scan mispredicts its exit.
+inline int placeInWindow(const int* window, int r) {
+    static_assert(kSearchWidth == 64);
+    int k = 0;
+    const auto halve = [&](int half) { k += half * (window[k + half - 1] < r); };
+    halve(32);
+    halve(16);
+    halve(8);
+    halve(4);
+    halve(2);
+    halve(1);
+    return k;
+}
+
 // A cumulative table over indices first..last: value(i) is the running total
 // of the weights up to i, the last value the total weight.
 struct Cumulative {
-    // Width of the window a draw searches: more than any table's length.
-    static constexpr int kSearchWidth = 64;
-
     int first = 0;
     std::vector<int> values;  // values[i - first]
-    // reach[k]: the highest of values[0..k], then kSearchWidth entries above any draw. It
-    // never falls, so a draw finds its place by halving a window of fixed width: no
-    // branch on where a draw lands, which cannot be predicted.
+    // reach[k]: the highest of values[0..k], then kSearchWidth entries above any draw: it
+    // never falls, and a draw finds its place in a window of it.
     std::vector<int> reach;
 
     Cumulative() = default;
@@ -42,19 +58,7 @@ inline int drawCumulative(leaguefiles::Random& rnd, const Cumulative& t, int a, 
             if (t.at(i) >= r) return i;
         return z;
     }
-    // The first place in the window whose reach is r or more (the entries past the
-    // table stop the search), in six halvings written out: a step is an add of a
-    // comparison's outcome, never a branch, and there is no loop exit to foresee.
-    static_assert(Cumulative::kSearchWidth == 64);
-    int k = 0;
-    const auto halve = [&](int half) { k += half * (from[k + half - 1] < r); };
-    halve(32);
-    halve(16);
-    halve(8);
-    halve(4);
-    halve(2);
-    halve(1);
-    return a + std::min(k, z - a);
+    return a + std::min(placeInWindow(from, r), z - a);
 }
 
 // Run, quick-pass and fullback-style tables come in pairs: a short table

@@ -233,4 +233,29 @@ TEST_F(EngineTest, OvertimeTouchdownEndsTheGameWithoutAConversion) {
     EXPECT_FALSE(seam.conversions[0].showOptions);
 }
 
+// The scoring line shortens the scorer's first name to its letter, and the passer's.
+TEST_F(EngineTest, ScoringLinesShortenFirstNames) {
+    const struct {
+        const char* text;
+        const char* line;
+    } cases[] = {
+        {"Ann Bell 12 yard pass from Cy Dunn", "A Bell 12 yard pass from C Dunn TD "},
+        {"Ann Bell 12 yard pass from Cy", "A Bell 12 yard pass from C TD "},  // one name: its letter
+        {"Ann Bell 12 yard pass from ", "A Bell 12 yard pass from  TD "},
+        {"Bell 3 yard run", "B 3 yard run TD "},  // so for the scorer
+        {" Bell 3 yard run", "  Bell 3 yard run TD "},  // no first name: the text's blank doubles
+        {"", " TD "},
+    };
+    for (const auto& c : cases) {
+        s.quarter = 5;  // overtime: the line is written at once, with no conversion
+        s.gameOver = s.overtimeClosed = false;
+        s.ballOn = 100;
+        s.play.conversionMode = 0;
+        s.play.seconds = 0;
+        s.play.text = c.text;
+        run({}, [](engine::Game& g) { engine::touchdown(g); });
+        EXPECT_EQ(s.scoring.back().substr(21), c.line) << c.text;
+    }
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 
 #include "gameday/engine/draws.h"
 #include "gameday/engine/routines.h"
@@ -53,6 +54,20 @@ void blitzers(int play, int out[3], int& n) {
             break;
     }
 }
+
+// The depth of a pass by play (10 * group + number: 21..24 short, 25..29 screens, 31..35
+// medium, 36..39 long; below 21 as short, above 39 as long), and the ball-on beyond
+// which it is thrown at medium depth (3) instead.
+struct PassDepth {
+    int depth, nearFrom;
+};
+constexpr PassDepth kPassDepths[] = {
+    {1, 95}, {1, 95}, {1, 95}, {1, 95}, {1, 95},            // 20..24
+    {2, 95}, {2, 95}, {2, 95}, {2, 95}, {2, 95},            // 25..29
+    {3, 95}, {3, 95}, {3, 95}, {3, 95}, {3, 95}, {3, 95},   // 30..35
+    {4, 80}, {4, 80}, {4, 80}, {4, 80}, {4, 80},            // 36..40
+};
+static_assert(std::size(kPassDepths) == 21);
 
 const std::string& name(const GameState& s, int side, int player) {
     return s.side[side].roster[player].name;
@@ -277,14 +292,11 @@ void passPlay(Game& g) {
         p.ballCarrier = off.lineup[x + 1];
         if (p.ballCarrier == p.passer) p.ballCarrier = off.lineup[1];
         p.depth = s.ballOn > 80 ? 3 : 5;
-    } else if (play <= 24) {
-        p.depth = s.ballOn > 95 ? 3 : 1;
-    } else if (play <= 29) {
-        p.depth = s.ballOn > 95 ? 3 : 2;
-    } else if (play <= 35) {
-        p.depth = 3;
     } else {
-        p.depth = s.ballOn > 80 ? 3 : 4;
+        // Read from a table rather than a chain of comparisons: the call is the
+        // computer's draw, and the comparisons of the chain mispredicted.
+        const PassDepth& d = kPassDepths[std::clamp(play, 20, 40) - 20];
+        p.depth = s.ballOn > d.nearFrom ? 3 : d.depth;
     }
 
     if (p.depth <= 2) {

@@ -61,7 +61,8 @@ void ballSecurityCheck(Game& g) {
     p.touchdown = s.ballOn + p.yards >= 100;
     p.safety = s.ballOn + p.yards <= 0 && !p.fumble;
     if (p.fumble || p.touchdown || p.safety) return;
-    if ((s.quarter == 2 || s.quarter >= 4) && s.secondsLeft <= 300) {
+    // The last five minutes of a half, tested as one condition.
+    if (((s.quarter == 2) | (s.quarter >= 4)) & (s.secondsLeft <= 300)) {
         const bool out =
             g.u(1000) <= sidelineChance(10 * p.group + p.number) || (p.yards > 30 && g.u(30) == 1);
         if (out) {

@@ -132,14 +132,11 @@ void kickoff(Game& g, int spot) {
     s.kicker = s.side[kicking].lineup[3];
     int distance;
     if (type == 'D') {
+        // 38 yards and five more for every band limit the draw passes: counted, as where a
+        // draw lands cannot be foreseen.
         const int r = g.u(3456);
-        const int base = r <= 41     ? 38
-                         : r <= 95   ? 43
-                         : r <= 334  ? 48
-                         : r <= 1315 ? 53
-                         : r <= 2607 ? 58
-                         : r <= 3083 ? 63
-                                     : 68;
+        int base = 38;
+        for (int limit : {41, 95, 334, 1315, 2607, 3083}) base += 5 * (r > limit);
         distance = base + g.u(10);
     } else if (type == 'S') {
         distance = 35 + g.u(20);

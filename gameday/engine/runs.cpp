@@ -94,8 +94,11 @@ void runYardage(Game& g) {
     GameState& s = g.s;
     Play& p = s.play;
     startScrimmagePlay(g, 31);
-    const int play = p.number;
-    int type = play == 1 ? 1 : play <= 3 ? 2 : play <= 5 ? 3 : play == 6 ? g.u(3) : 5;
+    // Run type by play number (1 plunge, 2 off tackle, 3 end run, 5 reverse; 0: drawn from
+    // 1..3), read from a table: the call is drawn, and a chain of comparisons mispredicted.
+    static constexpr int kRunTypes[] = {2, 1, 2, 2, 3, 3, 0, 5, 5};
+    int type = kRunTypes[std::clamp(p.number, 0, 8)];
+    if (type == 0) type = g.u(3);
     p.runType = type;
     const int m = matchup(g);
     Side& off = s.side[s.offense];

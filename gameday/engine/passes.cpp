@@ -76,25 +76,31 @@ const std::string& name(const GameState& s, int side, int player) {
 void evaluation(Game& g, int i);
 void completionAttempt(Game& g);
 
-// The catch's fumble chance by pass depth 1..4 and the receiver's position; a row
-// without a position holds the chance of every other position at that depth.
-struct CatchFumble {
-    int depth;
-    char position[3];
-    int chance;
-};
-constexpr CatchFumble kCatchFumbleChances[] = {
-    {1, "HB", 18}, {1, "", 21}, {2, "WR", 3}, {2, "", 21},  {3, "WR", 20}, {3, "TE", 14},
-    {3, "HB", 16}, {3, "", 23}, {4, "WR", 8}, {4, "TE", 1}, {4, "", 1},
+// A receiver's kind: the tables of a catch go by it.
+enum Receiver { kWideReceiver, kTightEnd, kHalfback, kOtherReceiver };
+
+Receiver receiverKind(const GameState& s, int receiver) {
+    if (positionIs(s, s.offense, receiver, "WR")) return kWideReceiver;
+    if (positionIs(s, s.offense, receiver, "TE")) return kTightEnd;
+    if (positionIs(s, s.offense, receiver, "HB")) return kHalfback;
+    return kOtherReceiver;
+}
+
+// The catch's fumble chance by pass depth 1..4 and receiver kind (WR, TE, HB, other).
+constexpr int kCatchFumbleChances[5][4] = {
+    {0, 0, 0, 0}, {21, 21, 18, 21}, {3, 21, 21, 21}, {20, 14, 16, 23}, {8, 1, 1, 1},
 };
 
-int catchFumbleChance(const GameState& s, int depth, int receiver) {
-    for (const CatchFumble& c : kCatchFumbleChances)
-        if (c.depth == depth &&
-            (c.position[0] == 0 || positionIs(s, s.offense, receiver, c.position)))
-            return c.chance;
-    return 0;
-}
+// The yardage tables of a catch by depth and receiver kind: quick passes (depths 1 and 2)
+// a table pair, deeper ones a cumulative table.
+constexpr TablePair Tables::* kQuickTables[2][4] = {
+    {&Tables::fbQuick, &Tables::fbQuick, &Tables::hbQuick, &Tables::fbQuick},
+    {&Tables::wrQuick, &Tables::teQuick, &Tables::teQuick, &Tables::teQuick},
+};
+constexpr Cumulative Tables::* kCatchTables[2][4] = {
+    {&Tables::wrShort, &Tables::teShort, &Tables::hbShort, &Tables::fbShort},
+    {&Tables::wrLong, &Tables::teLong, &Tables::hbLong, &Tables::hbLong},
+};
 
 // The sack check and the move of the ball that follows it; a fumble goes to
 // the fumble routine after the ball has moved.
@@ -471,15 +477,12 @@ void completion(Game& g) {
     }
     p.conversionMode = stat::ReceivingTd;
     p.firstDownKind = 2;
-    p.fumbleChance = catchFumbleChance(s, p.depth, p.ballCarrier);
-    const auto is = [&](const char(&code)[3]) {
-        return positionIs(s, s.offense, p.ballCarrier, code);
-    };
+    const Receiver kind = receiverKind(s, p.ballCarrier);
+    p.fumbleChance = p.depth >= 1 && p.depth <= 4 ? kCatchFumbleChances[p.depth][kind] : 0;
     const int blitz = (p.defensivePlay == 12 || p.defensivePlay == 19) ? 1 : 0;
     int yards;
     if (p.depth <= 2) {
-        const TablePair& pair = p.depth == 1 ? (is("HB") ? g.t.hbQuick : g.t.fbQuick)
-                                             : (is("WR") ? g.t.wrQuick : g.t.teQuick);
+        const TablePair& pair = g.t.*kQuickTables[p.depth == 1 ? 0 : 1][kind];
         int q = weatherFactor(g) + blitz;
         s.lastWeatherFactor = q;
         const int shortTotal = pair.shortTable.at(30);
@@ -500,13 +503,7 @@ void completion(Game& g) {
             yards = (p.depth == 1 ? g.t.screenChart : g.t.quickChart)[i][3];
         }
     } else {
-        const Cumulative& table = p.depth == 3 ? (is("WR")   ? g.t.wrShort
-                                                  : is("TE") ? g.t.teShort
-                                                  : is("HB") ? g.t.hbShort
-                                                             : g.t.fbShort)
-                                               : (is("WR")   ? g.t.wrLong
-                                                  : is("TE") ? g.t.teLong
-                                                             : g.t.hbLong);
+        const Cumulative& table = g.t.*kCatchTables[p.depth == 3 ? 0 : 1][kind];
         const int i = drawCumulative(g.rnd, table, 1, table.last());
         const int q = weatherFactor(g) + blitz;
         s.lastWeatherFactor = q;

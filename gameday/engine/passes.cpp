@@ -62,10 +62,10 @@ struct PassDepth {
     int depth, nearFrom;
 };
 constexpr PassDepth kPassDepths[] = {
-    {1, 95}, {1, 95}, {1, 95}, {1, 95}, {1, 95},            // 20..24
-    {2, 95}, {2, 95}, {2, 95}, {2, 95}, {2, 95},            // 25..29
-    {3, 95}, {3, 95}, {3, 95}, {3, 95}, {3, 95}, {3, 95},   // 30..35
-    {4, 80}, {4, 80}, {4, 80}, {4, 80}, {4, 80},            // 36..40
+    {1, 95}, {1, 95}, {1, 95}, {1, 95}, {1, 95},           // 20..24
+    {2, 95}, {2, 95}, {2, 95}, {2, 95}, {2, 95},           // 25..29
+    {3, 95}, {3, 95}, {3, 95}, {3, 95}, {3, 95}, {3, 95},  // 30..35
+    {4, 80}, {4, 80}, {4, 80}, {4, 80}, {4, 80},           // 36..40
 };
 static_assert(std::size(kPassDepths) == 21);
 
@@ -93,11 +93,11 @@ constexpr int kCatchFumbleChances[5][4] = {
 
 // The yardage tables of a catch by depth and receiver kind: quick passes (depths 1 and 2)
 // a table pair, deeper ones a cumulative table.
-constexpr TablePair Tables::* kQuickTables[2][4] = {
+constexpr TablePair Tables::*kQuickTables[2][4] = {
     {&Tables::fbQuick, &Tables::fbQuick, &Tables::hbQuick, &Tables::fbQuick},
     {&Tables::wrQuick, &Tables::teQuick, &Tables::teQuick, &Tables::teQuick},
 };
-constexpr Cumulative Tables::* kCatchTables[2][4] = {
+constexpr Cumulative Tables::*kCatchTables[2][4] = {
     {&Tables::wrShort, &Tables::teShort, &Tables::hbShort, &Tables::fbShort},
     {&Tables::wrLong, &Tables::teLong, &Tables::hbLong, &Tables::hbLong},
 };
@@ -127,8 +127,8 @@ void sackLoss(Game& g, bool sackHuddle) {
     GameState& s = g.s;
     Play& p = s.play;
     keepInField(s);
-    sayText(g, {name(s, s.defense, p.sacker), " sacks ", name(s, s.offense, p.passer), " for ",
-                std::to_string(-p.yards), " yard loss"});
+    sayText(g, {name(s, s.defense, p.sacker), " sacks ", name(s, s.offense, p.passer),
+                NumberText(" for ", -p.yards, " yard loss")});
     p.seconds = leaguefiles::round_half_even(7 + g.u(5) + std::abs(p.yards) / 10.0);
     if (sackHuddle) p.huddleSeconds = 12;
     p.tackler = p.sacker;
@@ -143,7 +143,7 @@ void scramble(Game& g) {
         incompletePass(g);
         return;
     }
-    logText(g, name(s, s.offense, p.passer) + " UNDER PRESSURE!");
+    logText(g, {name(s, s.offense, p.passer), " UNDER PRESSURE!"});
     const int j = drawCumulative(g.rnd, g.t.scramble, -1, 41) + luck(g, s.offense, p.passer, 4);
     if (j < 0) {
         p.yards = -weighted(g.rnd, {866, 933, 181, 116, 116});
@@ -172,7 +172,7 @@ void sack(Game& g) {
     Play& p = s.play;
     const int receiver = p.ballCarrier;
     p.ballCarrier = p.passer;
-    logText(g, name(s, s.offense, p.passer) + " UNDER PRESSURE!");
+    logText(g, {name(s, s.offense, p.passer), " UNDER PRESSURE!"});
     int j = drawCumulative(g.rnd, p.defensivePlay > 10 ? g.t.sackBlitz : g.t.sackNormal, -2, 20);
     j -= passRush(g, receiver);
     if (j < -1) {
@@ -194,13 +194,13 @@ void fumbleDroppingBack(Game& g) {
     Play& p = s.play;
     p.fumbleChance = s.fumbleRange;
     if (g.u(2) == 1) {
-        sayText(g, name(s, s.offense, p.passer) + " FUMBLES dropping back to pass");
+        sayText(g, {name(s, s.offense, p.passer), " FUMBLES dropping back to pass"});
         p.yards = -5 - g.u(7);
         passRush(g, p.ballCarrier);
         p.ballCarrier = p.passer;
         sackLoss(g, true);
     } else {
-        sayText(g, name(s, s.offense, p.passer) + " FUMBLES snap");
+        sayText(g, {name(s, s.offense, p.passer), " FUMBLES snap"});
         p.yards = std::max(-g.u(3), -s.ballOn);
         p.ballCarrier = p.passer;
         p.seconds = runSeconds(g);
@@ -442,8 +442,9 @@ void interception(Game& g) {
     startNewSeries(s);
     p.seconds = leaguefiles::round_half_even(5 + g.u(5) + d / 10.0 + ret / 10.0);
     p.huddleSeconds = 0;
-    logText(g, {"Intercepted (", std::to_string(d), " yards downfield)"});
-    sayText(g, {name(s, s.offense, interceptor), signPlace(ret), " yard Interception return"});
+    logText(g, NumberText("Intercepted (", d, " yards downfield)"));
+    sayText(g, {name(s, s.offense, interceptor),
+                NumberText("", ret, " yard Interception return", true)});
     if (s.ballOn <= 0) touchback(g);
     if (s.ballOn < 100) s.yardsToGoal = 100 - s.ballOn;
     addStat(s, s.defense, p.passer, stat::PassAttempts, 1);
@@ -524,7 +525,7 @@ void completion(Game& g) {
     p.yards = yards;
     if (s.ballOn < 90) p.yards += p.depth - 1;
     keepInField(s);
-    sayText(g, {name(s, s.offense, p.ballCarrier), " ", std::to_string(p.yards), " yard pass from ",
+    sayText(g, {name(s, s.offense, p.ballCarrier), NumberText(" ", p.yards, " yard pass from "),
                 name(s, s.offense, p.passer)});
     p.seconds = leaguefiles::round_half_even(5 + g.u(5) + std::abs(p.yards) / 10.0);
     const bool td = s.ballOn + p.yards >= 100;

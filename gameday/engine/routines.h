@@ -3,6 +3,8 @@
 // except through that state. Tests call single routines with planned draws.
 #pragma once
 
+#include <algorithm>
+#include <charconv>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -40,6 +42,33 @@ void scoringLine(Game& g, std::string_view text);
 void refresh(Game& g);
 void startEventLineWithCalls(Game& g);
 std::string conversionCaption(const GameState& s);
+
+// Words, a number and words as one part of a play text, put together on the stack: a play
+// text is made at almost every snap, and a number as a string of its own, joined as three
+// parts, cost more than the football of the play. signPlaced: a number not below 0 gets a
+// leading blank, as signPlace() writes it.
+class NumberText {
+public:
+    NumberText(std::string_view before, int value, std::string_view after,
+               bool signPlaced = false) {
+        char* p = put(text_, before);
+        if (signPlaced && value >= 0) *p++ = ' ';
+        p = std::to_chars(p, p + 11, value).ptr;
+        size_ = static_cast<size_t>(put(p, after) - text_);
+    }
+    operator std::string_view() const { return {text_, size_}; }
+
+private:
+    // Words are cut at kWords characters (no text comes near it): the buffer holds both
+    // with a blank and any number.
+    static constexpr size_t kWords = 40;
+    static char* put(char* p, std::string_view words) {
+        words = words.substr(0, kWords);
+        return std::copy(words.begin(), words.end(), p);
+    }
+    char text_[2 * kWords + 12];
+    size_t size_;
+};
 
 // Draw helpers over the state.
 int weatherFactor(Game& g);

@@ -20,7 +20,7 @@ int family(const GameState& s, int side, int player) {
 }
 
 // Run tables by run type (plunge, off tackle, end run) and runner family.
-constexpr TablePair Tables::* kRunTables[3][3] = {
+constexpr TablePair Tables::*kRunTables[3][3] = {
     {&Tables::fbPlunge, &Tables::hbPlunge, &Tables::qbPlunge},
     {&Tables::fbOffTackle, &Tables::hbOffTackle, &Tables::qbOffTackle},
     {&Tables::fbEndRun, &Tables::hbEndRun, &Tables::qbEndRun},
@@ -174,7 +174,7 @@ void runOutcome(Game& g) {
     p.conversionMode = stat::RushTd;
     p.firstDownKind = 1;
     const Side& off = s.side[s.offense];
-    sayText(g, {off.roster[p.ballCarrier].name, " ", std::to_string(p.yards), " yard run"});
+    sayText(g, {off.roster[p.ballCarrier].name, NumberText(" ", p.yards, " yard run")});
     const bool td = s.ballOn + p.yards >= 100;
     if (td) p.touchdown = true;
     if (!td) {

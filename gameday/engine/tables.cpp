@@ -74,7 +74,8 @@ std::string fixedText(TableFile& f, size_t width) {
 
 }  // namespace
 
-Cumulative::Cumulative(int first, std::vector<int> values) : first(first), values(std::move(values)) {
+Cumulative::Cumulative(int first, std::vector<int> values)
+    : first(first), values(std::move(values)) {
     int top = std::numeric_limits<int>::min();
     for (int v : this->values) reach.push_back(top = std::max(top, v));
     reach.resize(reach.size() + kSearchWidth, std::numeric_limits<int>::max());

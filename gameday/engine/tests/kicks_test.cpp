@@ -240,10 +240,12 @@ TEST_F(EngineTest, ScoringLinesShortenFirstNames) {
         const char* line;
     } cases[] = {
         {"Ann Bell 12 yard pass from Cy Dunn", "A Bell 12 yard pass from C Dunn TD "},
-        {"Ann Bell 12 yard pass from Cy", "A Bell 12 yard pass from C TD "},  // one name: its letter
+        // A name of one word keeps its letter alone, the passer's as the scorer's.
+        {"Ann Bell 12 yard pass from Cy", "A Bell 12 yard pass from C TD "},
+        {"Bell 3 yard run", "B 3 yard run TD "},
         {"Ann Bell 12 yard pass from ", "A Bell 12 yard pass from  TD "},
-        {"Bell 3 yard run", "B 3 yard run TD "},  // so for the scorer
-        {" Bell 3 yard run", "  Bell 3 yard run TD "},  // no first name: the text's blank doubles
+        // No first name: the text's leading blank doubles.
+        {" Bell 3 yard run", "  Bell 3 yard run TD "},
         {"", " TD "},
     };
     for (const auto& c : cases) {

@@ -110,7 +110,8 @@ TEST(Tables, CumulativeDrawEdges) {
         leaguefiles::Random rnd = leaguefiles::Random::scripted({{9, double(r)}});
         EXPECT_EQ(engine::drawCumulative(rnd, t, -1, 2), -1);
     }
-    t = engine::Cumulative(-1, {1, 2, 3, 10});  // a draw of the total reaches no value before the last
+    // A draw of the total reaches no value before the last.
+    t = engine::Cumulative(-1, {1, 2, 3, 10});
     leaguefiles::Random rnd = leaguefiles::Random::scripted({{10, 10}, {10, 3}});
     EXPECT_EQ(engine::drawCumulative(rnd, t, -1, 2), 2);
     EXPECT_EQ(engine::drawCumulative(rnd, t, -1, 2), 1);

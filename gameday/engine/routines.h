@@ -155,8 +155,8 @@ void fieldGoal(Game& g);
 void touchdown(Game& g);
 // The Extrapt form: a conversion choice ('D' or 'S') after a touchdown, or
 // with conversion mode 0 an announcement with only the "Kickoff" button.
-char conversionForm(Game& g, const std::string& label, int mode);
-void announcement(Game& g, const std::string& label);
+char conversionForm(Game& g, std::string label, int mode);
+void announcement(Game& g, std::string label);
 void kickoffAfterScore(Game& g, int spot, int quarterBefore);
 
 // The snap loop.

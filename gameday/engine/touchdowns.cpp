@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "gameday/engine/routines.h"
 #include "gameday/engine/texts.h"
@@ -43,12 +44,12 @@ void shortenNames(std::string& t) {
 
 }  // namespace
 
-char conversionForm(Game& g, const std::string& label, int mode) {
+char conversionForm(Game& g, std::string label, int mode) {
     GameState& s = g.s;
     if (s.quarter > 4) s.coachControl = 3;
     ConversionView v;
     v.caption = conversionCaption(s);
-    v.label = label;
+    v.label = std::move(label);
     v.conversionMode = mode;
     v.preselected = 'D';
     const bool computerOffense = computerCoaches(s, s.offense);
@@ -66,7 +67,7 @@ char conversionForm(Game& g, const std::string& label, int mode) {
     return a.choice == 'S' ? 'S' : 'D';
 }
 
-void announcement(Game& g, const std::string& label) { conversionForm(g, label, 0); }
+void announcement(Game& g, std::string label) { conversionForm(g, std::move(label), 0); }
 
 void kickoffAfterScore(Game& g, int spot, int quarterBefore) {
     GameState& s = g.s;
@@ -90,7 +91,7 @@ void touchdown(Game& g) {
     p.huddleSeconds = 0;
     p.seconds = std::min(p.seconds, std::max(s.secondsLeft, 0));
     refresh(g);
-    const std::string label = s.side[s.offense].name + " TOUCHDOWN!!!";
+    std::string label = s.side[s.offense].name + " TOUCHDOWN!!!";
     p.text += " TD ";
     const int quarterBefore = s.quarter;
 
@@ -98,14 +99,14 @@ void touchdown(Game& g) {
         p.conversionMode = 0;
         s.secondsLeft -= p.seconds;
         scoringLine(g, p.text);
-        announcement(g, label);
+        announcement(g, std::move(label));
         s.secondsLeft += p.seconds;
         runClock(g);
         s.gameOver = true;
         return;
     }
     s.secondsLeft -= p.seconds;
-    const char choice = conversionForm(g, label, mode == 0 ? 0 : mode);
+    const char choice = conversionForm(g, std::move(label), mode == 0 ? 0 : mode);
     p.offensiveEntry.assign(1, choice);
 
     if (choice == 'D') {

@@ -52,7 +52,8 @@ public:
     NumberText(std::string_view before, int value, std::string_view after,
                bool signPlaced = false) {
         char* p = put(text_, before);
-        if (signPlaced && value >= 0) *p++ = ' ';
+        *p = ' ';  // kept only when sign-placed and not below 0: no branch on the sign
+        p += signPlaced & (value >= 0);
         p = std::to_chars(p, p + 11, value).ptr;
         size_ = static_cast<size_t>(put(p, after) - text_);
     }

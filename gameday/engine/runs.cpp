@@ -26,9 +26,10 @@ constexpr TablePair Tables::*kRunTables[3][3] = {
     {&Tables::fbEndRun, &Tables::hbEndRun, &Tables::qbEndRun},
 };
 
-// Run types other than 1 and 2 run to the end.
+// Run types other than 1 and 2 run to the end; the column is counted, not branched to.
 const TablePair& runTablesOf(const Tables& t, int runType, int family) {
-    return t.*kRunTables[runType == 1 ? 0 : runType == 2 ? 1 : 2][family];
+    const int column = (runType != 1) + ((runType != 1) & (runType != 2));
+    return t.*kRunTables[column][family];
 }
 
 }  // namespace
@@ -134,11 +135,11 @@ void chooseTackler(Game& g, int kind) {
     int place;
     if (kind == 1) {
         if (y < 0) {
-            place = dp == 11 ? g.u(5) : dp <= 10 ? g.u(4) : g.u(7);
+            place = g.u(dp == 11 ? 5 : dp <= 10 ? 4 : 7);
             if (dp == 11 && place == 5) place = 11;
         } else if (y <= 5) {
             const int x = g.u(5);
-            place = x <= 3 ? x + 4 : x == 4 ? g.u(7) : g.u(11);
+            place = x <= 3 ? x + 4 : g.u(x == 4 ? 7 : 11);
         } else if (y <= 9) {
             place = g.u(7) + 4;
             const int play = 10 * s.play.group + s.play.number;

@@ -75,10 +75,14 @@ std::string fixedText(TableFile& f, size_t width) {
 }  // namespace
 
 Cumulative::Cumulative(int first, std::vector<int> values)
-    : first(first), values(std::move(values)) {
-    int top = std::numeric_limits<int>::min();
-    for (int v : this->values) reach.push_back(top = std::max(top, v));
-    reach.resize(reach.size() + kSearchWidth, std::numeric_limits<int>::max());
+    : first(first), count(static_cast<int>(values.size())), values(std::move(values)) {
+    constexpr int kAbove = std::numeric_limits<int>::max();
+    if (!std::is_sorted(this->values.begin(), this->values.end())) {
+        int top = std::numeric_limits<int>::min();
+        for (int v : this->values) reach.push_back(top = std::max(top, v));
+        reach.resize(reach.size() + kSearchWidth, kAbove);
+    }
+    this->values.resize(this->values.size() + kSearchWidth, kAbove);
 }
 
 Tables loadTables(const std::filesystem::path& dir) {

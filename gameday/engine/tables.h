@@ -36,22 +36,27 @@ inline int placeInWindow(const int* window, int r) {
 // of the weights up to i, the last value the total weight.
 struct Cumulative {
     int first = 0;
-    std::vector<int> values;  // values[i - first]
-    // reach[k]: the highest of values[0..k], then kSearchWidth entries above any draw: it
-    // never falls, and a draw finds its place in a window of it.
+    int count = 0;
+    // values[i - first] for first..last, then kSearchWidth entries above any draw: a draw
+    // finds its place in a window of values that never fall.
+    std::vector<int> values;
+    // Where a value falls below an earlier one: reach[k], the highest of values[0..k],
+    // padded likewise, for the draws to search. Empty while the values never fall (as in
+    // every table shipped): the search reads the values themselves.
     std::vector<int> reach;
 
     Cumulative() = default;
     Cumulative(int first, std::vector<int> values);
-    int last() const { return first + static_cast<int>(values.size()) - 1; }
+    int last() const { return first + count - 1; }
     int at(int i) const { return values[i - first]; }
+    const int* search() const { return reach.empty() ? values.data() : reach.data(); }
 };
 
 // r = uniform 1..value(z); the first index i of a..z-1 with value(i) >= r,
 // else z.
 inline int drawCumulative(leaguefiles::Random& rnd, const Cumulative& t, int a, int z) {
     const int r = rnd.uniform(t.at(z));
-    const int* const from = t.reach.data() + (a - t.first);
+    const int* const from = t.search() + (a - t.first);
     if (a > t.first && from[-1] >= r) [[unlikely]] {
         // Values before a reach r: the highest so far says nothing about a..z-1.
         for (int i = a; i < z; ++i)

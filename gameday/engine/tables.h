@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -74,10 +75,12 @@ struct TablePair {
 };
 
 struct Tables {
+    // The fixed tables hold the files' 16-bit values as 16 bits: they are read at every
+    // snap, and half the size keeps more of them in the cache between snaps.
     // strategy[time 1..5][score 1..7][field 1..5][down 1..4][distance 1..4]
-    std::array<std::array<std::array<std::array<std::array<int, 5>, 5>, 6>, 8>, 6> strategy{};
+    std::array<std::array<std::array<std::array<std::array<int16_t, 5>, 5>, 6>, 8>, 6> strategy{};
     // matchup[offensive play row 1..27][defensive play 1..25]
-    std::array<std::array<int, 26>, 28> matchup{};
+    std::array<std::array<int16_t, 26>, 28> matchup{};
     std::array<std::string, 11> formations;           // 1..10, 6 characters
     std::array<std::string, 28> offensivePlays;       // rows 1..27, 16 characters
     std::array<std::string, 8> defensiveFormations;   // 1..7, 6 characters
@@ -85,10 +88,10 @@ struct Tables {
     std::array<std::string, 28> offensivePlayTitles;  // the same names trimmed
     std::array<std::string, 26> defensivePlayTitles;
     // rushing[index 1..35][edge -4..4 at 0..8]
-    std::array<std::array<int, 9>, 36> rushing{};
+    std::array<std::array<int16_t, 9>, 36> rushing{};
     // quick and screen pass results [index 1..30][edge -3..3 at 0..6]
-    std::array<std::array<int, 7>, 31> quickChart{};
-    std::array<std::array<int, 7>, 31> screenChart{};
+    std::array<std::array<int16_t, 7>, 31> quickChart{};
+    std::array<std::array<int16_t, 7>, 31> screenChart{};
     Cumulative scramble;                     // -1..41
     TablePair fbPlunge, hbPlunge, qbPlunge;  // S 1..35, L -2..47
     TablePair fbOffTackle, hbOffTackle, qbOffTackle;
@@ -105,7 +108,7 @@ struct Tables {
     Cumulative punting;                             // 12..66
     Cumulative puntIn40;                            // 1..40
     // reverse[dice sum 3..18][gain class 1..6]
-    std::array<std::array<int, 7>, 19> reverse{};
+    std::array<std::array<int16_t, 7>, 19> reverse{};
 };
 
 // Reads every table file from dir (names found without regard to case).

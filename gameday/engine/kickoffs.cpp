@@ -146,8 +146,8 @@ void kickoff(Game& g, int spot) {
     }
     s.kickDistance = distance;
     s.ballOn = 100 - distance - spot;
-    logText(
-        g, {s.side[kicking].roster[s.kicker].name, NumberText(" kicks", distance, " yards", true)});
+    const std::string& kickerName = s.side[kicking].roster[s.kicker].name;
+    logText(g, {kickerName, NumberText(" kicks", distance, " yards", true)});
 
     const bool onside = type == 'O';
     if (onside && g.u(7) == 1) {

@@ -45,7 +45,7 @@ std::string conversionCaption(const GameState& s);
 
 // Words, a number and words as one part of a play text, put together on the stack: a play
 // text is made at almost every snap, and a number as a string of its own, joined as three
-// parts, cost more than the football of the play. signPlaced: a number not below 0 gets a
+// parts, was a large share of a play's time. signPlaced: a number not below 0 gets a
 // leading blank, as signPlace() writes it.
 class NumberText {
 public:

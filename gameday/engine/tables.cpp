@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdint>
 #include <limits>
+#include <stdexcept>
 #include <utility>
 
 #include "leaguefiles/checks.h"
@@ -76,6 +77,9 @@ std::string fixedText(TableFile& f, size_t width) {
 
 Cumulative::Cumulative(int first, std::vector<int> values)
     : first(first), count(static_cast<int>(values.size())), values(std::move(values)) {
+    // A draw's place is found in a window of kSearchWidth values: the tables of the game
+    // are at most 55 long.
+    if (count > kSearchWidth) throw std::length_error("A cumulative table longer than 64");
     constexpr int kAbove = std::numeric_limits<int>::max();
     if (!std::is_sorted(this->values.begin(), this->values.end())) {
         int top = std::numeric_limits<int>::min();

@@ -13,7 +13,7 @@
 
 namespace engine {
 
-// Width of the window a weighted draw searches: more than any table's length.
+// Width of the window a weighted draw searches: no table is longer.
 constexpr int kSearchWidth = 64;
 
 // The place of r in a window of kSearchWidth values that never fall: the count of those

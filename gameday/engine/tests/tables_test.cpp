@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <stdexcept>
 #include <vector>
 
 #include "gameday/engine/draws.h"
@@ -125,8 +126,9 @@ TEST(Tables, CumulativeDrawMatchesAScan) {
         std::vector<int> values;
         int a, z;
     };
-    std::vector<int> longRising;
+    std::vector<int> longRising, longest;
     for (int i = 0; i < 55; ++i) longRising.push_back(3 * i + i % 4);
+    for (int i = 1; i <= 64; ++i) longest.push_back(i);  // as long as a table may be
     const Case cases[] = {
         {1, {4, 4, 9, 9, 9, 15, 30}, 1, 7},
         {-2, longRising, -2, 52},
@@ -135,6 +137,7 @@ TEST(Tables, CumulativeDrawMatchesAScan) {
         {-1, {20, 3, 8, 8, 25}, 0, 3},  // falls after the first; searched from 0
         {-1, {20, 3, 8, 8, 25}, -1, 3},
         {12, {0, 0, 5, 2, 11, 11, 11}, 12, 18},
+        {0, longest, 0, 63},
     };
     for (const Case& c : cases) {
         const engine::Cumulative t(c.first, c.values);
@@ -151,6 +154,7 @@ TEST(Tables, CumulativeDrawMatchesAScan) {
                 << "first " << c.first << " a " << c.a << " z " << c.z << " r " << r;
         }
     }
+    EXPECT_THROW(engine::Cumulative(0, std::vector<int>(65, 1)), std::length_error);
 }
 
 TEST(Tables, WeightedDrawWithNoWeightTakesTheLastWithoutADraw) {

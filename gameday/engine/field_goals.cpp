@@ -89,15 +89,15 @@ void fieldGoal(Game& g) {
         s.ballOn += loss;
         s.yardsToGo -= loss;
         const int blocker = s.side[s.defense].lineup[g.u(11)];
-        logText(g, name(s, s.offense, kicker) + " has FG " + (s.partialBlock ? "partially " : "") +
-                       "BLOCKED by " + name(s, s.defense, blocker));
+        logText(g, {name(s, s.offense, kicker), " has FG ", s.partialBlock ? "partially " : "",
+                    "BLOCKED by ", name(s, s.defense, blocker)});
         addStat(s, s.offense, kicker, stat::FieldGoalsBlocked, 1);
         addStat(s, s.defense, blocker, stat::FieldGoalsBlockedByDefence, 1);
         addStat(s, s.offense, kicker, band.made + 1, 1);
         addStat(s, s.offense, kicker, stat::FieldGoalAttempts, 1);
         if (!s.partialBlock) {
             if (g.u(4) == 1) {
-                logText(g, name(s, s.offense, kicker) + " recovers FG");
+                logText(g, {name(s, s.offense, kicker), " recovers FG"});
                 p.ballCarrier = kicker;
                 p.yards = looseBallAdvance(g);
                 p.fumbleChance = 0;
@@ -125,7 +125,7 @@ void fieldGoal(Game& g) {
     p.seconds = leaguefiles::round_half_even(g.u(2) + 2 + distance / 15.0);
     if (g.u(950) <= f) {
         s.yardsToGoal = s.yardsToGoal + s.ballOn - 100;
-        sayText(g, name(s, s.offense, kicker) + signPlace(distance) + " yd FIELD GOAL");
+        sayText(g, {name(s, s.offense, kicker), NumberText("", distance, " yd FIELD GOAL", true)});
         addPoints(g, 3);
         addStat(s, s.offense, kicker, stat::FieldGoals, 1);
         addStat(s, s.offense, kicker, stat::FieldGoalAttempts, 1);
@@ -145,8 +145,9 @@ void fieldGoal(Game& g) {
         kickoffAfterScore(g, 30, quarterBefore);
         return;
     }
-    sayText(g, name(s, s.offense, kicker) + signPlace(distance) + " yd Field Goal Missed");
-    s.side[s.offense].missedFieldGoals += signPlace(distance);
+    sayText(g,
+            {name(s, s.offense, kicker), NumberText("", distance, " yd Field Goal Missed", true)});
+    s.side[s.offense].missedFieldGoals += NumberText("", distance, "", true);
     addStat(s, s.offense, kicker, band.made + 1, 1);
     addStat(s, s.offense, kicker, stat::FieldGoalAttempts, 1);
     // The defence takes over at the spot of the kick. The change of possession

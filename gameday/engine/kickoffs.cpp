@@ -1,6 +1,7 @@
 // The coin toss, free kicks (kickoff and the kick after a safety), their
 // returns and the touchback.
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "gameday/engine/routines.h"
@@ -22,20 +23,18 @@ int returnLookup(Game& g, const Cumulative& table, int side, int player, int k) 
 
 int chooseReturner(Game& g, int sideNo, int k, int fallbackBase, int fallbackRange) {
     GameState& s = g.s;
+    // Running sums of the weights of players 1..50, then sums no draw reaches.
+    int sums[kSearchWidth];
     int total = 0;
-    int w[kRosterSize + 1] = {};
     for (int i = 1; i <= kRosterSize; ++i) {
         const int r = rating(s, sideNo, i, k);
-        if (r > 0) total += w[i] = pow2(r);
+        total += (r > 0) << r;  // 2 to the power r, 0 unrated (ratings are never negative)
+        sums[i - 1] = total;
     }
     if (total == 0) return fallbackBase + g.u(fallbackRange);
-    const int x = g.u(total);
-    int sum = 0;
-    for (int i = 1; i <= kRosterSize; ++i) {
-        sum += w[i];
-        if (w[i] > 0 && sum >= x) return i;
-    }
-    return kRosterSize;
+    std::fill(sums + kRosterSize, sums + kSearchWidth, std::numeric_limits<int>::max());
+    // The first player whose sum reaches the draw: one with a weight, as the sums rise there.
+    return std::min(placeInWindow(sums, g.u(total)) + 1, kRosterSize);
 }
 
 void touchback(Game& g) {
@@ -54,14 +53,14 @@ void coinToss(Game& g) {
         s.offense = g.u(2);
         s.defense = 3 - s.offense;
         const std::string& winner = side[s.defense].name;
-        logText(g, winner + " have won the coin toss");
+        logText(g, {winner, " have won the coin toss"});
         bool receive = true;
         if (!computerCoaches(s, s.defense))
             receive = g.seam.coinTossReceive(
                 s, winner + " have won the coin toss",
                 "Do you wish to receive the ball?\r\n(No = Receive in 2nd half)");
         if (receive) {
-            logText(g, winner + " elects to receive");
+            logText(g, {winner, " elects to receive"});
             const int w = side[kVisitor].windFor;
             side[s.offense].windFor = w;
             side[s.defense].windFor = -w;
@@ -133,14 +132,11 @@ void kickoff(Game& g, int spot) {
     s.kicker = s.side[kicking].lineup[3];
     int distance;
     if (type == 'D') {
+        // 38 yards and five more for every band limit the draw passes: counted, as where a
+        // draw lands cannot be foreseen.
         const int r = g.u(3456);
-        const int base = r <= 41     ? 38
-                         : r <= 95   ? 43
-                         : r <= 334  ? 48
-                         : r <= 1315 ? 53
-                         : r <= 2607 ? 58
-                         : r <= 3083 ? 63
-                                     : 68;
+        int base = 38;
+        for (int limit : {41, 95, 334, 1315, 2607, 3083}) base += 5 * (r > limit);
         distance = base + g.u(10);
     } else if (type == 'S') {
         distance = 35 + g.u(20);
@@ -150,16 +146,17 @@ void kickoff(Game& g, int spot) {
     }
     s.kickDistance = distance;
     s.ballOn = 100 - distance - spot;
-    logText(g, {s.side[kicking].roster[s.kicker].name, " kicks", signPlace(distance), " yards"});
+    const std::string& kickerName = s.side[kicking].roster[s.kicker].name;
+    logText(g, {kickerName, NumberText(" kicks", distance, " yards", true)});
 
     const bool onside = type == 'O';
     if (onside && g.u(7) == 1) {
         // The kicking team recovers and keeps the ball.
         p.conversionMode = stat::OtherReturnTd;
-        logText(g, s.side[kicking].name + " recover");
+        logText(g, {s.side[kicking].name, " recover"});
         const int player = s.side[kicking].lineup[1 + g.u(10)];
         p.yards = 0;
-        logText(g, " " + s.side[kicking].roster[player].name + " 0" + " onside kick return");
+        logText(g, {" ", s.side[kicking].roster[player].name, " 0 onside kick return"});
         exchangeSides(s);
         s.ballOn = 100 - s.ballOn;
         startNewSeries(s);
@@ -169,7 +166,7 @@ void kickoff(Game& g, int spot) {
     }
     if (g.u(35) == 1 && type == 'D' && distance < 70) {
         s.ballOn = 65 - spot;
-        logText(g, "Out of Bounds - Kick placed on the " + std::to_string(s.ballOn) + " yd line");
+        logText(g, NumberText("Out of Bounds - Kick placed on the ", s.ballOn, " yd line"));
         p.yards = 0;
         p.seconds = 0;
         startNewSeries(s);
@@ -209,7 +206,8 @@ void kickoff(Game& g, int spot) {
     addStat(s, s.offense, returner, stat::KickoffReturns, 1);
     addStat(s, s.offense, returner, stat::KickoffReturnYards, yards);
     recordLongest(s, s.offense, returner, stat::LongKickoffReturn, yards);
-    sayText(g, {s.side[s.offense].roster[returner].name, signPlace(yards), " yard Kickoff Return"});
+    sayText(g, {s.side[s.offense].roster[returner].name,
+                NumberText("", yards, " yard Kickoff Return", true)});
     p.seconds = leaguefiles::round_half_even(yards / 10.0 + g.u(5) + 4);
     p.fumbleChance = 58;
     if (s.ballOn < 100) {

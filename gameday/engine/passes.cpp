@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 
 #include "gameday/engine/draws.h"
 #include "gameday/engine/routines.h"
@@ -54,6 +55,20 @@ void blitzers(int play, int out[3], int& n) {
     }
 }
 
+// The depth of a pass by play (10 * group + number: 21..24 short, 25..29 screens, 31..35
+// medium, 36..39 long; below 21 as short, above 39 as long), and the ball-on beyond
+// which it is thrown at medium depth (3) instead.
+struct PassDepth {
+    int depth, nearFrom;
+};
+constexpr PassDepth kPassDepths[] = {
+    {1, 95}, {1, 95}, {1, 95}, {1, 95}, {1, 95},           // 20..24
+    {2, 95}, {2, 95}, {2, 95}, {2, 95}, {2, 95},           // 25..29
+    {3, 95}, {3, 95}, {3, 95}, {3, 95}, {3, 95}, {3, 95},  // 30..35
+    {4, 80}, {4, 80}, {4, 80}, {4, 80}, {4, 80},           // 36..40
+};
+static_assert(std::size(kPassDepths) == 21);
+
 const std::string& name(const GameState& s, int side, int player) {
     return s.side[side].roster[player].name;
 }
@@ -61,25 +76,31 @@ const std::string& name(const GameState& s, int side, int player) {
 void evaluation(Game& g, int i);
 void completionAttempt(Game& g);
 
-// The catch's fumble chance by pass depth 1..4 and the receiver's position; a row
-// without a position holds the chance of every other position at that depth.
-struct CatchFumble {
-    int depth;
-    char position[3];
-    int chance;
-};
-constexpr CatchFumble kCatchFumbleChances[] = {
-    {1, "HB", 18}, {1, "", 21}, {2, "WR", 3}, {2, "", 21},  {3, "WR", 20}, {3, "TE", 14},
-    {3, "HB", 16}, {3, "", 23}, {4, "WR", 8}, {4, "TE", 1}, {4, "", 1},
+// A receiver's kind: the tables of a catch go by it.
+enum Receiver { kWideReceiver, kTightEnd, kHalfback, kOtherReceiver };
+
+Receiver receiverKind(const GameState& s, int receiver) {
+    if (positionIs(s, s.offense, receiver, "WR")) return kWideReceiver;
+    if (positionIs(s, s.offense, receiver, "TE")) return kTightEnd;
+    if (positionIs(s, s.offense, receiver, "HB")) return kHalfback;
+    return kOtherReceiver;
+}
+
+// The catch's fumble chance by pass depth 1..4 and receiver kind (WR, TE, HB, other).
+constexpr int kCatchFumbleChances[5][4] = {
+    {0, 0, 0, 0}, {21, 21, 18, 21}, {3, 21, 21, 21}, {20, 14, 16, 23}, {8, 1, 1, 1},
 };
 
-int catchFumbleChance(const GameState& s, int depth, int receiver) {
-    for (const CatchFumble& c : kCatchFumbleChances)
-        if (c.depth == depth &&
-            (c.position[0] == 0 || positionIs(s, s.offense, receiver, c.position)))
-            return c.chance;
-    return 0;
-}
+// The yardage tables of a catch by depth and receiver kind: quick passes (depths 1 and 2)
+// a table pair, deeper ones a cumulative table.
+constexpr TablePair Tables::*kQuickTables[2][4] = {
+    {&Tables::fbQuick, &Tables::fbQuick, &Tables::hbQuick, &Tables::fbQuick},
+    {&Tables::wrQuick, &Tables::teQuick, &Tables::teQuick, &Tables::teQuick},
+};
+constexpr Cumulative Tables::*kCatchTables[2][4] = {
+    {&Tables::wrShort, &Tables::teShort, &Tables::hbShort, &Tables::fbShort},
+    {&Tables::wrLong, &Tables::teLong, &Tables::hbLong, &Tables::hbLong},
+};
 
 // The sack check and the move of the ball that follows it; a fumble goes to
 // the fumble routine after the ball has moved.
@@ -106,8 +127,8 @@ void sackLoss(Game& g, bool sackHuddle) {
     GameState& s = g.s;
     Play& p = s.play;
     keepInField(s);
-    sayText(g, {name(s, s.defense, p.sacker), " sacks ", name(s, s.offense, p.passer), " for ",
-                std::to_string(-p.yards), " yard loss"});
+    sayText(g, {name(s, s.defense, p.sacker), " sacks ", name(s, s.offense, p.passer),
+                NumberText(" for ", -p.yards, " yard loss")});
     p.seconds = leaguefiles::round_half_even(7 + g.u(5) + std::abs(p.yards) / 10.0);
     if (sackHuddle) p.huddleSeconds = 12;
     p.tackler = p.sacker;
@@ -122,7 +143,7 @@ void scramble(Game& g) {
         incompletePass(g);
         return;
     }
-    logText(g, name(s, s.offense, p.passer) + " UNDER PRESSURE!");
+    logText(g, {name(s, s.offense, p.passer), " UNDER PRESSURE!"});
     const int j = drawCumulative(g.rnd, g.t.scramble, -1, 41) + luck(g, s.offense, p.passer, 4);
     if (j < 0) {
         p.yards = -weighted(g.rnd, {866, 933, 181, 116, 116});
@@ -151,7 +172,7 @@ void sack(Game& g) {
     Play& p = s.play;
     const int receiver = p.ballCarrier;
     p.ballCarrier = p.passer;
-    logText(g, name(s, s.offense, p.passer) + " UNDER PRESSURE!");
+    logText(g, {name(s, s.offense, p.passer), " UNDER PRESSURE!"});
     int j = drawCumulative(g.rnd, p.defensivePlay > 10 ? g.t.sackBlitz : g.t.sackNormal, -2, 20);
     j -= passRush(g, receiver);
     if (j < -1) {
@@ -173,13 +194,13 @@ void fumbleDroppingBack(Game& g) {
     Play& p = s.play;
     p.fumbleChance = s.fumbleRange;
     if (g.u(2) == 1) {
-        sayText(g, name(s, s.offense, p.passer) + " FUMBLES dropping back to pass");
+        sayText(g, {name(s, s.offense, p.passer), " FUMBLES dropping back to pass"});
         p.yards = -5 - g.u(7);
         passRush(g, p.ballCarrier);
         p.ballCarrier = p.passer;
         sackLoss(g, true);
     } else {
-        sayText(g, name(s, s.offense, p.passer) + " FUMBLES snap");
+        sayText(g, {name(s, s.offense, p.passer), " FUMBLES snap"});
         p.yards = std::max(-g.u(3), -s.ballOn);
         p.ballCarrier = p.passer;
         p.seconds = runSeconds(g);
@@ -277,14 +298,11 @@ void passPlay(Game& g) {
         p.ballCarrier = off.lineup[x + 1];
         if (p.ballCarrier == p.passer) p.ballCarrier = off.lineup[1];
         p.depth = s.ballOn > 80 ? 3 : 5;
-    } else if (play <= 24) {
-        p.depth = s.ballOn > 95 ? 3 : 1;
-    } else if (play <= 29) {
-        p.depth = s.ballOn > 95 ? 3 : 2;
-    } else if (play <= 35) {
-        p.depth = 3;
     } else {
-        p.depth = s.ballOn > 80 ? 3 : 4;
+        // Read from a table rather than a chain of comparisons: the call is the
+        // computer's draw, and the comparisons of the chain mispredicted.
+        const PassDepth& d = kPassDepths[std::clamp(play, 20, 40) - 20];
+        p.depth = s.ballOn > d.nearFrom ? 3 : d.depth;
     }
 
     if (p.depth <= 2) {
@@ -424,8 +442,9 @@ void interception(Game& g) {
     startNewSeries(s);
     p.seconds = leaguefiles::round_half_even(5 + g.u(5) + d / 10.0 + ret / 10.0);
     p.huddleSeconds = 0;
-    logText(g, {"Intercepted (", std::to_string(d), " yards downfield)"});
-    sayText(g, {name(s, s.offense, interceptor), signPlace(ret), " yard Interception return"});
+    logText(g, NumberText("Intercepted (", d, " yards downfield)"));
+    sayText(g, {name(s, s.offense, interceptor),
+                NumberText("", ret, " yard Interception return", true)});
     if (s.ballOn <= 0) touchback(g);
     if (s.ballOn < 100) s.yardsToGoal = 100 - s.ballOn;
     addStat(s, s.defense, p.passer, stat::PassAttempts, 1);
@@ -459,15 +478,12 @@ void completion(Game& g) {
     }
     p.conversionMode = stat::ReceivingTd;
     p.firstDownKind = 2;
-    p.fumbleChance = catchFumbleChance(s, p.depth, p.ballCarrier);
-    const auto is = [&](const char(&code)[3]) {
-        return positionIs(s, s.offense, p.ballCarrier, code);
-    };
+    const Receiver kind = receiverKind(s, p.ballCarrier);
+    p.fumbleChance = p.depth >= 1 && p.depth <= 4 ? kCatchFumbleChances[p.depth][kind] : 0;
     const int blitz = (p.defensivePlay == 12 || p.defensivePlay == 19) ? 1 : 0;
     int yards;
     if (p.depth <= 2) {
-        const TablePair& pair = p.depth == 1 ? (is("HB") ? g.t.hbQuick : g.t.fbQuick)
-                                             : (is("WR") ? g.t.wrQuick : g.t.teQuick);
+        const TablePair& pair = g.t.*kQuickTables[p.depth == 1 ? 0 : 1][kind];
         int q = weatherFactor(g) + blitz;
         s.lastWeatherFactor = q;
         const int shortTotal = pair.shortTable.at(30);
@@ -488,13 +504,7 @@ void completion(Game& g) {
             yards = (p.depth == 1 ? g.t.screenChart : g.t.quickChart)[i][3];
         }
     } else {
-        const Cumulative& table = p.depth == 3 ? (is("WR")   ? g.t.wrShort
-                                                  : is("TE") ? g.t.teShort
-                                                  : is("HB") ? g.t.hbShort
-                                                             : g.t.fbShort)
-                                               : (is("WR")   ? g.t.wrLong
-                                                  : is("TE") ? g.t.teLong
-                                                             : g.t.hbLong);
+        const Cumulative& table = g.t.*kCatchTables[p.depth == 3 ? 0 : 1][kind];
         const int i = drawCumulative(g.rnd, table, 1, table.last());
         const int q = weatherFactor(g) + blitz;
         s.lastWeatherFactor = q;
@@ -515,7 +525,7 @@ void completion(Game& g) {
     p.yards = yards;
     if (s.ballOn < 90) p.yards += p.depth - 1;
     keepInField(s);
-    sayText(g, {name(s, s.offense, p.ballCarrier), " ", std::to_string(p.yards), " yard pass from ",
+    sayText(g, {name(s, s.offense, p.ballCarrier), NumberText(" ", p.yards, " yard pass from "),
                 name(s, s.offense, p.passer)});
     p.seconds = leaguefiles::round_half_even(5 + g.u(5) + std::abs(p.yards) / 10.0);
     const bool td = s.ballOn + p.yards >= 100;

@@ -78,21 +78,16 @@ bool computerAcceptsPenalty(const GameState& s, bool defenseDecides, int y) {
     }
 }
 
-void penalty(Game& g, std::string_view given) {
+void foul(Game& g, std::string_view list) {
     GameState& s = g.s;
     Play& p = s.play;
-    if (p.kickPlay) return;
-    std::string_view list = given;
-    if (list.empty()) {
-        if (g.u(30) != 1) return;
-        list = kGeneralList;
-    }
+    if (list.empty()) list = kGeneralList;
     const int n = std::max(1, leaguefiles::round_half_even(list.size() / 3.0));
     const int k = g.u(n);
-    const int code = std::atoi(std::string(list.substr(3 * (k - 1), 2)).c_str());
+    const int code = 10 * (list[3 * (k - 1)] - '0') + (list[3 * (k - 1) + 1] - '0');
     const int b = s.ballOn;
 
-    std::string text;
+    std::string_view text;
     int y = 0;
     switch (code) {
         case 1:
@@ -174,7 +169,7 @@ void penalty(Game& g, std::string_view given) {
         const auto ask = [&](bool showAccept, bool showDecline) {
             PenaltyView v;
             v.playText = p.text;
-            v.description = text + std::to_string(code == 20 ? y : -y) + " yds";
+            v.description = std::string(text) + std::to_string(code == 20 ? y : -y) + " yds";
             v.acceptText = words(s, deciderName + " ACCEPT:", accept);
             v.declineText = words(s, deciderName + " DECLINE:", decline);
             v.decider = decider;
@@ -245,9 +240,9 @@ void penalty(Game& g, std::string_view given) {
     }
     p.penaltyAccepted = accepted;
     if (accepted) {
-        logText(g, "Penalty Accepted: " + text);
+        logText(g, {"Penalty Accepted: ", text});
     } else {
-        logText(g, "Penalty Refused: " + text);
+        logText(g, {"Penalty Refused: ", text});
         p.firstDownClock = false;
     }
 }

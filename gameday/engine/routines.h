@@ -3,6 +3,8 @@
 // except through that state. Tests call single routines with planned draws.
 #pragma once
 
+#include <algorithm>
+#include <charconv>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -40,6 +42,34 @@ void scoringLine(Game& g, std::string_view text);
 void refresh(Game& g);
 void startEventLineWithCalls(Game& g);
 std::string conversionCaption(const GameState& s);
+
+// Words, a number and words as one part of a play text, put together on the stack: a play
+// text is made at almost every snap, and a number as a string of its own, joined as three
+// parts, was a large share of a play's time. signPlaced: a number not below 0 gets a
+// leading blank, as signPlace() writes it.
+class NumberText {
+public:
+    NumberText(std::string_view before, int value, std::string_view after,
+               bool signPlaced = false) {
+        char* p = put(text_, before);
+        *p = ' ';  // kept only when sign-placed and not below 0: no branch on the sign
+        p += signPlaced & (value >= 0);
+        p = std::to_chars(p, p + 11, value).ptr;
+        size_ = static_cast<size_t>(put(p, after) - text_);
+    }
+    operator std::string_view() const { return {text_, size_}; }
+
+private:
+    // Words are cut at kWords characters (no text comes near it): the buffer holds both
+    // with a blank and any number.
+    static constexpr size_t kWords = 40;
+    static char* put(char* p, std::string_view words) {
+        words = words.substr(0, kWords);
+        return std::copy(words.begin(), words.end(), p);
+    }
+    char text_[2 * kWords + 12];
+    size_t size_;
+};
 
 // Draw helpers over the state.
 int weatherFactor(Game& g);
@@ -89,7 +119,16 @@ void ballSecurityCheck(Game& g);
 void fumble(Game& g, int kind);
 void safety(Game& g);
 void addPoints(Game& g, int points);
-void penalty(Game& g, std::string_view list);
+// Fouls: `list` holds two-digit codes, each followed by a point; an empty list stands for
+// the general fouls of a scrimmage play, called on one play in 30. foul() draws one code
+// and enforces it. penalty() is inline: most plays draw no foul, and the check costs less
+// than a call.
+void foul(Game& g, std::string_view list);
+inline void penalty(Game& g, std::string_view list) {
+    if (g.s.play.kickPlay) return;
+    if (list.empty() && g.u(30) != 1) return;
+    foul(g, list);
+}
 bool computerAcceptsPenalty(const GameState& s, bool defenseDecides, int y);
 
 // Down, distance and clock.
@@ -124,8 +163,8 @@ void fieldGoal(Game& g);
 void touchdown(Game& g);
 // The Extrapt form: a conversion choice ('D' or 'S') after a touchdown, or
 // with conversion mode 0 an announcement with only the "Kickoff" button.
-char conversionForm(Game& g, const std::string& label, int mode);
-void announcement(Game& g, const std::string& label);
+char conversionForm(Game& g, std::string label, int mode);
+void announcement(Game& g, std::string label);
 void kickoffAfterScore(Game& g, int spot, int quarterBefore);
 
 // The snap loop.

@@ -19,26 +19,31 @@ int family(const GameState& s, int side, int player) {
     return 2;
 }
 
+// Run tables by run type (plunge, off tackle, end run) and runner family.
+constexpr TablePair Tables::*kRunTables[3][3] = {
+    {&Tables::fbPlunge, &Tables::hbPlunge, &Tables::qbPlunge},
+    {&Tables::fbOffTackle, &Tables::hbOffTackle, &Tables::qbOffTackle},
+    {&Tables::fbEndRun, &Tables::hbEndRun, &Tables::qbEndRun},
+};
+
+// Run types other than 1 and 2 run to the end; the column is counted, not branched to.
+const TablePair& runTablesOf(const Tables& t, int runType, int family) {
+    const int column = (runType != 1) + ((runType != 1) & (runType != 2));
+    return t.*kRunTables[column][family];
+}
+
 }  // namespace
 
 int matchup(const Game& g) {
     const Play& p = g.s.play;
     const int row = 9 * (p.group - 1) + p.number;
-    if (row < 1 || row > 27 || p.defensivePlay < 1 || p.defensivePlay > 25) return 0;
-    return g.t.matchup[row][p.defensivePlay];
+    // Calls outside the table read its unused corner, always 0; chosen, not branched to.
+    const bool known = (row >= 1) & (row <= 27) & (p.defensivePlay >= 1) & (p.defensivePlay <= 25);
+    return g.t.matchup[known ? row : 0][known ? p.defensivePlay : 0];
 }
 
 const TablePair& runTables(const Game& g, int runType) {
-    const int f = family(g.s, g.s.offense, g.s.play.ballCarrier);
-    const Tables& t = g.t;
-    switch (runType) {
-        case 1:
-            return f == 0 ? t.fbPlunge : f == 1 ? t.hbPlunge : t.qbPlunge;
-        case 2:
-            return f == 0 ? t.fbOffTackle : f == 1 ? t.hbOffTackle : t.qbOffTackle;
-        default:
-            return f == 0 ? t.fbEndRun : f == 1 ? t.hbEndRun : t.qbEndRun;
-    }
+    return runTablesOf(g.t, runType, family(g.s, g.s.offense, g.s.play.ballCarrier));
 }
 
 int runGain(Game& g, const TablePair& pair, int runType, int m) {
@@ -90,8 +95,11 @@ void runYardage(Game& g) {
     GameState& s = g.s;
     Play& p = s.play;
     startScrimmagePlay(g, 31);
-    const int play = p.number;
-    int type = play == 1 ? 1 : play <= 3 ? 2 : play <= 5 ? 3 : play == 6 ? g.u(3) : 5;
+    // Run type by play number (1 plunge, 2 off tackle, 3 end run, 5 reverse; 0: drawn from
+    // 1..3), read from a table: the call is drawn, and a chain of comparisons mispredicted.
+    static constexpr int kRunTypes[] = {2, 1, 2, 2, 3, 3, 0, 5, 5};
+    int type = kRunTypes[std::clamp(p.number, 0, 8)];
+    if (type == 0) type = g.u(3);
     p.runType = type;
     const int m = matchup(g);
     Side& off = s.side[s.offense];
@@ -108,8 +116,9 @@ void runYardage(Game& g) {
         p.yards = g.t.reverse[sum][cls];
         p.fumbleChance = 11;
     } else {
-        p.yards = runGain(g, runTables(g, type), type, m);
-        p.fumbleChance = kRunFumbleChance[family(s, s.offense, p.ballCarrier)][type - 1];
+        const int f = family(s, s.offense, p.ballCarrier);
+        p.yards = runGain(g, runTablesOf(g.t, type, f), type, m);
+        p.fumbleChance = kRunFumbleChance[f][type - 1];
     }
     keepInField(s);
     p.seconds = runSeconds(g);
@@ -126,11 +135,11 @@ void chooseTackler(Game& g, int kind) {
     int place;
     if (kind == 1) {
         if (y < 0) {
-            place = dp == 11 ? g.u(5) : dp <= 10 ? g.u(4) : g.u(7);
+            place = g.u(dp == 11 ? 5 : dp <= 10 ? 4 : 7);
             if (dp == 11 && place == 5) place = 11;
         } else if (y <= 5) {
             const int x = g.u(5);
-            place = x <= 3 ? x + 4 : x == 4 ? g.u(7) : g.u(11);
+            place = x <= 3 ? x + 4 : g.u(x == 4 ? 7 : 11);
         } else if (y <= 9) {
             place = g.u(7) + 4;
             const int play = 10 * s.play.group + s.play.number;
@@ -166,7 +175,7 @@ void runOutcome(Game& g) {
     p.conversionMode = stat::RushTd;
     p.firstDownKind = 1;
     const Side& off = s.side[s.offense];
-    sayText(g, {off.roster[p.ballCarrier].name, " ", std::to_string(p.yards), " yard run"});
+    sayText(g, {off.roster[p.ballCarrier].name, NumberText(" ", p.yards, " yard run")});
     const bool td = s.ballOn + p.yards >= 100;
     if (td) p.touchdown = true;
     if (!td) {

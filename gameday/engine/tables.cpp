@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cstdint>
 #include <limits>
+#include <stdexcept>
+#include <utility>
 
 #include "leaguefiles/checks.h"
 #include "leaguefiles/error.h"
@@ -60,10 +62,9 @@ private:
 Cumulative cumulative(const std::filesystem::path& dir, const char* name, int first, int last,
                       bool wide) {
     TableFile f(dir, name);
-    Cumulative c;
-    c.first = first;
-    for (int i = first; i <= last; ++i) c.values.push_back(f.number(wide));
-    return c;
+    std::vector<int> values;
+    for (int i = first; i <= last; ++i) values.push_back(f.number(wide));
+    return Cumulative(first, std::move(values));
 }
 
 std::string fixedText(TableFile& f, size_t width) {
@@ -73,6 +74,20 @@ std::string fixedText(TableFile& f, size_t width) {
 }
 
 }  // namespace
+
+Cumulative::Cumulative(int first, std::vector<int> values)
+    : first(first), count(static_cast<int>(values.size())), values(std::move(values)) {
+    // A draw's place is found in a window of kSearchWidth values: the tables of the game
+    // are at most 55 long.
+    if (count > kSearchWidth) throw std::length_error("A cumulative table longer than 64");
+    constexpr int kAbove = std::numeric_limits<int>::max();
+    if (!std::is_sorted(this->values.begin(), this->values.end())) {
+        int top = std::numeric_limits<int>::min();
+        for (int v : this->values) reach.push_back(top = std::max(top, v));
+        reach.resize(reach.size() + kSearchWidth, kAbove);
+    }
+    this->values.resize(this->values.size() + kSearchWidth, kAbove);
+}
 
 Tables loadTables(const std::filesystem::path& dir) {
     Tables t;

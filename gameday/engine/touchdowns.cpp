@@ -2,6 +2,8 @@
 // after a score.
 #include <algorithm>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "gameday/engine/routines.h"
 #include "gameday/engine/texts.h"
@@ -16,35 +18,38 @@ bool goesForTwo(int margin) {
     return false;
 }
 
-std::string shortName(const std::string& name) {
-    if (name.empty()) return name;
+// "John Smith" -> "J Smith", appended to out.
+void appendShortName(std::string& out, const std::string& name) {
+    if (name.empty()) return;
+    out += name[0];
     const size_t blank = name.find(' ');
-    return name.substr(0, 1) + (blank == std::string::npos ? "" : name.substr(blank));
+    if (blank != std::string::npos) out.append(name, blank);
 }
 
-// "John Smith 12 yard pass from Bob Jones" -> "J Smith 12 yard pass from B Jones".
-std::string scoringText(const std::string& text) {
-    std::string t = text;
+// "John Smith 12 yard pass from Bob Jones" -> "J Smith 12 yard pass from B Jones", in place.
+void shortenNames(std::string& t) {
     const size_t blank = t.find(' ');
-    if (!t.empty() && blank != std::string::npos) t = t.substr(0, 1) + t.substr(blank);
-    const std::string from = "pass from ";
+    if (blank == 0)
+        t.insert(0, 1, ' ');  // the first letter, a blank, and the text from the blank on
+    else if (blank != std::string::npos)
+        t.erase(1, blank - 1);
+    constexpr std::string_view from = "pass from ";
     const size_t at = t.find(from);
     if (at != std::string::npos && at + from.size() < t.size()) {
         const size_t letter = at + from.size();
         const size_t next = t.find(' ', letter + 1);
-        t = t.substr(0, letter + 1) + (next == std::string::npos ? "" : t.substr(next));
+        t.erase(letter + 1, next == std::string::npos ? std::string::npos : next - letter - 1);
     }
-    return t;
 }
 
 }  // namespace
 
-char conversionForm(Game& g, const std::string& label, int mode) {
+char conversionForm(Game& g, std::string label, int mode) {
     GameState& s = g.s;
     if (s.quarter > 4) s.coachControl = 3;
     ConversionView v;
     v.caption = conversionCaption(s);
-    v.label = label;
+    v.label = std::move(label);
     v.conversionMode = mode;
     v.preselected = 'D';
     const bool computerOffense = computerCoaches(s, s.offense);
@@ -62,7 +67,7 @@ char conversionForm(Game& g, const std::string& label, int mode) {
     return a.choice == 'S' ? 'S' : 'D';
 }
 
-void announcement(Game& g, const std::string& label) { conversionForm(g, label, 0); }
+void announcement(Game& g, std::string label) { conversionForm(g, std::move(label), 0); }
 
 void kickoffAfterScore(Game& g, int spot, int quarterBefore) {
     GameState& s = g.s;
@@ -77,7 +82,7 @@ void kickoffAfterScore(Game& g, int spot, int quarterBefore) {
 void touchdown(Game& g) {
     GameState& s = g.s;
     Play& p = s.play;
-    p.text = scoringText(p.text);
+    shortenNames(p.text);
     const int mode = p.conversionMode;
     if (mode > 0) addStat(s, s.offense, p.ballCarrier, mode, 1);
     if (mode == stat::ReceivingTd) addStat(s, s.offense, p.passer, stat::PassingTd, 1);
@@ -86,7 +91,7 @@ void touchdown(Game& g) {
     p.huddleSeconds = 0;
     p.seconds = std::min(p.seconds, std::max(s.secondsLeft, 0));
     refresh(g);
-    const std::string label = s.side[s.offense].name + " TOUCHDOWN!!!";
+    std::string label = s.side[s.offense].name + " TOUCHDOWN!!!";
     p.text += " TD ";
     const int quarterBefore = s.quarter;
 
@@ -94,34 +99,36 @@ void touchdown(Game& g) {
         p.conversionMode = 0;
         s.secondsLeft -= p.seconds;
         scoringLine(g, p.text);
-        announcement(g, label);
+        announcement(g, std::move(label));
         s.secondsLeft += p.seconds;
         runClock(g);
         s.gameOver = true;
         return;
     }
     s.secondsLeft -= p.seconds;
-    const char choice = conversionForm(g, label, mode == 0 ? 0 : mode);
-    p.offensiveEntry = std::string(1, choice);
+    const char choice = conversionForm(g, std::move(label), mode == 0 ? 0 : mode);
+    p.offensiveEntry.assign(1, choice);
 
     if (choice == 'D') {
         specialTeamsLineup(s, 'F');
         const int kicker = s.side[s.offense].lineup[2];
-        const std::string kname = shortName(s.side[s.offense].roster[kicker].name);
+        const std::string& kname = s.side[s.offense].roster[kicker].name;
+        p.text += '(';
+        appendShortName(p.text, kname);
         if (g.u(100) <= 95) {
             logText(g, "Extra point good!");
-            p.text += "(" + kname + " kick)";
+            p.text += " kick)";
             addPoints(g, 1);
             addStat(s, s.offense, kicker, stat::ExtraPoints, 1);
         } else if (g.u(20) == 1) {
             logText(g, "Extra point blocked!");
-            p.text += "(" + kname + " kick bkd)";
+            p.text += " kick bkd)";
             addStat(s, s.offense, kicker, stat::ExtraPointsBlocked, 1);
             addStat(s, s.defense, s.side[s.defense].lineup[g.u(11)],
                     stat::ExtraPointsBlockedByDefence, 1);
         } else {
             logText(g, "Extra point missed!");
-            p.text += "(" + kname + " kick NG)";
+            p.text += " kick NG)";
         }
         addStat(s, s.offense, kicker, stat::ExtraPointAttempts, 1);
     } else {
@@ -133,7 +140,7 @@ void touchdown(Game& g) {
             const int scorer = off.lineup[std::clamp(off.depth[r], 1, 11)];
             logText(g, "2 point conversion successful!");
             p.text += '(';
-            p.text += shortName(off.roster[scorer].name);
+            appendShortName(p.text, off.roster[scorer].name);
             p.text += " 2 pt)";
             addPoints(g, 2);
             addStat(s, s.offense, scorer, stat::TwoPointConversions, 1);

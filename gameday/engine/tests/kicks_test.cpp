@@ -53,6 +53,24 @@ TEST_F(EngineTest, KickReturnedFromDeepInTheEndZoneThatStaysThereIsATouchback) {
     EXPECT_EQ(s.side[2].stats[st::KickoffReturns], 0);
 }
 
+// A returner is drawn by 2 to the power of his return rating; the unrated are never drawn,
+// and with nobody rated the fallback range is drawn instead.
+TEST_F(EngineTest, ReturnersAreDrawnByTheirReturnRatings) {
+    for (int p = 1; p <= 50; ++p) s.side[2].roster[p].ratings[14] = '0';
+    s.side[2].roster[4].ratings[14] = '1';   // weight 2: draws 1..2
+    s.side[2].roster[9].ratings[14] = '3';   // weight 8: draws 3..10
+    s.side[2].roster[50].ratings[14] = '2';  // weight 4: draws 11..14
+    const struct {
+        int draw, returner;
+    } cases[] = {{1, 4}, {2, 4}, {3, 9}, {10, 9}, {11, 50}, {14, 50}};
+    for (const auto& c : cases)
+        run({{14, double(c.draw)}}, [&](engine::Game& g) {
+            EXPECT_EQ(engine::chooseReturner(g, 2, 15, 3, 12), c.returner) << c.draw;
+        });
+    for (int p : {4, 9, 50}) s.side[2].roster[p].ratings[14] = '0';
+    run({{12, 5}}, [&](engine::Game& g) { EXPECT_EQ(engine::chooseReturner(g, 2, 15, 3, 12), 8); });
+}
+
 TEST_F(EngineTest, ComputerKicksOnsideOrSquibLateInTheGame) {
     struct Case {
         int quarter, left, kicking, receiving;
@@ -213,6 +231,33 @@ TEST_F(EngineTest, OvertimeTouchdownEndsTheGameWithoutAConversion) {
     ASSERT_EQ(seam.conversions.size(), 1u);
     EXPECT_EQ(seam.conversions[0].command1Caption, "Kickoff");
     EXPECT_FALSE(seam.conversions[0].showOptions);
+}
+
+// The scoring line shortens the scorer's first name to its letter, and the passer's.
+TEST_F(EngineTest, ScoringLinesShortenFirstNames) {
+    const struct {
+        const char* text;
+        const char* line;
+    } cases[] = {
+        {"Ann Bell 12 yard pass from Cy Dunn", "A Bell 12 yard pass from C Dunn TD "},
+        // A name of one word keeps its letter alone, the passer's as the scorer's.
+        {"Ann Bell 12 yard pass from Cy", "A Bell 12 yard pass from C TD "},
+        {"Bell 3 yard run", "B 3 yard run TD "},
+        {"Ann Bell 12 yard pass from ", "A Bell 12 yard pass from  TD "},
+        // No first name: the text's leading blank doubles.
+        {" Bell 3 yard run", "  Bell 3 yard run TD "},
+        {"", " TD "},
+    };
+    for (const auto& c : cases) {
+        s.quarter = 5;  // overtime: the line is written at once, with no conversion
+        s.gameOver = s.overtimeClosed = false;
+        s.ballOn = 100;
+        s.play.conversionMode = 0;
+        s.play.seconds = 0;
+        s.play.text = c.text;
+        run({}, [](engine::Game& g) { engine::touchdown(g); });
+        EXPECT_EQ(s.scoring.back().substr(21), c.line) << c.text;
+    }
 }
 
 }  // namespace

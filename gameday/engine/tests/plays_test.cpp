@@ -1,4 +1,8 @@
 // Runs, passes, sacks, fumbles and penalties reached with planned draws.
+#include <limits>
+#include <string>
+#include <string_view>
+
 #include "gameday/engine/tests/engine_fixture.h"
 
 namespace {
@@ -15,6 +19,29 @@ Draws operator+(Draws a, const Draws& b) {
 // No fumble (a draw of the whole range), no foul (one in fifteen, then one in thirty).
 const Draws kSafeBall = {{1300, 1300}};
 const Draws kNoFoul = {{15, 2}, {30, 2}};
+
+// A number in a play text: after a blank as written, or sign-placed (a blank before one not
+// below 0), between words that are cut only where no text of the game reaches.
+TEST(NumberText, FormsTheNumberBetweenTheWords) {
+    const std::string fortyOne(41, 'x');
+    const struct {
+        std::string_view before;
+        int value;
+        std::string_view after;
+        bool signPlaced;
+        std::string text;
+    } cases[] = {
+        {" ", -3, " yard run", false, " -3 yard run"},
+        {" ", 12, " yard run", false, " 12 yard run"},
+        {"", 0, " yd FIELD GOAL", true, " 0 yd FIELD GOAL"},
+        {" kicks", -7, " yards", true, " kicks-7 yards"},
+        {"", std::numeric_limits<int>::min(), "", true, "-2147483648"},
+        {fortyOne, 1, fortyOne, false, fortyOne.substr(1) + "1" + fortyOne.substr(1)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(std::string_view(engine::NumberText(c.before, c.value, c.after, c.signPlaced)),
+                  c.text);
+}
 
 TEST_F(EngineTest, ShortPassAtTheNinetyOneCompletesOn559NotOn560) {
     for (int x : {559, 560}) {

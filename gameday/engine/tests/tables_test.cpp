@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <stdexcept>
+#include <vector>
 
 #include "gameday/engine/draws.h"
 #include "gameday/engine/tables.h"
@@ -104,17 +106,55 @@ TEST(Tables, TablePairsWhoseTotalsCannotBeDrawnTogetherAreRefused) {
 }
 
 TEST(Tables, CumulativeDrawEdges) {
-    engine::Cumulative t;
-    t.first = -1;
-    t.values = {9, 9, 9, 9};  // the first value is already the total
+    engine::Cumulative t(-1, {9, 9, 9, 9});  // the first value is already the total
     for (int r : {1, 9}) {
         leaguefiles::Random rnd = leaguefiles::Random::scripted({{9, double(r)}});
         EXPECT_EQ(engine::drawCumulative(rnd, t, -1, 2), -1);
     }
-    t.values = {1, 2, 3, 10};  // a draw of the total reaches no value before the last
+    // A draw of the total reaches no value before the last.
+    t = engine::Cumulative(-1, {1, 2, 3, 10});
     leaguefiles::Random rnd = leaguefiles::Random::scripted({{10, 10}, {10, 3}});
     EXPECT_EQ(engine::drawCumulative(rnd, t, -1, 2), 2);
     EXPECT_EQ(engine::drawCumulative(rnd, t, -1, 2), 1);
+}
+
+// Every draw lands where a scan from a for the first value reaching it lands, whatever the
+// values: rising, flat, with weights of 0, falling in places, searched from past the first.
+TEST(Tables, CumulativeDrawMatchesAScan) {
+    struct Case {
+        int first;
+        std::vector<int> values;
+        int a, z;
+    };
+    std::vector<int> longRising, longest;
+    for (int i = 0; i < 55; ++i) longRising.push_back(3 * i + i % 4);
+    for (int i = 1; i <= 64; ++i) longest.push_back(i);  // as long as a table may be
+    const Case cases[] = {
+        {1, {4, 4, 9, 9, 9, 15, 30}, 1, 7},
+        {-2, longRising, -2, 52},
+        {-2, longRising, 5, 52},
+        {0, {7}, 0, 0},
+        {-1, {20, 3, 8, 8, 25}, 0, 3},  // falls after the first; searched from 0
+        {-1, {20, 3, 8, 8, 25}, -1, 3},
+        {12, {0, 0, 5, 2, 11, 11, 11}, 12, 18},
+        {0, longest, 0, 63},
+    };
+    for (const Case& c : cases) {
+        const engine::Cumulative t(c.first, c.values);
+        const int total = t.at(c.z);
+        for (int r = 1; r <= total; ++r) {
+            int expected = c.z;
+            for (int i = c.a; i < c.z; ++i)
+                if (t.at(i) >= r) {
+                    expected = i;
+                    break;
+                }
+            leaguefiles::Random rnd = leaguefiles::Random::scripted({{total, double(r)}});
+            EXPECT_EQ(engine::drawCumulative(rnd, t, c.a, c.z), expected)
+                << "first " << c.first << " a " << c.a << " z " << c.z << " r " << r;
+        }
+    }
+    EXPECT_THROW(engine::Cumulative(0, std::vector<int>(65, 1)), std::length_error);
 }
 
 TEST(Tables, WeightedDrawWithNoWeightTakesTheLastWithoutADraw) {

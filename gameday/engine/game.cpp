@@ -6,6 +6,7 @@
 #include <exception>
 #include <iterator>
 #include <string>
+#include <string_view>
 
 #include "gameday/engine/routines.h"
 #include "gameday/engine/texts.h"
@@ -191,7 +192,11 @@ void startGame(GameState& g, const GameSetup& setup, leaguefiles::Random& rnd) {
             p.position = r.position();
             p.name = r.displayName();
             p.years = r.years();
-            p.ratings.assign(r.ratingsText());
+            const std::string_view ratings = r.ratingsText();
+            for (int k = 1; k <= 16; ++k) {
+                const int digit = ratings[static_cast<size_t>(k - 1)] - '0';
+                p.ratings[k] = static_cast<int8_t>(digit >= 0 && digit <= 9 ? digit : 0);
+            }
             p.injury = r.injuryText();
         }
         for (int idx : {4, 8, 14, 35, 39, 53, 62}) {

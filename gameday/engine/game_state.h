@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -54,7 +55,9 @@ struct Player {
     std::string position;  // "QB", "FB", ... as in the player record
     std::string name;      // trimmed first name, a blank, trimmed last name
     int years = 0;
-    std::string ratings;  // 16 characters, ratings 1..15 as digits
+    // Rating k at element k, read once from the record's 16 characters: 1..15 the ratings,
+    // 16 the last character; a non-digit reads 0. Element 0 is never used.
+    std::array<int8_t, 17> ratings{};
     std::string injury;   // quarters still to sit out as decimal text, blank = 0
     std::array<int, kPlayerStatCount + 1> stats{};
 };
@@ -183,17 +186,11 @@ struct GameState {
 
 // Small access routines every part of the engine shares.
 
-// Rating k (1..15) of a player; a non-digit reads 0. Speed and kicking play one
-// better on artificial turf.
+// Rating k (1..15) of a player. Speed and kicking play one better on artificial turf.
 inline int rating(const GameState& g, int side, int player, int k) {
-    const std::string& r = g.side[side].roster[player].ratings;
-    int v = 0;
-    if (k >= 1 && k <= static_cast<int>(r.size())) {
-        const char c = r[k - 1];
-        if (c >= '0' && c <= '9') v = c - '0';
-    }
-    if ((k == 3 || k == 13) && (g.weather.surface == 2 || g.weather.surface == 3)) ++v;
-    return v;
+    const int v = k >= 1 && k <= 16 ? g.side[side].roster[player].ratings[k] : 0;
+    const bool turf = g.weather.surface == 2 || g.weather.surface == 3;
+    return v + ((k == 3 || k == 13) && turf);
 }
 // The player's position is `code` ("QB", "LB", ...), compared without regard to case.
 inline bool positionIs(const GameState& g, int side, int player, const char (&code)[3]) {

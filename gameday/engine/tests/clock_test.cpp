@@ -103,7 +103,7 @@ TEST_F(EngineTest, InjuryLengthAndMoveToTheBottomOfTheGroup) {
     // b and c are drawn from the weights 128.. (total 257) and 144.. (total 202).
     for (const Case k : {Case{1, 1, 5, 1}, Case{257, 202, 0, 150}}) {
         SCOPED_TRACE(k.quarters);
-        s.side[1].roster[1].ratings[0] = static_cast<char>('0' + k.dur);
+        s.side[1].roster[1].ratings[1] = static_cast<int8_t>(k.dur);
         s.side[1].roster[1].injury = "    ";
         engine::resetDepthCharts(s);
         call("1525");

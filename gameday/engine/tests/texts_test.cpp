@@ -83,18 +83,21 @@ TEST_F(EngineTest, ScoreboardValues) {
     EXPECT_EQ(engine::scoreboardView(s).time, " 0:00");
 }
 
-TEST_F(EngineTest, SpeedAndKickingPlayOneBetterOnTurf) {
-    s.side[1].roster[1].ratings = "555555555555555 ";
+TEST(Ratings, ReadFromTheRecordWithSpeedAndKickingOneBetterOnTurf) {
+    engine::GameSetup setup = enginetest::setup();
+    setup.players[1][0].setRatingsText("5x5555555555555 ");
+    engine::GameState s;
+    leaguefiles::Random rnd(1);
+    engine::startGame(s, setup, rnd);
     for (int surface : {1, 2, 3}) {
         s.weather.surface = surface;
         const int bonus = surface == 1 ? 0 : 1;
         EXPECT_EQ(engine::rating(s, 1, 1, 3), 5 + bonus);
         EXPECT_EQ(engine::rating(s, 1, 1, 13), 5 + bonus);
-        EXPECT_EQ(engine::rating(s, 1, 1, 2), 5);
+        EXPECT_EQ(engine::rating(s, 1, 1, 1), 5);
+        EXPECT_EQ(engine::rating(s, 1, 1, 2), 0);   // a non-digit
+        EXPECT_EQ(engine::rating(s, 1, 1, 16), 0);  // the blank after the fifteen
     }
-    s.side[1].roster[1].ratings.assign(1, 'x');
-    EXPECT_EQ(engine::rating(s, 1, 1, 1), 0);
-    EXPECT_EQ(engine::rating(s, 1, 1, 9), 0);
 }
 
 TEST_F(EngineTest, ChangeOfPossessionTurnsTheField) {

@@ -197,7 +197,7 @@ void startGame(GameState& g, const GameSetup& setup, leaguefiles::Random& rnd) {
                 const int digit = ratings[static_cast<size_t>(k - 1)] - '0';
                 p.ratings[k] = static_cast<int8_t>(digit >= 0 && digit <= 9 ? digit : 0);
             }
-            p.injury = r.injuryText();
+            setInjuryText(p, r.injuryText());
         }
         for (int idx : {4, 8, 14, 35, 39, 53, 62}) {
             side.stats[idx] = kNotYet;

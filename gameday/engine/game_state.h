@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -58,7 +59,10 @@ struct Player {
     // Rating k at element k, read once from the record's 16 characters: 1..15 the ratings,
     // 16 the last character; a non-digit reads 0. Element 0 is never used.
     std::array<int8_t, 17> ratings{};
-    std::string injury;   // quarters still to sit out as decimal text, blank = 0
+    std::string injury;  // quarters still to sit out as decimal text, blank = 0
+    // The number the injury text reads as, kept with it by the engine: the depth order reads
+    // it for every player at each quarter.
+    int quartersOut = 0;
     std::array<int, kPlayerStatCount + 1> stats{};
 };
 
@@ -200,8 +204,8 @@ inline bool positionIs(const GameState& g, int side, int player, const char (&co
     };
     return p.size() == 2 && up(p[0]) == code[0] && up(p[1]) == code[1];
 }
-// Quarters still to sit out: leading blanks, an optional sign, digits; anything else ends
-// the number. Inline: the depth order reads every player's at each quarter.
+// Quarters still to sit out, read from the injury text: leading blanks, an optional sign,
+// digits; anything else ends the number.
 inline int injuryQuarters(const Player& p) {
     const std::string& t = p.injury;
     size_t i = 0;
@@ -211,6 +215,11 @@ inline int injuryQuarters(const Player& p) {
     int v = 0;
     for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i) v = 10 * v + (t[i] - '0');
     return negative ? -v : v;
+}
+// The injury text as the record holds it, and the number it reads as.
+inline void setInjuryText(Player& p, std::string_view text) {
+    p.injury.assign(text);
+    p.quartersOut = injuryQuarters(p);
 }
 // Adds to the team's statistic and, for a player 1..50, to his (players keep 1..80).
 inline void addStat(GameState& g, int side, int player, int index, int amount) {

@@ -21,7 +21,7 @@ int groupOf(int slot) {
     return -1;
 }
 
-int quarters(const Side& side, int slot) { return injuryQuarters(side.roster[side.depth[slot]]); }
+int quarters(const Side& side, int slot) { return side.roster[side.depth[slot]].quartersOut; }
 
 }  // namespace
 
@@ -41,7 +41,8 @@ void injuryCheck(Game& g) {
         g.seam.message(
             p.name + " of the " + side.name + " is INJURED for " + std::to_string(q) + " quarters!",
             "KRO");
-    p.injury = std::to_string(injuryQuarters(p) + q);
+    p.quartersOut += q;
+    p.injury = std::to_string(p.quartersOut);
     const int grp = groupOf(player);
     if (grp < 0) return;
     for (int i = kGroups[grp][0]; i < kGroups[grp][1]; ++i)
@@ -52,9 +53,9 @@ void injuryCountdown(GameState& s) {
     for (int sideNo = 1; sideNo <= 2; ++sideNo)
         for (int i = 1; i <= kRosterSize; ++i) {
             Player& p = s.side[sideNo].roster[i];
-            const int q = injuryQuarters(p);
-            if (q <= 0) continue;
-            std::string t = std::to_string(q - 1);
+            if (p.quartersOut <= 0) continue;
+            --p.quartersOut;
+            std::string t = std::to_string(p.quartersOut);
             if (t.size() < 4) t.insert(0, 4 - t.size(), ' ');
             p.injury = t;
         }
@@ -92,7 +93,9 @@ bool substitute(GameState& g, int sideNo, int slotA, int slotB) {
     // kicker and punter slots are groups of one.
     const int ga = groupOf(slotA), gb = groupOf(slotB);
     const bool sameGroup = ga >= 0 ? ga == gb : slotA == slotB;
-    if (!sameGroup || quarters(side, slotA) != quarters(side, slotB)) return false;
+    // The window shows the injury texts: the rule reads them too.
+    const auto textQuarters = [&](int slot) { return injuryQuarters(side.roster[side.depth[slot]]); };
+    if (!sameGroup || textQuarters(slotA) != textQuarters(slotB)) return false;
     std::swap(side.depth[slotA], side.depth[slotB]);
     return true;
 }

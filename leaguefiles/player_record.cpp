@@ -66,8 +66,13 @@ std::string PlayerRecord::position() const { return trimmedText(bytes.data(), Po
 std::string PlayerRecord::firstName() const { return trimmedText(bytes.data(), First, 10); }
 std::string PlayerRecord::lastName() const { return trimmedText(bytes.data(), Last, 10); }
 std::string PlayerRecord::displayName() const {
-    // Put together in a buffer and copied once: rosters copy a name per player for every
-    // game. A missing first or last name leaves no stray blank.
+    std::string name;
+    putDisplayName(name);
+    return name;
+}
+void PlayerRecord::putDisplayName(std::string& out) const {
+    // Put together in a buffer and copied once. A missing first or last name leaves no stray
+    // blank.
     const auto field = [this](size_t offset, size_t width) {
         return trimmedView(
             std::string_view(reinterpret_cast<const char*>(bytes.data() + offset), width));
@@ -78,7 +83,7 @@ std::string PlayerRecord::displayName() const {
     for (char c : first) name[n++] = c;
     if (!first.empty() && !last.empty()) name[n++] = ' ';
     for (char c : last) name[n++] = c;
-    return std::string(name, n);
+    out.assign(name, n);
 }
 void PlayerRecord::setPosition(std::string_view v) { putText(bytes.data(), Position, 2, v); }
 void PlayerRecord::setFirstName(std::string_view v) { putText(bytes.data(), First, 10, v); }

@@ -28,6 +28,8 @@ struct PlayerRecord {
     std::string lastName() const;   // 10, trimmed
     // Trimmed first name, one blank, trimmed last name.
     std::string displayName() const;
+    // The same into out, its buffer reused: a game sets one for every player.
+    void putDisplayName(std::string& out) const;
     void setPosition(std::string_view v);
     void setFirstName(std::string_view v);  // stored as given, cut or padded to 10
     void setLastName(std::string_view v);

@@ -64,6 +64,8 @@ struct Player {
     // it for every player at each quarter.
     int quartersOut = 0;
     std::array<int, kPlayerStatCount + 1> stats{};
+
+    bool operator==(const Player&) const = default;
 };
 
 struct Side {
@@ -74,6 +76,11 @@ struct Side {
     std::string code;  // 4 characters, first column of event lines
     int offensiveStyle = 0;
     int defensiveStyle = 0;
+    // The home field: settings digits 1..4 (surface, temperature, wind and rain classes) and
+    // the stadium as the weather shows it, 20 characters.
+    std::array<int, 5> homeSettings{};
+    std::string stadium;
+    // Values of the game; a new game starts them afresh (resetGame).
     int score = 0;
     int timeoutsUsed = 0;
     int windFor = 0;
@@ -85,6 +92,8 @@ struct Side {
     std::array<int, kRosterSize + 1> depth{};  // slot -> player number
     std::array<int, 12> lineup{};              // place -> player number
     std::array<int, kTeamStatCount + 1> stats{};
+
+    bool operator==(const Side&) const = default;
 };
 
 struct Weather {
@@ -98,6 +107,8 @@ struct Weather {
     std::string windText = "No Wind";
     std::string precipitationText = "Clear";
     std::string stadium;  // 20 characters, untrimmed
+
+    bool operator==(const Weather&) const = default;
 };
 
 // Values of the snap being resolved; most are reset at every snap.
@@ -134,6 +145,8 @@ struct Play {
     std::string text;
     int depth = 0;  // pass depth 1..5
     int runType = 0;
+
+    bool operator==(const Play&) const = default;
 };
 
 struct GameState {
@@ -186,6 +199,8 @@ struct GameState {
     std::vector<std::string> spareLines;
 
     bool abandoned = false;  // END was typed: nothing is to be saved
+
+    bool operator==(const GameState&) const = default;
 };
 
 // Small access routines every part of the engine shares.

@@ -69,11 +69,17 @@ void resetDepthCharts(GameState& s) {
 void moveInjuredDown(GameState& s) {
     for (int sideNo = 1; sideNo <= 2; ++sideNo) {
         Side& side = s.side[sideNo];
-        // Quarters by depth slot, read once and exchanged along with the slots.
+        // Quarters by depth slot, read once and exchanged along with the slots. Injured
+        // players are looked for without a branch per player: most sides have none.
         int q[kRosterSize + 1];
-        for (int i = 1; i <= kRosterSize; ++i) q[i] = quarters(side, i);
+        int injured = 0;
+        for (int i = 1; i <= kRosterSize; ++i) {
+            q[i] = quarters(side, i);
+            injured |= q[i] >= 1;
+        }
+        if (!injured) continue;
         for (const auto& grp : kGroups) {
-            int injured = 0;  // counted without a branch per player
+            injured = 0;
             for (int i = grp[0]; i <= grp[1]; ++i) injured |= q[i] >= 1;
             if (!injured) continue;
             for (int i = grp[0]; i <= grp[1]; ++i)

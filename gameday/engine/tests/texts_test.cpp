@@ -60,6 +60,36 @@ TEST_F(EngineTest, ScoringLinesDropRepeatsAndCloseOvertime) {
     EXPECT_EQ(s.side[1].score, 0);
 }
 
+TEST(Texts, NumbersWithASignPlaceTheClockAndTheConversionCaption) {
+    struct Case {
+        int value;
+        const char* signPlace;
+    };
+    for (const Case c : {Case{0, " 0"}, Case{7, " 7"}, Case{-3, "-3"}, Case{1234, " 1234"},
+                         Case{-2147483647 - 1, "-2147483648"}})
+        EXPECT_EQ(engine::signPlace(c.value), c.signPlace);
+    struct Clock {
+        int seconds;
+        const char* text;
+    };
+    for (const Clock c : {Clock{247, " 4:07"}, Clock{900, " 15:00"}, Clock{0, " 0:00"},
+                          Clock{-5, " 0:00"}, Clock{59, " 0:59"}})
+        EXPECT_EQ(engine::clockText(c.seconds), c.text);
+
+    engine::GameState s;
+    s.side[1].name = "Comets";
+    s.side[2].name = "Rangers";
+    s.side[1].score = 14;
+    s.side[2].score = -2;
+    s.quarter = 4;
+    s.secondsLeft = 607;
+    EXPECT_EQ(engine::conversionCaption(s),
+              "Comets 14   Rangers-2     Qtr: 4   Time Remaining: 10:07");
+    s.secondsLeft = -1;
+    EXPECT_EQ(engine::conversionCaption(s),
+              "Comets 14   Rangers-2     Qtr: 4   Time Remaining: 0:00");
+}
+
 TEST_F(EngineTest, ScoreboardValues) {
     struct Case {
         int ballOn;

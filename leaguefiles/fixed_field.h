@@ -1,6 +1,7 @@
 #pragma once
 // Fields inside a raw record image: fixed-width single-byte text (left-aligned, padded with
 // blanks, cut to the width) and 16-bit signed little-endian integers.
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -26,6 +27,22 @@ inline void putInt16(uint8_t* image, size_t offset, int value) {
     const auto u = static_cast<uint16_t>(value);
     image[offset] = static_cast<uint8_t>(u & 0xFF);
     image[offset + 1] = static_cast<uint8_t>(u >> 8);
+}
+
+// Where the text of a field of Width characters (at most 32) starts and how long it is,
+// trimmed as trimmedView trims, found without a branch per character: a game reads three
+// such fields of every player.
+struct TextSpan {
+    size_t start = 0, size = 0;
+};
+template <size_t Width>
+inline TextSpan trimmedSpan(const uint8_t* field) {
+    static_assert(Width <= 31);
+    uint32_t text = 0;  // bit i set: character i is not padding (a blank or a NUL)
+    for (size_t i = 0; i < Width; ++i) text |= static_cast<uint32_t>((field[i] | 0x20) != 0x20) << i;
+    const auto start = static_cast<size_t>(std::countr_zero(text | (1u << Width)));
+    const auto end = static_cast<size_t>(std::bit_width(text));
+    return {start, end > start ? end - start : 0};
 }
 
 // Leading and trailing blanks and NUL bytes removed.

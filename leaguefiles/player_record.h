@@ -24,6 +24,7 @@ struct PlayerRecord {
     std::array<uint8_t, Size> bytes{};
 
     std::string position() const;   // 2, e.g. "QB"
+    std::string_view positionView() const;  // the same, viewed in the record
     std::string firstName() const;  // 10, trimmed
     std::string lastName() const;   // 10, trimmed
     // Trimmed first name, one blank, trimmed last name.
@@ -53,6 +54,7 @@ struct PlayerRecord {
 
     // Injury field: 4 characters of left-aligned decimal text; blanks read 0.
     std::string injuryText() const;
+    std::string_view injuryView() const;  // the same, viewed in the record
     int injury() const;
     void setInjury(int quarters);
     void setInjuryText(std::string_view v);

@@ -3,6 +3,7 @@
 #include "gameday/engine/game.h"
 
 #include <algorithm>
+#include <cstring>
 #include <exception>
 #include <iterator>
 #include <string>
@@ -229,15 +230,18 @@ void resetGame(GameState& g) {
 }
 
 void setPlayer(Player& p, const leaguefiles::PlayerRecord& r) {
-    p.position = r.position();
+    p.position.assign(r.positionView());
     r.putDisplayName(p.name);
     p.years = r.years();
-    const std::string_view ratings = r.ratingsText();
-    for (int k = 1; k <= 16; ++k) {
-        const int digit = ratings[static_cast<size_t>(k - 1)] - '0';
-        p.ratings[k] = static_cast<int8_t>(digit >= 0 && digit <= 9 ? digit : 0);
+    // Through local copies, so the sixteen are converted at once.
+    uint8_t text[16], digits[16];
+    std::memcpy(text, r.ratingsText().data(), 16);
+    for (int k = 0; k < 16; ++k) {
+        const auto d = static_cast<uint8_t>(text[k] - '0');
+        digits[k] = static_cast<uint8_t>((d <= 9) * d);
     }
-    setInjuryText(p, r.injuryText());
+    std::memcpy(p.ratings.data() + 1, digits, 16);
+    setInjuryText(p, r.injuryView());
 }
 
 }  // namespace

@@ -39,6 +39,14 @@ TEST_F(EngineTest, TextsOfSeveralPartsJoinTheEventLineAndThePlayTextKeepsItsOwn)
         "Long Bomb vs Prevent. A Receiver -4 yard pass from A Passer. Tackle by B";
     ASSERT_GE(line.size(), texts.size());
     EXPECT_EQ(line.substr(line.size() - texts.size()), texts);
+
+    // A text longer than any play's, with and without the event lines.
+    const std::string name(200, 'N');
+    for (bool keep : {true, false}) {
+        s.keepEvents = keep;
+        run({}, [&](engine::Game& g) { engine::sayText(g, {name, " ", name, " yard run"}); });
+        EXPECT_EQ(s.play.text, name + " " + name + " yard run");
+    }
 }
 
 TEST_F(EngineTest, ScoringLinesDropRepeatsAndCloseOvertime) {

@@ -2,6 +2,9 @@
 // that keeps injured players at the bottom of their groups, and the
 // substitution rule.
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <string>
 
 #include "gameday/engine/draws.h"
@@ -67,21 +70,29 @@ void resetDepthCharts(GameState& s) {
 }
 
 void moveInjuredDown(GameState& s) {
+    // Slots of each group as bits.
+    static constexpr auto kGroupSlots = [] {
+        std::array<uint64_t, 13> slots{};
+        for (size_t k = 0; k < slots.size(); ++k)
+            for (int i = kGroups[k][0]; i <= kGroups[k][1]; ++i) slots[k] |= uint64_t{1} << i;
+        return slots;
+    }();
     for (int sideNo = 1; sideNo <= 2; ++sideNo) {
         Side& side = s.side[sideNo];
-        // Quarters by depth slot, read once and exchanged along with the slots. Injured
-        // players are looked for without a branch per player: most sides have none.
+        // Quarters by depth slot, read once and exchanged along with the slots. The groups
+        // with an injured player are found without a branch per player or group: most groups
+        // have none.
         int q[kRosterSize + 1];
-        int injured = 0;
+        uint64_t hurt = 0;  // bit i: the player in slot i sits out
         for (int i = 1; i <= kRosterSize; ++i) {
             q[i] = quarters(side, i);
-            injured |= q[i] >= 1;
+            hurt |= uint64_t{q[i] >= 1} << i;
         }
-        if (!injured) continue;
-        for (const auto& grp : kGroups) {
-            injured = 0;
-            for (int i = grp[0]; i <= grp[1]; ++i) injured |= q[i] >= 1;
-            if (!injured) continue;
+        unsigned groups = 0;  // bit k: group k has an injured player
+        for (size_t k = 0; k < kGroupSlots.size(); ++k)
+            groups |= unsigned{(hurt & kGroupSlots[k]) != 0} << k;
+        for (; groups != 0; groups &= groups - 1) {
+            const auto& grp = kGroups[std::countr_zero(groups)];
             for (int i = grp[0]; i <= grp[1]; ++i)
                 for (int k = i + 1; k <= grp[1]; ++k)
                     if (q[k] < q[i]) {

@@ -148,24 +148,10 @@ std::string& eventLine(GameState& s) {
 }
 
 // Appends the parts to the line and returns the text they make, a view of the line:
-// play texts are put together right where the log keeps them. The parts are gathered in a
-// buffer and appended at once: a game puts together some 300 texts, and each append to a
-// string costs a call into the library.
+// play texts are put together right where the log keeps them.
 std::string_view appendParts(std::string& line, std::initializer_list<std::string_view> parts) {
     const size_t start = line.size();
-    char buf[256];
-    size_t n = 0;
-    for (std::string_view part : parts) n += part.size();
-    if (n <= sizeof buf) {
-        n = 0;
-        for (std::string_view part : parts) {
-            std::memcpy(buf + n, part.data(), part.size());
-            n += part.size();
-        }
-        line.append(buf, n);
-    } else {
-        for (std::string_view part : parts) line += part;
-    }
+    for (std::string_view part : parts) line += part;
     return std::string_view(line).substr(start);
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "gameday/engine/routines.h"
 #include "leaguefiles/random.h"

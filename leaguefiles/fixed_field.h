@@ -29,7 +29,7 @@ inline void putInt16(uint8_t* image, size_t offset, int value) {
     image[offset + 1] = static_cast<uint8_t>(u >> 8);
 }
 
-// Where the text of a field of Width characters (at most 32) starts and how long it is,
+// Where the text of a field of Width characters (at most 31) starts and how long it is,
 // trimmed as trimmedView trims, found without a branch per character: a game reads three
 // such fields of every player.
 struct TextSpan {
@@ -39,7 +39,8 @@ template <size_t Width>
 inline TextSpan trimmedSpan(const uint8_t* field) {
     static_assert(Width <= 31);
     uint32_t text = 0;  // bit i set: character i is not padding (a blank or a NUL)
-    for (size_t i = 0; i < Width; ++i) text |= static_cast<uint32_t>((field[i] | 0x20) != 0x20) << i;
+    for (size_t i = 0; i < Width; ++i)
+        text |= static_cast<uint32_t>((field[i] | 0x20) != 0x20) << i;
     const auto start = static_cast<size_t>(std::countr_zero(text | (1u << Width)));
     const auto end = static_cast<size_t>(std::bit_width(text));
     return {start, end > start ? end - start : 0};

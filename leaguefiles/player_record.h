@@ -23,10 +23,10 @@ struct PlayerRecord {
 
     std::array<uint8_t, Size> bytes{};
 
-    std::string position() const;   // 2, e.g. "QB"
+    std::string position() const;           // 2, e.g. "QB"
     std::string_view positionView() const;  // the same, viewed in the record
-    std::string firstName() const;  // 10, trimmed
-    std::string lastName() const;   // 10, trimmed
+    std::string firstName() const;          // 10, trimmed
+    std::string lastName() const;           // 10, trimmed
     // Trimmed first name, one blank, trimmed last name.
     std::string displayName() const;
     // The same into out, its buffer reused: a game sets one for every player.

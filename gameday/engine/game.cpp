@@ -244,24 +244,7 @@ void setPlayer(Player& p, const leaguefiles::PlayerRecord& r) {
     setInjuryText(p, r.injuryView());
 }
 
-}  // namespace
-
-void setTeam(Side& side, int team, const leaguefiles::TeamRecord& t,
-             const std::string& displayName, std::span<const leaguefiles::PlayerRecord> players) {
-    side.team = team;
-    side.name = trim(displayName.empty() ? t.nickname() : displayName);
-    side.city = trim(t.city());
-    side.coach = trim(t.coach());
-    side.code = t.code();
-    side.code.resize(4, ' ');
-    side.offensiveStyle = t.setting(5);
-    side.defensiveStyle = t.setting(6);
-    for (int k = 1; k <= 4; ++k) side.homeSettings[static_cast<size_t>(k)] = t.setting(k);
-    side.stadium = t.stadium();
-    side.stadium.resize(20, ' ');
-    for (int i = 1; i <= kRosterSize; ++i) setPlayer(side.roster[i], players[static_cast<size_t>(i - 1)]);
-}
-
+// The team's part of a side, as setTeam sets it, from a side prepared beforehand.
 void copyTeam(Side& to, const Side& from) {
     to.team = from.team;
     to.name = from.name;
@@ -282,6 +265,25 @@ void copyTeam(Side& to, const Side& from) {
         p.injury = q.injury;
         p.quartersOut = q.quartersOut;
     }
+}
+
+}  // namespace
+
+void setTeam(Side& side, int team, const leaguefiles::TeamRecord& t, const std::string& displayName,
+             std::span<const leaguefiles::PlayerRecord> players) {
+    side.team = team;
+    side.name = trim(displayName.empty() ? t.nickname() : displayName);
+    side.city = trim(t.city());
+    side.coach = trim(t.coach());
+    side.code = t.code();
+    side.code.resize(4, ' ');
+    side.offensiveStyle = t.setting(5);
+    side.defensiveStyle = t.setting(6);
+    for (int k = 1; k <= 4; ++k) side.homeSettings[static_cast<size_t>(k)] = t.setting(k);
+    side.stadium = t.stadium();
+    side.stadium.resize(20, ' ');
+    for (int i = 1; i <= kRosterSize; ++i)
+        setPlayer(side.roster[i], players[static_cast<size_t>(i - 1)]);
 }
 
 void startGame(GameState& g, const GameSetup& setup, leaguefiles::Random& rnd) {

@@ -36,10 +36,8 @@ struct GameSetup {
 
 // The team's part of a side from its records: number, names, styles, home field and the
 // roster with ratings and injuries read. displayName empty: the record's nickname.
-void setTeam(Side& side, int team, const leaguefiles::TeamRecord& t,
-             const std::string& displayName, std::span<const leaguefiles::PlayerRecord> players);
-// The team's part of a side (as setTeam sets it) copied into another.
-void copyTeam(Side& to, const Side& from);
+void setTeam(Side& side, int team, const leaguefiles::TeamRecord& t, const std::string& displayName,
+             std::span<const leaguefiles::PlayerRecord> players);
 
 enum class GameEnd {
     Finished,   // played to the final whistle (or stopped by an error, then ended)

@@ -111,7 +111,9 @@ bool substitute(GameState& g, int sideNo, int slotA, int slotB) {
     const int ga = groupOf(slotA), gb = groupOf(slotB);
     const bool sameGroup = ga >= 0 ? ga == gb : slotA == slotB;
     // The window shows the injury texts: the rule reads them too.
-    const auto textQuarters = [&](int slot) { return injuryQuarters(side.roster[side.depth[slot]]); };
+    const auto textQuarters = [&](int slot) {
+        return injuryQuarters(side.roster[side.depth[slot]]);
+    };
     if (!sameGroup || textQuarters(slotA) != textQuarters(slotB)) return false;
     std::swap(side.depth[slotA], side.depth[slotB]);
     return true;

@@ -110,7 +110,8 @@ TEST(Start, AStateThatPlayedAGameAndPreparedSidesStartAsAFreshStateFromTheRecord
     engine::AutoSeam seam;
     engine::playGame(reused, before, enginetest::tables(), rnd, seam);
     ASSERT_TRUE(reused.gameOver);
-    ASSERT_FALSE(reused.side[1].missedFieldGoals.empty() && reused.side[2].missedFieldGoals.empty());
+    ASSERT_FALSE(reused.side[1].missedFieldGoals.empty() &&
+                 reused.side[2].missedFieldGoals.empty());
     engine::GameState second = reused;
     startedFrom(reused, setup);
     EXPECT_TRUE(reused == fresh);

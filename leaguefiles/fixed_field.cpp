@@ -28,16 +28,8 @@ void putText(uint8_t* image, size_t offset, size_t width, std::string_view text)
         image[offset + i] = i < text.size() ? static_cast<uint8_t>(text[i]) : ' ';
 }
 
-int getInt16(const uint8_t* image, size_t offset) {
-    return static_cast<int16_t>(static_cast<uint16_t>(image[offset] | (image[offset + 1] << 8)));
-}
-
-void putInt16(uint8_t* image, size_t offset, int value) {
-    if (value < -32768 || value > 32767)
-        throw FileError("Overflow: " + std::to_string(value) + " does not fit a 16-bit field");
-    const auto u = static_cast<uint16_t>(value);
-    image[offset] = static_cast<uint8_t>(u & 0xFF);
-    image[offset + 1] = static_cast<uint8_t>(u >> 8);
+void throwInt16Overflow(int value) {
+    throw FileError("Overflow: " + std::to_string(value) + " does not fit a 16-bit field");
 }
 
 }  // namespace leaguefiles

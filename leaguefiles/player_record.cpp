@@ -1,5 +1,6 @@
 #include "leaguefiles/player_record.h"
 
+#include <cstring>
 #include <stdexcept>
 
 #include "leaguefiles/fixed_field.h"
@@ -62,23 +63,32 @@ size_t statAt(int i) {
 
 }  // namespace
 
-std::string PlayerRecord::position() const { return trimmedText(bytes.data(), Position, 2); }
+std::string PlayerRecord::position() const { return std::string(positionView()); }
+std::string_view PlayerRecord::positionView() const {
+    const TextSpan t = trimmedSpan<2>(bytes.data() + Position);
+    return std::string_view(reinterpret_cast<const char*>(bytes.data() + Position + t.start),
+                            t.size);
+}
 std::string PlayerRecord::firstName() const { return trimmedText(bytes.data(), First, 10); }
 std::string PlayerRecord::lastName() const { return trimmedText(bytes.data(), Last, 10); }
 std::string PlayerRecord::displayName() const {
-    // Put together in a buffer and copied once: rosters copy a name per player for every
-    // game. A missing first or last name leaves no stray blank.
-    const auto field = [this](size_t offset, size_t width) {
-        return trimmedView(
-            std::string_view(reinterpret_cast<const char*>(bytes.data() + offset), width));
-    };
-    const std::string_view first = field(First, 10), last = field(Last, 10);
-    char name[21];
-    size_t n = 0;
-    for (char c : first) name[n++] = c;
-    if (!first.empty() && !last.empty()) name[n++] = ' ';
-    for (char c : last) name[n++] = c;
-    return std::string(name, n);
+    std::string name;
+    putDisplayName(name);
+    return name;
+}
+void PlayerRecord::putDisplayName(std::string& out) const {
+    const TextSpan first = trimmedSpan<10>(bytes.data() + First);
+    const TextSpan last = trimmedSpan<10>(bytes.data() + Last);
+    // Whole fields copied from where the names start (the record goes on behind them) and
+    // the lengths counted after: no branch on the names. A missing first or last name
+    // leaves no stray blank.
+    char name[32];
+    std::memcpy(name, bytes.data() + First + first.start, 10);
+    size_t n = first.size;
+    name[n] = ' ';
+    n += first.size != 0 && last.size != 0;
+    std::memcpy(name + n, bytes.data() + Last + last.start, 10);
+    out.assign(name, n + last.size);
 }
 void PlayerRecord::setPosition(std::string_view v) { putText(bytes.data(), Position, 2, v); }
 void PlayerRecord::setFirstName(std::string_view v) { putText(bytes.data(), First, 10, v); }
@@ -111,7 +121,10 @@ void PlayerRecord::setRatings(const std::array<int, rating::Count>& values) {
 
 std::string PlayerRecord::spareText() const { return rawText(bytes.data(), Spare, 12); }
 
-std::string PlayerRecord::injuryText() const { return rawText(bytes.data(), Injury, 4); }
+std::string PlayerRecord::injuryText() const { return std::string(injuryView()); }
+std::string_view PlayerRecord::injuryView() const {
+    return std::string_view(reinterpret_cast<const char*>(bytes.data() + Injury), 4);
+}
 
 int PlayerRecord::injury() const {
     // Leading digits after any blanks; blanks alone, or no digits, mean not injured.

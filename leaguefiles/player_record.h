@@ -23,11 +23,14 @@ struct PlayerRecord {
 
     std::array<uint8_t, Size> bytes{};
 
-    std::string position() const;   // 2, e.g. "QB"
-    std::string firstName() const;  // 10, trimmed
-    std::string lastName() const;   // 10, trimmed
+    std::string position() const;           // 2, e.g. "QB"
+    std::string_view positionView() const;  // the same, viewed in the record
+    std::string firstName() const;          // 10, trimmed
+    std::string lastName() const;           // 10, trimmed
     // Trimmed first name, one blank, trimmed last name.
     std::string displayName() const;
+    // The same into out, its buffer reused: a game sets one for every player.
+    void putDisplayName(std::string& out) const;
     void setPosition(std::string_view v);
     void setFirstName(std::string_view v);  // stored as given, cut or padded to 10
     void setLastName(std::string_view v);
@@ -51,6 +54,7 @@ struct PlayerRecord {
 
     // Injury field: 4 characters of left-aligned decimal text; blanks read 0.
     std::string injuryText() const;
+    std::string_view injuryView() const;  // the same, viewed in the record
     int injury() const;
     void setInjury(int quarters);
     void setInjuryText(std::string_view v);

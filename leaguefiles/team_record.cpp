@@ -10,10 +10,14 @@ namespace leaguefiles {
 namespace {
 
 constexpr size_t City = 0, Nickname = 15, Code = 30, Stadium = 34, Coach = 54, SettingsAt = 74;
-constexpr size_t OwnAt = 92, OppAt = 294, H2hRecordAt = 496, H2hPointsAt = 562;
+constexpr size_t H2hRecordAt = 496, H2hPointsAt = 562;
+
+[[noreturn]] void throwElement(int i) {
+    throw std::out_of_range("team record element " + std::to_string(i));
+}
 
 size_t element(size_t base, int i, int last) {
-    if (i < 0 || i > last) throw std::out_of_range("team record element " + std::to_string(i));
+    if (i < 0 || i > last) throwElement(i);
     return base + 2 * static_cast<size_t>(i);
 }
 
@@ -50,18 +54,7 @@ void TeamRecord::setSetting(int p, int value) {
     bytes[SettingsAt + p - 1] = static_cast<uint8_t>('0' + value);
 }
 
-int TeamRecord::own(int i) const {
-    return getInt16(bytes.data(), element(OwnAt, i, stat::TeamLast));
-}
-int TeamRecord::opp(int i) const {
-    return getInt16(bytes.data(), element(OppAt, i, stat::TeamLast));
-}
-void TeamRecord::setOwn(int i, int value) {
-    putInt16(bytes.data(), element(OwnAt, i, stat::TeamLast), value);
-}
-void TeamRecord::setOpp(int i, int value) {
-    putInt16(bytes.data(), element(OppAt, i, stat::TeamLast), value);
-}
+void TeamRecord::throwOutOfRange(int i) { throwElement(i); }
 
 int TeamRecord::h2hRecord(int t) const {
     return getInt16(bytes.data(), element(H2hRecordAt, t, LastOpponent));

@@ -7,6 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "leaguefiles/fixed_field.h"
+#include "leaguefiles/stat_index.h"
+
 namespace leaguefiles {
 
 struct TeamRecord {
@@ -36,11 +39,12 @@ struct TeamRecord {
     // Stores value 0..9 as a digit.
     void setSetting(int p, int value);
 
-    // Own and opponents' totals, elements 0..100 (statistics index).
-    int own(int i) const;
-    int opp(int i) const;
-    void setOwn(int i, int value);
-    void setOpp(int i, int value);
+    // Own and opponents' totals, elements 0..100 (statistics index). Inline: every game adds
+    // to some 400 of them.
+    int own(int i) const { return getInt16(bytes.data(), totalAt(OwnAt, i)); }
+    int opp(int i) const { return getInt16(bytes.data(), totalAt(OppAt, i)); }
+    void setOwn(int i, int value) { putInt16(bytes.data(), totalAt(OwnAt, i), value); }
+    void setOpp(int i, int value) { putInt16(bytes.data(), totalAt(OppAt, i), value); }
 
     // Head-to-head against team t, elements 0..32.
     int h2hRecord(int t) const;
@@ -52,6 +56,15 @@ struct TeamRecord {
     void resetForNewLeague();
     // Totals 1..100 and head-to-head 1..32 to 0.
     void resetForNewSeason();
+
+private:
+    static constexpr size_t OwnAt = 92, OppAt = 294;
+    // std::out_of_range outside 0..100.
+    static size_t totalAt(size_t base, int i) {
+        if (i < 0 || i > stat::TeamLast) throwOutOfRange(i);
+        return base + 2 * static_cast<size_t>(i);
+    }
+    [[noreturn]] static void throwOutOfRange(int i);
 };
 
 }  // namespace leaguefiles

@@ -3,9 +3,11 @@
 #include "gameday/engine/game.h"
 
 #include <algorithm>
+#include <cstring>
 #include <exception>
 #include <iterator>
 #include <string>
+#include <string_view>
 
 #include "gameday/engine/routines.h"
 #include "gameday/engine/texts.h"
@@ -158,54 +160,152 @@ void gameLoop(Game& g) {
     }
 }
 
-void startGame(GameState& g, const GameSetup& setup, leaguefiles::Random& rnd) {
-    // Reset by copying a fresh state: every string keeps its buffer from game to game.
-    static const GameState kFresh;
-    std::vector<std::string> lines = std::move(g.events);
-    lines.insert(lines.end(), std::make_move_iterator(g.spareLines.begin()),
-                 std::make_move_iterator(g.spareLines.end()));
-    g = kFresh;
-    g.spareLines = std::move(lines);
+namespace {
+
+// Game statistics before the first play: 0, and kNotYet where the longest of a kind is kept.
+template <size_t N>
+constexpr std::array<int, N> freshStats() {
+    std::array<int, N> stats{};
+    for (int i : {stat::LongRush, stat::LongReception, stat::LongPass, stat::LongPuntReturn,
+                  stat::LongKickoffReturn, stat::LongFieldGoal, stat::LongFumbleReturn})
+        stats[static_cast<size_t>(i)] = kNotYet;
+    return stats;
+}
+constexpr auto kFreshTeamStats = freshStats<kTeamStatCount + 1>();
+constexpr auto kFreshPlayerStats = freshStats<kPlayerStatCount + 1>();
+
+// Every value a game changes back to its start; the sides' teams and rosters stay. Strings
+// and the event lines keep their buffers from game to game.
+void resetGame(GameState& g) {
+    for (int sideNo = kVisitor; sideNo <= kHome; ++sideNo) {
+        Side& side = g.side[sideNo];
+        side.score = 0;
+        side.timeoutsUsed = 0;
+        side.windFor = 0;
+        side.reversesUsed = 0;
+        side.optionPassesUsed = 0;
+        side.runPlayWeights = {};
+        side.missedFieldGoals.clear();
+        side.depth = {};
+        side.lineup = {};
+        side.stats = kFreshTeamStats;
+        for (int i = 1; i <= kRosterSize; ++i) side.roster[i].stats = kFreshPlayerStats;
+    }
+    g.offense = kVisitor;
+    g.defense = kHome;
+    g.quarter = 1;
+    g.secondsLeft = 900;
+    g.down = 1;
+    g.yardsToGo = 10;
+    g.ballOn = 35;
+    g.yardsToGoal = 0;
+    g.kickoffPending = true;
+    g.gameOver = false;
+    g.overtime = false;
+    g.overtimeClosed = false;
+    g.coachControl = 3;
+    g.possessionAtSnap = kVisitor;
+    g.weather = {};
+    g.fumbleRange = 1300;
+    g.lastWeatherFactor = 0;
+    g.play = {};
+    g.kickType = 'D';
+    g.kickSpot = 30;
+    g.kickDistance = 0;
+    g.openingReceiver = 0;
+    g.kicker = 0;
+    g.puntDefense = 1;
+    g.punter = 0;
+    g.puntDistance = 0;
+    g.blockSide = 1;
+    g.fieldGoalDistance = 0;
+    g.partialBlock = false;
+    std::move(g.events.begin(), g.events.end(), std::back_inserter(g.spareLines));
+    g.events.clear();
     g.events.reserve(200);
+    g.scoring.clear();
     g.scoring.reserve(32);
+    g.eventLineOpen = false;
+    g.abandoned = false;
+}
+
+void setPlayer(Player& p, const leaguefiles::PlayerRecord& r) {
+    p.position.assign(r.positionView());
+    r.putDisplayName(p.name);
+    p.years = r.years();
+    // Through local copies, so the sixteen are converted at once.
+    uint8_t text[16], digits[16];
+    std::memcpy(text, r.ratingsText().data(), 16);
+    for (int k = 0; k < 16; ++k) {
+        const auto d = static_cast<uint8_t>(text[k] - '0');
+        digits[k] = static_cast<uint8_t>((d <= 9) * d);
+    }
+    std::memcpy(p.ratings.data() + 1, digits, 16);
+    setInjuryText(p, r.injuryView());
+}
+
+// The team's part of a side, as setTeam sets it, from a side prepared beforehand.
+void copyTeam(Side& to, const Side& from) {
+    to.team = from.team;
+    to.name = from.name;
+    to.city = from.city;
+    to.coach = from.coach;
+    to.code = from.code;
+    to.offensiveStyle = from.offensiveStyle;
+    to.defensiveStyle = from.defensiveStyle;
+    to.homeSettings = from.homeSettings;
+    to.stadium = from.stadium;
+    for (int i = 1; i <= kRosterSize; ++i) {
+        Player& p = to.roster[i];
+        const Player& q = from.roster[i];
+        p.position = q.position;
+        p.name = q.name;
+        p.years = q.years;
+        p.ratings = q.ratings;
+        p.injury = q.injury;
+        p.quartersOut = q.quartersOut;
+    }
+}
+
+}  // namespace
+
+void setTeam(Side& side, int team, const leaguefiles::TeamRecord& t, const std::string& displayName,
+             std::span<const leaguefiles::PlayerRecord> players) {
+    side.team = team;
+    side.name = trim(displayName.empty() ? t.nickname() : displayName);
+    side.city = trim(t.city());
+    side.coach = trim(t.coach());
+    side.code = t.code();
+    side.code.resize(4, ' ');
+    side.offensiveStyle = t.setting(5);
+    side.defensiveStyle = t.setting(6);
+    for (int k = 1; k <= 4; ++k) side.homeSettings[static_cast<size_t>(k)] = t.setting(k);
+    side.stadium = t.stadium();
+    side.stadium.resize(20, ' ');
+    for (int i = 1; i <= kRosterSize; ++i)
+        setPlayer(side.roster[i], players[static_cast<size_t>(i - 1)]);
+}
+
+void startGame(GameState& g, const GameSetup& setup, leaguefiles::Random& rnd) {
+    resetGame(g);
     g.gameType = setup.gameType;
     g.exhibition = setup.exhibition;
     g.week = setup.week;
     g.leagueTitle = setup.leagueTitle;
     g.keepEvents = setup.keepEvents;
-    for (int sideNo = 1; sideNo <= 2; ++sideNo) {
-        Side& side = g.side[sideNo];
-        const leaguefiles::TeamRecord& t = setup.team[sideNo];
-        side.team = setup.teamNumber[sideNo];
-        side.name =
-            trim(setup.displayName[sideNo].empty() ? t.nickname() : setup.displayName[sideNo]);
-        side.city = trim(t.city());
-        side.coach = trim(t.coach());
-        side.code = t.code();
-        side.code.resize(4, ' ');
-        side.offensiveStyle = t.setting(5);
-        side.defensiveStyle = t.setting(6);
-        for (int i = 1; i <= kRosterSize; ++i) {
-            const leaguefiles::PlayerRecord& r = setup.players[sideNo][i - 1];
-            Player& p = side.roster[i];
-            p.position = r.position();
-            p.name = r.displayName();
-            p.years = r.years();
-            p.ratings.assign(r.ratingsText());
-            p.injury = r.injuryText();
-        }
-        for (int idx : {4, 8, 14, 35, 39, 53, 62}) {
-            side.stats[idx] = kNotYet;
-            for (int i = 1; i <= kRosterSize; ++i) side.roster[i].stats[idx] = kNotYet;
-        }
+    for (int sideNo = kVisitor; sideNo <= kHome; ++sideNo) {
+        if (const Side* prepared = setup.prepared[sideNo])
+            copyTeam(g.side[sideNo], *prepared);
+        else
+            setTeam(g.side[sideNo], setup.teamNumber[sideNo], setup.team[sideNo],
+                    setup.displayName[sideNo], setup.players[sideNo]);
     }
-    const leaguefiles::TeamRecord& home = setup.team[kHome];
-    g.weather.surface = home.setting(1);
-    g.weather.temperatureClass = home.setting(2);
-    g.weather.windClass = home.setting(3);
-    g.weather.precipitationClass = home.setting(4);
-    g.weather.stadium = home.stadium();
-    g.weather.stadium.resize(20, ' ');
+    const Side& home = g.side[kHome];
+    g.weather.surface = home.homeSettings[1];
+    g.weather.temperatureClass = home.homeSettings[2];
+    g.weather.windClass = home.homeSettings[3];
+    g.weather.precipitationClass = home.homeSettings[4];
+    g.weather.stadium = home.stadium;
     resetDepthCharts(g);
     moveInjuredDown(g);
     makeWeather(g, rnd);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 
 #include "gameday/engine/game_state.h"
@@ -28,7 +29,15 @@ struct GameSetup {
     // False for games whose event lines nobody reads (projections): the lines are not
     // written and the seam is shown no play text. Nothing the game decides changes.
     bool keepEvents = true;
+    // Sides set up beforehand (setTeam), taken instead of teamNumber, team, displayName and
+    // players where given: projections keep one per team from game to game.
+    std::array<const Side*, 3> prepared{};
 };
+
+// The team's part of a side from its records: number, names, styles, home field and the
+// roster with ratings and injuries read. displayName empty: the record's nickname.
+void setTeam(Side& side, int team, const leaguefiles::TeamRecord& t, const std::string& displayName,
+             std::span<const leaguefiles::PlayerRecord> players);
 
 enum class GameEnd {
     Finished,   // played to the final whistle (or stopped by an error, then ended)

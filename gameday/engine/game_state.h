@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -54,9 +56,16 @@ struct Player {
     std::string position;  // "QB", "FB", ... as in the player record
     std::string name;      // trimmed first name, a blank, trimmed last name
     int years = 0;
-    std::string ratings;  // 16 characters, ratings 1..15 as digits
-    std::string injury;   // quarters still to sit out as decimal text, blank = 0
+    // Rating k at element k, read once from the record's 16 characters: 1..15 the ratings,
+    // 16 the last character; a non-digit reads 0. Element 0 is never used.
+    std::array<int8_t, 17> ratings{};
+    std::string injury;  // quarters still to sit out as decimal text, blank = 0
+    // The number the injury text reads as, kept with it by the engine: the depth order reads
+    // it for every player at each quarter.
+    int quartersOut = 0;
     std::array<int, kPlayerStatCount + 1> stats{};
+
+    bool operator==(const Player&) const = default;
 };
 
 struct Side {
@@ -67,6 +76,11 @@ struct Side {
     std::string code;  // 4 characters, first column of event lines
     int offensiveStyle = 0;
     int defensiveStyle = 0;
+    // The home field: settings digits 1..4 (surface, temperature, wind and rain classes) and
+    // the stadium as the weather shows it, 20 characters.
+    std::array<int, 5> homeSettings{};
+    std::string stadium;
+    // Values of the game; a new game starts them afresh (resetGame).
     int score = 0;
     int timeoutsUsed = 0;
     int windFor = 0;
@@ -78,6 +92,8 @@ struct Side {
     std::array<int, kRosterSize + 1> depth{};  // slot -> player number
     std::array<int, 12> lineup{};              // place -> player number
     std::array<int, kTeamStatCount + 1> stats{};
+
+    bool operator==(const Side&) const = default;
 };
 
 struct Weather {
@@ -91,6 +107,8 @@ struct Weather {
     std::string windText = "No Wind";
     std::string precipitationText = "Clear";
     std::string stadium;  // 20 characters, untrimmed
+
+    bool operator==(const Weather&) const = default;
 };
 
 // Values of the snap being resolved; most are reset at every snap.
@@ -127,6 +145,8 @@ struct Play {
     std::string text;
     int depth = 0;  // pass depth 1..5
     int runType = 0;
+
+    bool operator==(const Play&) const = default;
 };
 
 struct GameState {
@@ -179,21 +199,17 @@ struct GameState {
     std::vector<std::string> spareLines;
 
     bool abandoned = false;  // END was typed: nothing is to be saved
+
+    bool operator==(const GameState&) const = default;
 };
 
 // Small access routines every part of the engine shares.
 
-// Rating k (1..15) of a player; a non-digit reads 0. Speed and kicking play one
-// better on artificial turf.
+// Rating k (1..15) of a player. Speed and kicking play one better on artificial turf.
 inline int rating(const GameState& g, int side, int player, int k) {
-    const std::string& r = g.side[side].roster[player].ratings;
-    int v = 0;
-    if (k >= 1 && k <= static_cast<int>(r.size())) {
-        const char c = r[k - 1];
-        if (c >= '0' && c <= '9') v = c - '0';
-    }
-    if ((k == 3 || k == 13) && (g.weather.surface == 2 || g.weather.surface == 3)) ++v;
-    return v;
+    const int v = k >= 1 && k <= 16 ? g.side[side].roster[player].ratings[k] : 0;
+    const bool turf = g.weather.surface == 2 || g.weather.surface == 3;
+    return v + ((k == 3 || k == 13) && turf);
 }
 // The player's position is `code` ("QB", "LB", ...), compared without regard to case.
 inline bool positionIs(const GameState& g, int side, int player, const char (&code)[3]) {
@@ -203,8 +219,8 @@ inline bool positionIs(const GameState& g, int side, int player, const char (&co
     };
     return p.size() == 2 && up(p[0]) == code[0] && up(p[1]) == code[1];
 }
-// Quarters still to sit out: leading blanks, an optional sign, digits; anything else ends
-// the number. Inline: the depth order reads every player's at each quarter.
+// Quarters still to sit out, read from the injury text: leading blanks, an optional sign,
+// digits; anything else ends the number.
 inline int injuryQuarters(const Player& p) {
     const std::string& t = p.injury;
     size_t i = 0;
@@ -214,6 +230,11 @@ inline int injuryQuarters(const Player& p) {
     int v = 0;
     for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i) v = 10 * v + (t[i] - '0');
     return negative ? -v : v;
+}
+// The injury text as the record holds it, and the number it reads as.
+inline void setInjuryText(Player& p, std::string_view text) {
+    p.injury.assign(text);
+    p.quartersOut = injuryQuarters(p);
 }
 // Adds to the team's statistic and, for a player 1..50, to his (players keep 1..80).
 inline void addStat(GameState& g, int side, int player, int index, int amount) {

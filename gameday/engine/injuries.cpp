@@ -2,6 +2,9 @@
 // that keeps injured players at the bottom of their groups, and the
 // substitution rule.
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <string>
 
 #include "gameday/engine/draws.h"
@@ -21,7 +24,7 @@ int groupOf(int slot) {
     return -1;
 }
 
-int quarters(const Side& side, int slot) { return injuryQuarters(side.roster[side.depth[slot]]); }
+int quarters(const Side& side, int slot) { return side.roster[side.depth[slot]].quartersOut; }
 
 }  // namespace
 
@@ -41,7 +44,8 @@ void injuryCheck(Game& g) {
         g.seam.message(
             p.name + " of the " + side.name + " is INJURED for " + std::to_string(q) + " quarters!",
             "KRO");
-    p.injury = std::to_string(injuryQuarters(p) + q);
+    p.quartersOut += q;
+    p.injury = std::to_string(p.quartersOut);
     const int grp = groupOf(player);
     if (grp < 0) return;
     for (int i = kGroups[grp][0]; i < kGroups[grp][1]; ++i)
@@ -52,9 +56,9 @@ void injuryCountdown(GameState& s) {
     for (int sideNo = 1; sideNo <= 2; ++sideNo)
         for (int i = 1; i <= kRosterSize; ++i) {
             Player& p = s.side[sideNo].roster[i];
-            const int q = injuryQuarters(p);
-            if (q <= 0) continue;
-            std::string t = std::to_string(q - 1);
+            if (p.quartersOut <= 0) continue;
+            --p.quartersOut;
+            std::string t = std::to_string(p.quartersOut);
             if (t.size() < 4) t.insert(0, 4 - t.size(), ' ');
             p.injury = t;
         }
@@ -66,15 +70,29 @@ void resetDepthCharts(GameState& s) {
 }
 
 void moveInjuredDown(GameState& s) {
+    // Slots of each group as bits.
+    static constexpr auto kGroupSlots = [] {
+        std::array<uint64_t, 13> slots{};
+        for (size_t k = 0; k < slots.size(); ++k)
+            for (int i = kGroups[k][0]; i <= kGroups[k][1]; ++i) slots[k] |= uint64_t{1} << i;
+        return slots;
+    }();
     for (int sideNo = 1; sideNo <= 2; ++sideNo) {
         Side& side = s.side[sideNo];
-        // Quarters by depth slot, read once and exchanged along with the slots.
+        // Quarters by depth slot, read once and exchanged along with the slots. The groups
+        // with an injured player are found without a branch per player or group: most groups
+        // have none.
         int q[kRosterSize + 1];
-        for (int i = 1; i <= kRosterSize; ++i) q[i] = quarters(side, i);
-        for (const auto& grp : kGroups) {
-            int injured = 0;  // counted without a branch per player
-            for (int i = grp[0]; i <= grp[1]; ++i) injured |= q[i] >= 1;
-            if (!injured) continue;
+        uint64_t hurt = 0;  // bit i: the player in slot i sits out
+        for (int i = 1; i <= kRosterSize; ++i) {
+            q[i] = quarters(side, i);
+            hurt |= uint64_t{q[i] >= 1} << i;
+        }
+        unsigned groups = 0;  // bit k: group k has an injured player
+        for (size_t k = 0; k < kGroupSlots.size(); ++k)
+            groups |= unsigned{(hurt & kGroupSlots[k]) != 0} << k;
+        for (; groups != 0; groups &= groups - 1) {
+            const auto& grp = kGroups[std::countr_zero(groups)];
             for (int i = grp[0]; i <= grp[1]; ++i)
                 for (int k = i + 1; k <= grp[1]; ++k)
                     if (q[k] < q[i]) {
@@ -92,7 +110,11 @@ bool substitute(GameState& g, int sideNo, int slotA, int slotB) {
     // kicker and punter slots are groups of one.
     const int ga = groupOf(slotA), gb = groupOf(slotB);
     const bool sameGroup = ga >= 0 ? ga == gb : slotA == slotB;
-    if (!sameGroup || quarters(side, slotA) != quarters(side, slotB)) return false;
+    // The window shows the injury texts: the rule reads them too.
+    const auto textQuarters = [&](int slot) {
+        return injuryQuarters(side.roster[side.depth[slot]]);
+    };
+    if (!sameGroup || textQuarters(slotA) != textQuarters(slotB)) return false;
     std::swap(side.depth[slotA], side.depth[slotB]);
     return true;
 }

@@ -9,13 +9,6 @@
 namespace engine {
 namespace {
 
-std::string twoDigits(int v) {
-    std::string s;
-    s += static_cast<char>('0' + v / 10 % 10);
-    s += static_cast<char>('0' + v % 10);
-    return s;
-}
-
 std::string timeoutMarks(int used) {
     if (used > 3) return "   ";
     std::string m(static_cast<size_t>(3 - std::max(used, 0)), '-');
@@ -24,17 +17,6 @@ std::string timeoutMarks(int used) {
 }
 
 }  // namespace
-
-std::string signPlace(int value) {
-    std::string s = value < 0 ? "" : " ";
-    s += std::to_string(value);
-    return s;
-}
-
-std::string clockText(int secondsLeft) {
-    const int l = std::max(secondsLeft, 0);
-    return signPlace(l / 60) + ":" + twoDigits(l % 60);
-}
 
 // Writes v right-aligned in `width` characters at out (wider numbers are not
 // cut); returns the end.
@@ -51,6 +33,34 @@ static char* putRight(char* out, int v, int width) {
     for (int i = n; i < width; ++i) *out++ = ' ';
     while (n > 0) *out++ = buf[--n];
     return out;
+}
+
+// The number with its sign place; returns the end.
+static char* putSignPlace(char* out, int value) {
+    if (value >= 0) *out++ = ' ';
+    return putRight(out, value, 0);
+}
+
+// "4:07" (a negative clock shows 0:00); returns the end.
+static char* putClock(char* out, int secondsLeft) {
+    const int l = std::max(secondsLeft, 0);
+    out = putRight(out, l / 60, 0);
+    *out++ = ':';
+    *out++ = static_cast<char>('0' + l % 60 / 10);
+    *out++ = static_cast<char>('0' + l % 10);
+    return out;
+}
+
+// Texts are written into a buffer and made a string once: they are built many times a game.
+std::string signPlace(int value) {
+    char buf[16];
+    return std::string(buf, static_cast<size_t>(putSignPlace(buf, value) - buf));
+}
+
+std::string clockText(int secondsLeft) {
+    char buf[24];
+    buf[0] = ' ';
+    return std::string(buf, static_cast<size_t>(putClock(buf + 1, secondsLeft) - buf));
 }
 
 // " 1  14:05  CODE   35  ": quarter with a sign place, clock, code, yards to
@@ -203,10 +213,16 @@ void startEventLineWithCalls(Game& g) {
 std::string conversionCaption(const GameState& s) {
     const Side& v = s.side[kVisitor];
     const Side& h = s.side[kHome];
-    std::string clock = clockText(s.secondsLeft);
-    clock.erase(0, clock.find_first_not_of(' '));
-    return v.name + signPlace(v.score) + "   " + h.name + signPlace(h.score) +
-           "     Qtr:" + signPlace(s.quarter) + "   Time Remaining: " + clock;
+    char buf[64];
+    char* p = putSignPlace(buf, v.score);
+    std::string caption = v.name;
+    caption.append(buf, static_cast<size_t>(p - buf)).append("   ").append(h.name);
+    p = putSignPlace(buf, h.score);
+    p = std::copy_n("     Qtr:", 9, p);
+    p = putSignPlace(p, s.quarter);
+    p = std::copy_n("   Time Remaining: ", 19, p);
+    p = putClock(p, s.secondsLeft);
+    return caption.append(buf, static_cast<size_t>(p - buf));
 }
 
 }  // namespace engine

@@ -24,8 +24,15 @@ namespace fs = std::filesystem;
 namespace st = leaguefiles::stat;
 using TeamStats = std::array<int, engine::kTeamStatCount + 1>;
 
+// Which totals keep the largest single value, by index: looked up for every total of a game.
+constexpr auto kMaxType = [] {
+    std::array<bool, st::TeamLast + 1> m{};
+    for (int i = 0; i <= st::TeamLast; ++i) m[static_cast<size_t>(i)] = st::isMaxType(i);
+    return m;
+}();
+
 int accumulated(int index, int stored, int value) {
-    return st::isMaxType(index) ? std::max(stored, value) : stored + value;
+    return kMaxType[static_cast<size_t>(index)] ? std::max(stored, value) : stored + value;
 }
 
 template <class R>

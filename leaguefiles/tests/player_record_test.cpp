@@ -86,7 +86,9 @@ TEST(PlayerRecord, DisplayNameLeavesNoStrayBlankOrPadding) {
     };
     for (const Case c : {Case{"", "Baptiste", "Baptiste"}, Case{"Jo", "", "Jo"}, Case{"", "", ""},
                          Case{"  Jo  ", " Baptiste", "Jo Baptiste"},
-                         Case{"Mary Ann", "De La Cruz", "Mary Ann De La Cruz"}}) {
+                         Case{"Mary Ann", "De La Cruz", "Mary Ann De La Cruz"},
+                         Case{"Maximilian", "Abercrombi", "Maximilian Abercrombi"},
+                         Case{"J", "B", "J B"}, Case{"         J", "B         ", "J B"}}) {
         leaguefiles::PlayerRecord p;
         p.setFirstName(c.first);
         p.setLastName(c.last);
@@ -94,6 +96,14 @@ TEST(PlayerRecord, DisplayNameLeavesNoStrayBlankOrPadding) {
     }
     leaguefiles::PlayerRecord blank;  // all NUL bytes, as a record nobody filled in
     EXPECT_EQ(blank.displayName(), "");
+    EXPECT_EQ(blank.position(), "");
     blank.bytes[12] = 'X';
     EXPECT_EQ(blank.displayName(), "X");
+    std::string kept = "a longer name kept from before";
+    blank.putDisplayName(kept);
+    EXPECT_EQ(kept, "X");
+    blank.bytes[1] = 'K';
+    EXPECT_EQ(blank.position(), "K");
+    blank.setPosition(" P");
+    EXPECT_EQ(blank.positionView(), "P");
 }

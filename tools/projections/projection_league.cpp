@@ -1,6 +1,6 @@
 #include "tools/projections/projection_league.h"
 
-#include "gameday/engine/game_state.h"
+#include "gameday/engine/game.h"
 #include "gameday/season/round_setup.h"
 #include "leaguefiles/error.h"
 #include "leaguefiles/league_change.h"
@@ -33,12 +33,18 @@ ProjectionLeague openProjectionLeague(const std::filesystem::path& dir) {
     // Every record is read here once, so a run needs no checks of its own.
     for (int k = 1; k <= last; ++k) season::readScheduleRecord(lg, k);
     const std::filesystem::path playerFile = lg.file("pla");
-    start.players = leaguefiles::readAll<leaguefiles::PlayerRecord>(playerFile);
+    const std::vector<leaguefiles::PlayerRecord> players =
+        leaguefiles::readAll<leaguefiles::PlayerRecord>(playerFile);
     const size_t rosters = static_cast<size_t>(lg.league.teams) * engine::kRosterSize;
-    if (start.players.size() < rosters)
+    if (players.size() < rosters)
         throw leaguefiles::FileError("The player file holds no full roster for every team",
                                      playerFile);
-    start.players.resize(rosters);
+    start.sides.resize(static_cast<size_t>(lg.league.teams) + 1);
+    for (int t = 1; t <= lg.league.teams; ++t)
+        engine::setTeam(start.sides[static_cast<size_t>(t)], t, lg.teams[static_cast<size_t>(t)],
+                        "",
+                        std::span(players).subspan(static_cast<size_t>(t - 1) * engine::kRosterSize,
+                                                   engine::kRosterSize));
 
     const int firstRound = lg.league.weeks + 1;
     if (lg.league.state != 0 && roundSetUp(lg, firstRound)) {

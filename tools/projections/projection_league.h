@@ -5,17 +5,19 @@
 #include <filesystem>
 #include <vector>
 
+#include "gameday/engine/game_state.h"
 #include "gameday/season/postseason_shape.h"
 #include "gameday/season/season_league.h"
 #include "gameday/season/tiebreakers.h"
-#include "leaguefiles/player_record.h"
 
 namespace projections {
 
 struct ProjectionLeague {
     season::SeasonLeague lg;
     season::PostseasonShape shape;
-    std::vector<leaguefiles::PlayerRecord> players;  // team t's slot k at (t - 1) * 50 + k - 1
+    // Team t's side at t as its games start it (names, home field, roster with its injuries),
+    // read from the records once.
+    std::vector<engine::Side> sides;
     // Each conference's seeds when the league is past its first postseason set-up; the
     // runs then keep these division winners.
     std::array<season::Group, 3> seeds;

@@ -12,6 +12,19 @@ namespace projections {
 
 namespace {
 
+// Each player's injury as the save writes it into his record (four characters) and the
+// next game reads it back.
+void carryInjuries(engine::Side& team, const engine::Side& played) {
+    leaguefiles::PlayerRecord record;
+    for (int slot = 1; slot <= engine::kRosterSize; ++slot) {
+        engine::Player& p = team.roster[slot];
+        const std::string& text = played.roster[slot].injury;
+        if (text == p.injury) continue;
+        record.setInjuryText(text);
+        engine::setInjuryText(p, record.injuryText());
+    }
+}
+
 struct Run {
     const engine::Tables& tables;
     RunScratch& s;
@@ -19,21 +32,12 @@ struct Run {
     engine::AutoSeam seam;
     int games = 0;
 
-    std::span<leaguefiles::PlayerRecord> roster(int team) {
-        return std::span(s.players).subspan(static_cast<size_t>(team - 1) * engine::kRosterSize,
-                                            engine::kRosterSize);
-    }
-
     // The game the record holds, played and applied to the league as its save would.
     void play(leaguefiles::ScheduleRecord& r, int week, int gameType) {
         const int team[3] = {0, r.visitor(), r.home()};
         engine::GameSetup& setup = s.setup;
-        for (int side = engine::kVisitor; side <= engine::kHome; ++side) {
-            setup.teamNumber[side] = team[side];
-            setup.team[side] = s.lg.teams[static_cast<size_t>(team[side])];
-            const std::span<leaguefiles::PlayerRecord> players = roster(team[side]);
-            std::copy(players.begin(), players.end(), setup.players[side].begin());
-        }
+        for (int side = engine::kVisitor; side <= engine::kHome; ++side)
+            setup.prepared[side] = &s.sides[static_cast<size_t>(team[side])];
         setup.gameType = gameType;
         setup.keepEvents = false;  // nobody reads a run's play-by-play
         setup.week = week;
@@ -46,7 +50,7 @@ struct Run {
                                       s.lg.teams[static_cast<size_t>(team[engine::kHome])]);
         season::setScheduleResult(r, g);
         for (int side = engine::kVisitor; side <= engine::kHome; ++side)
-            season::setInjuries(roster(team[side]), g.side[side]);
+            carryInjuries(s.sides[static_cast<size_t>(team[side])], g.side[side]);
     }
 
     // Every game of the week left to play, in slot order as "Play Next Game" takes them.
@@ -74,7 +78,7 @@ struct Run {
 int playRun(const ProjectionLeague& start, const engine::Tables& tables, uint64_t seed,
             RunScratch& scratch, RunOutcome& outcome) {
     scratch.lg = start.lg;
-    scratch.players = start.players;
+    scratch.sides = start.sides;
     scratch.setup.leagueTitle = start.lg.league.title;
     Run run{tables, scratch, leaguefiles::Random(seed), {}};
     season::SeasonLeague& lg = scratch.lg;

@@ -31,7 +31,7 @@ using RunOutcome = std::vector<TeamFinish>;
 // What one thread reuses from run to run, so a run allocates next to nothing.
 struct RunScratch {
     season::SeasonLeague lg;
-    std::vector<leaguefiles::PlayerRecord> players;
+    std::vector<engine::Side> sides;  // each team's side, its injuries carried from game to game
     engine::GameSetup setup;
     engine::GameState game;
 };

@@ -103,13 +103,14 @@ TEST_F(EngineTest, InjuryLengthAndMoveToTheBottomOfTheGroup) {
     // b and c are drawn from the weights 128.. (total 257) and 144.. (total 202).
     for (const Case k : {Case{1, 1, 5, 1}, Case{257, 202, 0, 150}}) {
         SCOPED_TRACE(k.quarters);
-        s.side[1].roster[1].ratings[0] = static_cast<char>('0' + k.dur);
-        s.side[1].roster[1].injury = "    ";
+        s.side[1].roster[1].ratings[1] = static_cast<int8_t>(k.dur);
+        engine::setInjuryText(s.side[1].roster[1], "    ");
         engine::resetDepthCharts(s);
         call("1525");
         run({{260, 3}, {2, 1}, {11, 1}, {257, double(k.b)}, {202, double(k.c)}},
             [](engine::Game& g) { engine::injuryCheck(g); });
         EXPECT_EQ(engine::injuryQuarters(s.side[1].roster[1]), k.quarters);
+        EXPECT_EQ(s.side[1].roster[1].quartersOut, k.quarters);
         EXPECT_EQ(s.side[1].depth[1], 2);
         EXPECT_EQ(s.side[1].depth[2], 3);
         EXPECT_EQ(s.side[1].depth[3], 1);
@@ -126,8 +127,8 @@ TEST_F(EngineTest, InjuredKickerKeepsHisSlot) {
 }
 
 TEST_F(EngineTest, InjuriesCountDownByQuarterAndTheDepthChartResets) {
-    s.side[2].roster[6].injury = "1";
-    s.side[2].roster[1].injury = "3";
+    engine::setInjuryText(s.side[2].roster[6], "1");
+    engine::setInjuryText(s.side[2].roster[1], "3");
     engine::resetDepthCharts(s);
     engine::moveInjuredDown(s);
     EXPECT_EQ(s.side[2].depth[9], 6);  // HB1 sits at the bottom of the halfbacks
@@ -135,6 +136,7 @@ TEST_F(EngineTest, InjuriesCountDownByQuarterAndTheDepthChartResets) {
     engine::injuryCountdown(s);
     EXPECT_EQ(s.side[2].roster[6].injury, "   0");
     EXPECT_EQ(s.side[2].roster[1].injury, "   2");
+    EXPECT_EQ(s.side[2].roster[1].quartersOut, 2);
     engine::resetDepthCharts(s);
     engine::moveInjuredDown(s);
     EXPECT_EQ(s.side[2].depth[6], 6);  // back in file order
@@ -146,7 +148,7 @@ TEST_F(EngineTest, SubstitutionOnlyWithinAGroupAndBetweenEquallyFitPlayers) {
     EXPECT_EQ(s.side[1].depth[1], 2);
     EXPECT_FALSE(engine::substitute(s, 1, 3, 4));    // QB3 and FB1
     EXPECT_FALSE(engine::substitute(s, 1, 49, 50));  // kicker and punter
-    s.side[1].roster[3].injury = "2";
+    engine::setInjuryText(s.side[1].roster[3], "2");
     EXPECT_FALSE(engine::substitute(s, 1, 1, 3));  // a healthy and an injured quarterback
 }
 

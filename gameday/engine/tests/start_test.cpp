@@ -84,6 +84,49 @@ TEST(Start, SidesAndRostersComeFromTheRecords) {
     EXPECT_TRUE(g.kickoffPending);
 }
 
+TEST(Start, AStateThatPlayedAGameAndPreparedSidesStartAsAFreshStateFromTheRecords) {
+    engine::GameSetup setup = enginetest::setup();
+    setup.players[engine::kHome][0].setInjury(2);
+    setup.team[engine::kHome].setSettings("131122");
+    setup.gameType = 1;
+    const auto startedFrom = [](engine::GameState& g, const engine::GameSetup& s) {
+        leaguefiles::Random rnd(5);
+        engine::startGame(g, s, rnd);
+        g.spareLines.clear();  // buffers kept from the game before
+    };
+    engine::GameState fresh;
+    startedFrom(fresh, setup);
+
+    // The game before: other teams in another stadium, with its event lines and a missed
+    // field goal.
+    engine::GameSetup before = enginetest::setup();
+    for (int k = engine::kVisitor; k <= engine::kHome; ++k) {
+        before.team[k].setCity("Northam");
+        before.team[k].setStadium("Old Park");
+        before.players[k][0].setLastName("Other");
+    }
+    engine::GameState reused;
+    leaguefiles::Random rnd(2);
+    engine::AutoSeam seam;
+    engine::playGame(reused, before, enginetest::tables(), rnd, seam);
+    ASSERT_TRUE(reused.gameOver);
+    ASSERT_FALSE(reused.side[1].missedFieldGoals.empty() &&
+                 reused.side[2].missedFieldGoals.empty());
+    engine::GameState second = reused;
+    startedFrom(reused, setup);
+    EXPECT_TRUE(reused == fresh);
+
+    std::array<engine::Side, 3> sides;
+    for (int k = engine::kVisitor; k <= engine::kHome; ++k)
+        engine::setTeam(sides[k], setup.teamNumber[k], setup.team[k], "", setup.players[k]);
+    engine::GameSetup prepared = setup;
+    prepared.team = {};
+    prepared.players = {};
+    prepared.prepared = {nullptr, &sides[1], &sides[2]};
+    startedFrom(second, prepared);
+    EXPECT_TRUE(second == fresh);
+}
+
 TEST(Start, WelcomeNamesBothCoachesTheStadiumAndTheWeather) {
     struct Welcome : engine::AutoSeam {
         void welcome(const engine::GameState&, const std::string& t,

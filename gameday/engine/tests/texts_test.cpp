@@ -39,6 +39,14 @@ TEST_F(EngineTest, TextsOfSeveralPartsJoinTheEventLineAndThePlayTextKeepsItsOwn)
         "Long Bomb vs Prevent. A Receiver -4 yard pass from A Passer. Tackle by B";
     ASSERT_GE(line.size(), texts.size());
     EXPECT_EQ(line.substr(line.size() - texts.size()), texts);
+
+    // A text longer than any play's, with and without the event lines.
+    const std::string name(200, 'N');
+    for (bool keep : {true, false}) {
+        s.keepEvents = keep;
+        run({}, [&](engine::Game& g) { engine::sayText(g, {name, " ", name, " yard run"}); });
+        EXPECT_EQ(s.play.text, name + " " + name + " yard run");
+    }
 }
 
 TEST_F(EngineTest, ScoringLinesDropRepeatsAndCloseOvertime) {
@@ -58,6 +66,36 @@ TEST_F(EngineTest, ScoringLinesDropRepeatsAndCloseOvertime) {
     EXPECT_EQ(s.scoring.size(), 3u);
     EXPECT_TRUE(s.overtimeClosed);
     EXPECT_EQ(s.side[1].score, 0);
+}
+
+TEST(Texts, NumbersWithASignPlaceTheClockAndTheConversionCaption) {
+    struct Case {
+        int value;
+        const char* signPlace;
+    };
+    for (const Case c : {Case{0, " 0"}, Case{7, " 7"}, Case{-3, "-3"}, Case{1234, " 1234"},
+                         Case{-2147483647 - 1, "-2147483648"}})
+        EXPECT_EQ(engine::signPlace(c.value), c.signPlace);
+    struct Clock {
+        int seconds;
+        const char* text;
+    };
+    for (const Clock c : {Clock{247, " 4:07"}, Clock{900, " 15:00"}, Clock{0, " 0:00"},
+                          Clock{-5, " 0:00"}, Clock{59, " 0:59"}})
+        EXPECT_EQ(engine::clockText(c.seconds), c.text);
+
+    engine::GameState s;
+    s.side[1].name = "Comets";
+    s.side[2].name = "Rangers";
+    s.side[1].score = 14;
+    s.side[2].score = -2;
+    s.quarter = 4;
+    s.secondsLeft = 607;
+    EXPECT_EQ(engine::conversionCaption(s),
+              "Comets 14   Rangers-2     Qtr: 4   Time Remaining: 10:07");
+    s.secondsLeft = -1;
+    EXPECT_EQ(engine::conversionCaption(s),
+              "Comets 14   Rangers-2     Qtr: 4   Time Remaining: 0:00");
 }
 
 TEST_F(EngineTest, ScoreboardValues) {
@@ -83,18 +121,21 @@ TEST_F(EngineTest, ScoreboardValues) {
     EXPECT_EQ(engine::scoreboardView(s).time, " 0:00");
 }
 
-TEST_F(EngineTest, SpeedAndKickingPlayOneBetterOnTurf) {
-    s.side[1].roster[1].ratings = "555555555555555 ";
+TEST(Ratings, ReadFromTheRecordWithSpeedAndKickingOneBetterOnTurf) {
+    engine::GameSetup setup = enginetest::setup();
+    setup.players[1][0].setRatingsText("5x5555555555555 ");
+    engine::GameState s;
+    leaguefiles::Random rnd(1);
+    engine::startGame(s, setup, rnd);
     for (int surface : {1, 2, 3}) {
         s.weather.surface = surface;
         const int bonus = surface == 1 ? 0 : 1;
         EXPECT_EQ(engine::rating(s, 1, 1, 3), 5 + bonus);
         EXPECT_EQ(engine::rating(s, 1, 1, 13), 5 + bonus);
-        EXPECT_EQ(engine::rating(s, 1, 1, 2), 5);
+        EXPECT_EQ(engine::rating(s, 1, 1, 1), 5);
+        EXPECT_EQ(engine::rating(s, 1, 1, 2), 0);   // a non-digit
+        EXPECT_EQ(engine::rating(s, 1, 1, 16), 0);  // the blank after the fifteen
     }
-    s.side[1].roster[1].ratings.assign(1, 'x');
-    EXPECT_EQ(engine::rating(s, 1, 1, 1), 0);
-    EXPECT_EQ(engine::rating(s, 1, 1, 9), 0);
 }
 
 TEST_F(EngineTest, ChangeOfPossessionTurnsTheField) {

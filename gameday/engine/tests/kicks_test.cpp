@@ -56,10 +56,10 @@ TEST_F(EngineTest, KickReturnedFromDeepInTheEndZoneThatStaysThereIsATouchback) {
 // A returner is drawn by 2 to the power of his return rating; the unrated are never drawn,
 // and with nobody rated the fallback range is drawn instead.
 TEST_F(EngineTest, ReturnersAreDrawnByTheirReturnRatings) {
-    for (int p = 1; p <= 50; ++p) s.side[2].roster[p].ratings[14] = '0';
-    s.side[2].roster[4].ratings[14] = '1';   // weight 2: draws 1..2
-    s.side[2].roster[9].ratings[14] = '3';   // weight 8: draws 3..10
-    s.side[2].roster[50].ratings[14] = '2';  // weight 4: draws 11..14
+    for (int p = 1; p <= 50; ++p) s.side[2].roster[p].ratings[15] = 0;
+    s.side[2].roster[4].ratings[15] = 1;   // weight 2: draws 1..2
+    s.side[2].roster[9].ratings[15] = 3;   // weight 8: draws 3..10
+    s.side[2].roster[50].ratings[15] = 2;  // weight 4: draws 11..14
     const struct {
         int draw, returner;
     } cases[] = {{1, 4}, {2, 4}, {3, 9}, {10, 9}, {11, 50}, {14, 50}};
@@ -67,7 +67,7 @@ TEST_F(EngineTest, ReturnersAreDrawnByTheirReturnRatings) {
         run({{14, double(c.draw)}}, [&](engine::Game& g) {
             EXPECT_EQ(engine::chooseReturner(g, 2, 15, 3, 12), c.returner) << c.draw;
         });
-    for (int p : {4, 9, 50}) s.side[2].roster[p].ratings[14] = '0';
+    for (int p : {4, 9, 50}) s.side[2].roster[p].ratings[15] = 0;
     run({{12, 5}}, [&](engine::Game& g) { EXPECT_EQ(engine::chooseReturner(g, 2, 15, 3, 12), 8); });
 }
 

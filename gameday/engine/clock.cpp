@@ -71,7 +71,7 @@ void endOfQuarter(Game& g) {
 void firstDownBookkeeping(Game& g, bool print) {
     GameState& s = g.s;
     Play& p = s.play;
-    if (p.firstDownKind <= 0 || p.kick || p.text == "NO PLAY") return;
+    if (p.firstDownKind <= 0 || p.kick || p.textMark == Play::Mark::NoPlay) return;
     addStat(s, s.offense, 0, stat::FirstDownsBase + p.firstDownKind, 1);
     if (print) logText(g, "FIRST DOWN");
     if (p.downAtSnap == 3) addStat(s, s.offense, 0, stat::ThirdDownConversions, 1);

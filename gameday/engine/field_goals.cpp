@@ -58,6 +58,7 @@ void fieldGoal(Game& g) {
     if (s.ballOn < 91 && g.u(50) < 3) {
         foulOnKicker(g, g.u(2) == s.blockSide ? 75 : 50);
         p.text = "Kicking Penalty";
+        p.textMark = Play::Mark::KickingPenalty;
         p.firstDownKind = 3;
         p.seconds = leaguefiles::round_half_even(g.u(2) + 2 + distance / 15.0);
         runClock(g);
@@ -103,6 +104,7 @@ void fieldGoal(Game& g) {
                 p.fumbleChance = 0;
                 p.seconds = leaguefiles::round_half_even(std::abs(p.yards) / 12.0 + g.u(5) + 11);
                 p.text = name(s, s.offense, kicker);
+                p.textMark = Play::Mark::Other;
                 runOutcome(g);
                 return;
             }

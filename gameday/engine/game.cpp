@@ -107,6 +107,7 @@ void snap(Game& g) {
     }
     if (s.kickoffPending || s.gameOver) return;
     p.text = "NO PLAY";
+    p.textMark = Play::Mark::NoPlay;
     if (p.group == 1 && p.number <= 8) {
         runYardage(g);
         runOutcome(g);
@@ -117,7 +118,7 @@ void snap(Game& g) {
             punt(g);
         else
             fieldGoal(g);
-        if (p.text == "Kicking Penalty") return;
+        if (p.textMark == Play::Mark::KickingPenalty) return;
         if (s.ballOn < 100) s.yardsToGoal = 100 - s.ballOn;
     } else {
         return;

@@ -143,6 +143,10 @@ struct Play {
     bool newSeries = false;
     bool firstDownClock = false;
     std::string text;
+    // What the checks of a play read of its text: kept with the text, and all that is kept of
+    // it in a game without texts.
+    enum class Mark : uint8_t { Other, NoPlay, KickingPenalty };
+    Mark textMark = Mark::Other;
     int depth = 0;  // pass depth 1..5
     int runType = 0;
 
@@ -193,7 +197,7 @@ struct GameState {
     std::vector<std::string> events;   // game event lines
     std::vector<std::string> scoring;  // scoring summary lines
     bool eventLineOpen = false;
-    bool keepEvents = true;  // false: event lines and play texts are skipped
+    bool keepEvents = true;  // false: event lines, play texts and scoring lines are skipped
     // Event lines of the previous game, emptied and kept for their buffers: a game writes
     // some 170 lines, and allocating each anew cost a tenth of a computer game's time.
     std::vector<std::string> spareLines;

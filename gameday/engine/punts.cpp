@@ -18,6 +18,7 @@ const std::string& name(const GameState& s, int side, int player) {
 
 void kickingPenaltyClock(Game& g) {
     g.s.play.text = "Kicking Penalty";
+    g.s.play.textMark = Play::Mark::KickingPenalty;
     runClock(g);
 }
 
@@ -78,6 +79,7 @@ void blockedPunt(Game& g) {
         p.fumbleChance = 0;
         p.seconds = leaguefiles::round_half_even(std::abs(p.yards) / 12.0 + g.u(5) + 12);
         p.text = name(s, s.offense, s.punter);
+        p.textMark = Play::Mark::Other;
         runOutcome(g);
         return;
     }

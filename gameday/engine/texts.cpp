@@ -168,10 +168,8 @@ void logText(Game& g, std::initializer_list<std::string_view> parts) {
 void logText(Game& g, std::string_view text) { logText(g, {text}); }
 
 void sayText(Game& g, std::initializer_list<std::string_view> parts) {
+    g.s.play.textMark = Play::Mark::Other;
     if (!g.s.keepEvents) [[unlikely]] {
-        // The play's text is read on (scoring lines, the checks for "NO PLAY").
-        g.s.play.text.clear();
-        appendParts(g.s.play.text, parts);
         g.s.eventLineOpen = true;
         return;
     }
@@ -185,6 +183,10 @@ void sayText(Game& g, std::string_view text) { sayText(g, {text}); }
 void scoringLine(Game& g, std::string_view text) {
     GameState& s = g.s;
     if (s.overtimeClosed) return;
+    if (!s.keepEvents) [[unlikely]] {
+        s.overtimeClosed = s.quarter > 4;  // the first score of overtime closes it
+        return;
+    }
     std::string line;
     line.reserve(text.size() + 48);
     appendEventPrefix(line, s);

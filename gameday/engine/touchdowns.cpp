@@ -83,6 +83,7 @@ void touchdown(Game& g) {
     GameState& s = g.s;
     Play& p = s.play;
     shortenNames(p.text);
+    p.textMark = Play::Mark::Other;  // "NO PLAY" reads "N PLAY" now
     const int mode = p.conversionMode;
     if (mode > 0) addStat(s, s.offense, p.ballCarrier, mode, 1);
     if (mode == stat::ReceivingTd) addStat(s, s.offense, p.passer, stat::PassingTd, 1);

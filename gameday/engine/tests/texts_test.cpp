@@ -40,13 +40,28 @@ TEST_F(EngineTest, TextsOfSeveralPartsJoinTheEventLineAndThePlayTextKeepsItsOwn)
     ASSERT_GE(line.size(), texts.size());
     EXPECT_EQ(line.substr(line.size() - texts.size()), texts);
 
-    // A text longer than any play's, with and without the event lines.
+    // A text longer than any play's.
     const std::string name(200, 'N');
-    for (bool keep : {true, false}) {
-        s.keepEvents = keep;
-        run({}, [&](engine::Game& g) { engine::sayText(g, {name, " ", name, " yard run"}); });
-        EXPECT_EQ(s.play.text, name + " " + name + " yard run");
-    }
+    run({}, [&](engine::Game& g) { engine::sayText(g, {name, " ", name, " yard run"}); });
+    EXPECT_EQ(s.play.text, name + " " + name + " yard run");
+}
+
+// A game nobody reads makes no texts, yet keeps what its checks read of them: whether
+// anything was said since "NO PLAY", and that the first score of overtime closes it.
+TEST_F(EngineTest, AGameWithoutTextsKeepsWhatItsChecksRead) {
+    s.keepEvents = false;
+    s.eventLineOpen = false;
+    s.quarter = 5;
+    s.play.textMark = engine::Play::Mark::NoPlay;
+    run({}, [](engine::Game& g) {
+        engine::sayText(g, {"A Runner", " 3 yard run"});
+        engine::logText(g, "FIRST DOWN");
+        engine::scoringLine(g, "A Runner 3 yard run TD ");
+    });
+    EXPECT_EQ(s.play.textMark, engine::Play::Mark::Other);
+    EXPECT_TRUE(s.events.empty());
+    EXPECT_TRUE(s.scoring.empty());
+    EXPECT_TRUE(s.overtimeClosed);
 }
 
 TEST_F(EngineTest, ScoringLinesDropRepeatsAndCloseOvertime) {

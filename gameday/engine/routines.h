@@ -39,7 +39,16 @@ void logText(Game& g, std::initializer_list<std::string_view> parts);
 void sayText(Game& g, std::string_view text);  // print it and make it the play text
 void sayText(Game& g, std::initializer_list<std::string_view> parts);
 void scoringLine(Game& g, std::string_view text);
-void refresh(Game& g);
+// Shows the scoreboard, rain in the cold turned to snow first. Inline: a game refreshes some
+// 500 times.
+inline void refresh(Game& g) {
+    Weather& w = g.s.weather;
+    if (w.precipitation > 0 && w.temperature <= 32) [[unlikely]] {
+        w.precipitation = 3;
+        w.precipitationText = "Snow";
+    }
+    g.seam.refreshScoreboard(g.s);
+}
 void startEventLineWithCalls(Game& g);
 std::string conversionCaption(const GameState& s);
 

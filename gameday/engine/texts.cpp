@@ -195,15 +195,6 @@ void scoringLine(Game& g, std::string_view text) {
     if (s.quarter > 4) s.overtimeClosed = true;
 }
 
-void refresh(Game& g) {
-    Weather& w = g.s.weather;
-    if (w.precipitation > 0 && w.temperature <= 32) {
-        w.precipitation = 3;
-        w.precipitationText = "Snow";
-    }
-    g.seam.refreshScoreboard(g.s);
-}
-
 void startEventLineWithCalls(Game& g) {
     const Play& p = g.s.play;
     const int row = 9 * (p.group - 1) + p.number;

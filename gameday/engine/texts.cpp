@@ -196,6 +196,10 @@ void scoringLine(Game& g, std::string_view text) {
 }
 
 void startEventLineWithCalls(Game& g) {
+    if (!g.s.keepEvents) [[unlikely]] {
+        g.s.eventLineOpen = true;
+        return;
+    }
     const Play& p = g.s.play;
     const int row = 9 * (p.group - 1) + p.number;
     const std::string& offence = g.t.offensivePlayTitles[std::clamp(row, 1, 27)];

@@ -56,11 +56,14 @@ std::string upper(std::string e) {
 
 bool applyDefensiveCall(Game& g, const std::string& e) {
     if (e.size() < 3) return false;
-    const int f = e[0] - '0';
-    if (f < 1 || f > 7) return false;
     if (e[1] < '0' || e[1] > '9' || e[2] < '0' || e[2] > '9') return false;
-    const int pp = 10 * (e[1] - '0') + (e[2] - '0');
-    if (pp < 1 || pp > 25) return false;
+    return applyDefensiveCode(g, {e[0] - '0', 10 * (e[1] - '0') + (e[2] - '0')});
+}
+
+bool applyDefensiveCode(Game& g, const DefensiveCode& c) {
+    const int f = c.formation;
+    const int pp = c.play;
+    if (f < 1 || f > 7 || pp < 1 || pp > 25) return false;
 
     GameState& s = g.s;
     s.play.defensiveFormation = f;
@@ -89,8 +92,9 @@ void defensiveCall(Game& g) {
         const bool computer = computerCoaches(s, s.defense) || computerNext;
         computerNext = false;
         std::string& e = s.play.defensiveEntry;
+        DefensiveCode code;  // the computer's call; formation 0 where the entry is read
         if (computer)
-            computerDefensiveEntry(g, e);
+            code = computerDefensiveEntry(g, e);
         else
             e = upper(g.seam.defensiveEntry(s));
         if (!computer) {
@@ -104,7 +108,7 @@ void defensiveCall(Game& g) {
                 continue;
             }
         }
-        if (applyDefensiveCall(g, e)) return;
+        if (code.formation > 0 ? applyDefensiveCode(g, code) : applyDefensiveCall(g, e)) return;
         if (computer) computerNext = true;
     }
 }

@@ -1,6 +1,7 @@
 // The defensive call: formation digit 1..7 and play 01..25, typed or made by
 // the computer, and the defensive line-up.
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -25,7 +26,7 @@ struct FormationChange {
     uint64_t name;
     int changes[3][2];  // place, slot
 };
-constexpr FormationChange kFormations[8] = {
+constexpr FormationChange kChanges[8] = {
     {},
     {nameKey("L3B2D6"), {{4, 35}, {6, 47}, {7, 43}}},
     {nameKey("L3B3D5"), {{4, 36}, {7, 43}, {0, 0}}},
@@ -36,12 +37,29 @@ constexpr FormationChange kFormations[8] = {
     {nameKey("L4B4D3"), {{10, 37}, {0, 0}, {0, 0}}},
 };
 
+// Each formation's whole line-up by place 1..11, made once: the changes differ in number
+// from formation to formation, and the loop over them mispredicted at most calls.
+struct Formation {
+    uint64_t name = 0;
+    std::array<int, 12> slots{};
+};
+constexpr auto kFormations = [] {
+    std::array<Formation, 8> t{};
+    for (size_t f = 0; f < t.size(); ++f) {
+        t[f].name = kChanges[f].name;
+        std::copy(std::begin(kBaseSlots), std::end(kBaseSlots), t[f].slots.begin());
+        for (const auto& c : kChanges[f].changes)
+            if (c[0] != 0) t[f].slots[c[0]] = c[1];
+    }
+    return t;
+}();
+
 // The formation named `name` (six characters), or none. Formation f is looked for first where
 // the shipped tables have it: a search from the start mispredicted where it stopped.
-const FormationChange* formationNamed(const std::string& name, int f) {
+const Formation* formationNamed(const std::string& name, int f) {
     const uint64_t key = nameKey(name.data());
     if (key == kFormations[f].name) return &kFormations[f];
-    for (const FormationChange& fc : kFormations)
+    for (const Formation& fc : kFormations)
         if (key == fc.name) return &fc;
     return nullptr;
 }
@@ -69,13 +87,12 @@ bool applyDefensiveCode(Game& g, const DefensiveCode& c) {
     s.play.defensiveFormation = f;
     s.play.defensivePlay = pp;
     Side& def = s.side[s.defense];
-    for (int i = 1; i <= 11; ++i) def.lineup[i] = def.depth[kBaseSlots[i]];
-    // Names are kept as six characters, the width of every recognised name.
+    // Names are kept as six characters, the width of every recognised name; any other name
+    // lines up in the base 4-3 (entry 0).
     const std::string& name = g.t.defensiveFormations[f];
-    if (name.size() == 6)
-        if (const FormationChange* fc = formationNamed(name, f))
-            for (const auto& c : fc->changes)
-                if (c[0] != 0) def.lineup[c[0]] = def.depth[c[1]];
+    const Formation* fc = name.size() == 6 ? formationNamed(name, f) : nullptr;
+    const std::array<int, 12>& slots = (fc ? *fc : kFormations[0]).slots;
+    for (int i = 1; i <= 11; ++i) def.lineup[i] = def.depth[slots[i]];
     g.seam.clearPlayText(s);
     if (pp == 11) {
         const int x = 7 + g.u(4);

@@ -2,7 +2,7 @@
 // the computer, and the defensive line-up.
 #include <algorithm>
 #include <array>
-#include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "gameday/engine/routines.h"
@@ -13,34 +13,27 @@ namespace {
 // Base 4-3: DE1, DE2, DT1, DT2, LB1, LB2, LB3, CB1, CB2, SA2, SA1.
 constexpr int kBaseSlots[12] = {0, 27, 28, 31, 32, 34, 35, 36, 41, 42, 46, 45};
 
-// A six-character name as one number, so that it is compared at once.
-constexpr uint64_t nameKey(const char* name) {
-    uint64_t k = 0;
-    for (int i = 0; i < 6; ++i) k |= uint64_t{static_cast<unsigned char>(name[i])} << (8 * i);
-    return k;
-}
-
 // The formations by name, in the order of the shipped formations 1..7, and the places each
 // changes from the base 4-3.
 struct FormationChange {
-    uint64_t name;
+    const char* name;  // six characters
     int changes[3][2];  // place, slot
 };
 constexpr FormationChange kChanges[8] = {
-    {},
-    {nameKey("L3B2D6"), {{4, 35}, {6, 47}, {7, 43}}},
-    {nameKey("L3B3D5"), {{4, 36}, {7, 43}, {0, 0}}},
-    {nameKey("L3B4D4"), {{4, 37}, {0, 0}, {0, 0}}},
-    {nameKey("L4B1D6"), {{6, 47}, {7, 43}, {0, 0}}},
-    {nameKey("L4B2D5"), {{7, 43}, {0, 0}, {0, 0}}},
-    {nameKey("L4B3D4"), {}},
-    {nameKey("L4B4D3"), {{10, 37}, {0, 0}, {0, 0}}},
+    {"", {}},  // the base 4-3, by no name
+    {"L3B2D6", {{4, 35}, {6, 47}, {7, 43}}},
+    {"L3B3D5", {{4, 36}, {7, 43}, {0, 0}}},
+    {"L3B4D4", {{4, 37}, {0, 0}, {0, 0}}},
+    {"L4B1D6", {{6, 47}, {7, 43}, {0, 0}}},
+    {"L4B2D5", {{7, 43}, {0, 0}, {0, 0}}},
+    {"L4B3D4", {}},
+    {"L4B4D3", {{10, 37}, {0, 0}, {0, 0}}},
 };
 
 // Each formation's whole line-up by place 1..11, made once: the changes differ in number
 // from formation to formation, and the loop over them mispredicted at most calls.
 struct Formation {
-    uint64_t name = 0;
+    const char* name = "";
     std::array<int, 12> slots{};
 };
 constexpr auto kFormations = [] {
@@ -54,13 +47,14 @@ constexpr auto kFormations = [] {
     return t;
 }();
 
-// The formation named `name` (six characters), or none. Formation f is looked for first where
-// the shipped tables have it: a search from the start mispredicted where it stopped.
+// The formation 1..7 named `name` (six characters), or none. Formation f is looked for first
+// where the shipped tables have it: a search from the start mispredicted where it stopped.
+// The six characters are compared at once, in place: no copy of the name is made.
 const Formation* formationNamed(const std::string& name, int f) {
-    const uint64_t key = nameKey(name.data());
-    if (key == kFormations[f].name) return &kFormations[f];
-    for (const Formation& fc : kFormations)
-        if (key == fc.name) return &fc;
+    const auto named = [&](int i) { return std::memcmp(name.data(), kFormations[i].name, 6) == 0; };
+    if (named(f)) return &kFormations[f];
+    for (int i = 1; i < static_cast<int>(kFormations.size()); ++i)
+        if (named(i)) return &kFormations[i];
     return nullptr;
 }
 

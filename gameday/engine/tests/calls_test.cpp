@@ -96,6 +96,33 @@ TEST_F(EngineTest, DefensiveEntriesAreParsed) {
     EXPECT_EQ(s.play.defensivePlay, 5);
 }
 
+TEST_F(EngineTest, DefensiveLineupFollowsTheNameTheLeagueGivesTheFormation) {
+    // The line-up is that of the name at formation f, wherever the league puts it; a name
+    // not known, or not six characters long, lines up in the base 4-3.
+    using Lineup = std::array<int, 12>;
+    const Lineup base = {0, 27, 28, 31, 32, 34, 35, 36, 41, 42, 46, 45};
+    const Lineup l3b2d6 = {0, 27, 28, 31, 35, 34, 47, 43, 41, 42, 46, 45};
+    const Lineup l4b4d3 = {0, 27, 28, 31, 32, 34, 35, 36, 41, 42, 37, 45};
+    struct Case {
+        int f;
+        const char* name;
+        const Lineup& lineup;
+    };
+    const Case cases[] = {{1, "L3B2D6", l3b2d6}, {7, "L3B2D6", l3b2d6}, {1, "L4B4D3", l4b4d3},
+                          {7, "L4B4D3", l4b4d3}, {2, "L9B9D9", base},   {3, "L3B2", base},
+                          {4, "L3B2D6X", base}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.f) + " named " + c.name);
+        engine::Tables t = enginetest::tables();
+        t.defensiveFormations[c.f] = c.name;
+        leaguefiles::Random rnd(1);
+        engine::Game g{s, t, rnd, seam};
+        ASSERT_TRUE(engine::applyDefensiveCall(g, std::to_string(c.f) + "05"));
+        for (int place = 1; place <= 11; ++place)
+            EXPECT_EQ(s.side[2].lineup[place], c.lineup[place]) << "place " << place;
+    }
+}
+
 TEST_F(EngineTest, FreeSafetyBlitzFromThe32SwapsPlaceElevenWithADrawnBack) {
     // 3-2: place 4 LB2, 6 SA3, 7 CB3; the blitz swaps place 7 + 1..4 with place 11.
     struct Case {

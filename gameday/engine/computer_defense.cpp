@@ -90,7 +90,7 @@ int situation(const GameState& s) {
 
 }  // namespace
 
-void computerDefensiveEntry(Game& g, std::string& entry) {
+DefensiveCode computerDefensiveEntry(Game& g, std::string& entry) {
     GameState& s = g.s;
     const int d = s.side[s.offense].score - s.side[s.defense].score;
     const int t = s.yardsToGo;
@@ -160,6 +160,7 @@ void computerDefensiveEntry(Game& g, std::string& entry) {
 
     setEntry(entry, {static_cast<char>('0' + formation), static_cast<char>('0' + play / 10),
                      static_cast<char>('0' + play % 10)});
+    return {formation, play};
 }
 
 }  // namespace engine

@@ -178,7 +178,7 @@ int distanceBand(int t) { return kDistanceBands[std::clamp(t, 0, 11)]; }
 
 }  // namespace
 
-void computerOffensiveEntry(Game& g, std::string& entry) {
+OffensiveCode computerOffensiveEntry(Game& g, std::string& entry) {
     GameState& s = g.s;
     const Side& off = s.side[s.offense];
     const int T = timeBand(s);
@@ -268,7 +268,7 @@ void computerOffensiveEntry(Game& g, std::string& entry) {
     }
     if (C == kFieldGoal || C == kPunt) {
         setEntry(entry, {C == kFieldGoal ? 'F' : 'P', C == kFieldGoal ? 'G' : 'U'});
-        return;
+        return {};
     }
 
     if (C == 6 && s.ballOn > 80) C = 5;
@@ -327,6 +327,7 @@ void computerOffensiveEntry(Game& g, std::string& entry) {
             : weightedRunning(g.rnd, kFormationRunning[runner][s.yardsToGo < 6 ? 0 : 1].data(), 10);
     setEntry(entry, {static_cast<char>('0' + group), static_cast<char>('0' + play),
                      static_cast<char>('0' + runner - 1), static_cast<char>('0' + formation - 1)});
+    return {group, play, runner - 1, formation - 1};
 }
 
 }  // namespace engine

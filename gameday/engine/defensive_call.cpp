@@ -1,7 +1,8 @@
 // The defensive call: formation digit 1..7 and play 01..25, typed or made by
 // the computer, and the defensive line-up.
 #include <algorithm>
-#include <cstdint>
+#include <array>
+#include <cstring>
 #include <string>
 
 #include "gameday/engine/routines.h"
@@ -12,37 +13,48 @@ namespace {
 // Base 4-3: DE1, DE2, DT1, DT2, LB1, LB2, LB3, CB1, CB2, SA2, SA1.
 constexpr int kBaseSlots[12] = {0, 27, 28, 31, 32, 34, 35, 36, 41, 42, 46, 45};
 
-// A six-character name as one number, so that it is compared at once.
-constexpr uint64_t nameKey(const char* name) {
-    uint64_t k = 0;
-    for (int i = 0; i < 6; ++i) k |= uint64_t{static_cast<unsigned char>(name[i])} << (8 * i);
-    return k;
-}
-
 // The formations by name, in the order of the shipped formations 1..7, and the places each
 // changes from the base 4-3.
 struct FormationChange {
-    uint64_t name;
+    const char* name;  // six characters
     int changes[3][2];  // place, slot
 };
-constexpr FormationChange kFormations[8] = {
-    {},
-    {nameKey("L3B2D6"), {{4, 35}, {6, 47}, {7, 43}}},
-    {nameKey("L3B3D5"), {{4, 36}, {7, 43}, {0, 0}}},
-    {nameKey("L3B4D4"), {{4, 37}, {0, 0}, {0, 0}}},
-    {nameKey("L4B1D6"), {{6, 47}, {7, 43}, {0, 0}}},
-    {nameKey("L4B2D5"), {{7, 43}, {0, 0}, {0, 0}}},
-    {nameKey("L4B3D4"), {}},
-    {nameKey("L4B4D3"), {{10, 37}, {0, 0}, {0, 0}}},
+constexpr FormationChange kChanges[8] = {
+    {"", {}},  // the base 4-3, by no name
+    {"L3B2D6", {{4, 35}, {6, 47}, {7, 43}}},
+    {"L3B3D5", {{4, 36}, {7, 43}, {0, 0}}},
+    {"L3B4D4", {{4, 37}, {0, 0}, {0, 0}}},
+    {"L4B1D6", {{6, 47}, {7, 43}, {0, 0}}},
+    {"L4B2D5", {{7, 43}, {0, 0}, {0, 0}}},
+    {"L4B3D4", {}},
+    {"L4B4D3", {{10, 37}, {0, 0}, {0, 0}}},
 };
 
-// The formation named `name` (six characters), or none. Formation f is looked for first where
-// the shipped tables have it: a search from the start mispredicted where it stopped.
-const FormationChange* formationNamed(const std::string& name, int f) {
-    const uint64_t key = nameKey(name.data());
-    if (key == kFormations[f].name) return &kFormations[f];
-    for (const FormationChange& fc : kFormations)
-        if (key == fc.name) return &fc;
+// Each formation's whole line-up by place 1..11, made once: the changes differ in number
+// from formation to formation, and the loop over them mispredicted at most calls.
+struct Formation {
+    const char* name = "";
+    std::array<int, 12> slots{};
+};
+constexpr auto kFormations = [] {
+    std::array<Formation, 8> t{};
+    for (size_t f = 0; f < t.size(); ++f) {
+        t[f].name = kChanges[f].name;
+        std::copy(std::begin(kBaseSlots), std::end(kBaseSlots), t[f].slots.begin());
+        for (const auto& c : kChanges[f].changes)
+            if (c[0] != 0) t[f].slots[c[0]] = c[1];
+    }
+    return t;
+}();
+
+// The formation 1..7 named `name` (six characters), or none. Formation f is looked for first
+// where the shipped tables have it: a search from the start mispredicted where it stopped.
+// The six characters are compared at once, in place: no copy of the name is made.
+const Formation* formationNamed(const std::string& name, int f) {
+    const auto named = [&](int i) { return std::memcmp(name.data(), kFormations[i].name, 6) == 0; };
+    if (named(f)) return &kFormations[f];
+    for (int i = 1; i < static_cast<int>(kFormations.size()); ++i)
+        if (named(i)) return &kFormations[i];
     return nullptr;
 }
 
@@ -56,23 +68,25 @@ std::string upper(std::string e) {
 
 bool applyDefensiveCall(Game& g, const std::string& e) {
     if (e.size() < 3) return false;
-    const int f = e[0] - '0';
-    if (f < 1 || f > 7) return false;
     if (e[1] < '0' || e[1] > '9' || e[2] < '0' || e[2] > '9') return false;
-    const int pp = 10 * (e[1] - '0') + (e[2] - '0');
-    if (pp < 1 || pp > 25) return false;
+    return applyDefensiveCode(g, {e[0] - '0', 10 * (e[1] - '0') + (e[2] - '0')});
+}
+
+bool applyDefensiveCode(Game& g, const DefensiveCode& c) {
+    const int f = c.formation;
+    const int pp = c.play;
+    if (f < 1 || f > 7 || pp < 1 || pp > 25) return false;
 
     GameState& s = g.s;
     s.play.defensiveFormation = f;
     s.play.defensivePlay = pp;
     Side& def = s.side[s.defense];
-    for (int i = 1; i <= 11; ++i) def.lineup[i] = def.depth[kBaseSlots[i]];
-    // Names are kept as six characters, the width of every recognised name.
+    // Names are kept as six characters, the width of every recognised name; any other name
+    // lines up in the base 4-3 (entry 0).
     const std::string& name = g.t.defensiveFormations[f];
-    if (name.size() == 6)
-        if (const FormationChange* fc = formationNamed(name, f))
-            for (const auto& c : fc->changes)
-                if (c[0] != 0) def.lineup[c[0]] = def.depth[c[1]];
+    const Formation* fc = name.size() == 6 ? formationNamed(name, f) : nullptr;
+    const std::array<int, 12>& slots = (fc ? *fc : kFormations[0]).slots;
+    for (int i = 1; i <= 11; ++i) def.lineup[i] = def.depth[slots[i]];
     g.seam.clearPlayText(s);
     if (pp == 11) {
         const int x = 7 + g.u(4);
@@ -89,8 +103,9 @@ void defensiveCall(Game& g) {
         const bool computer = computerCoaches(s, s.defense) || computerNext;
         computerNext = false;
         std::string& e = s.play.defensiveEntry;
+        DefensiveCode code;  // the computer's call; formation 0 where the entry is read
         if (computer)
-            computerDefensiveEntry(g, e);
+            code = computerDefensiveEntry(g, e);
         else
             e = upper(g.seam.defensiveEntry(s));
         if (!computer) {
@@ -104,7 +119,7 @@ void defensiveCall(Game& g) {
                 continue;
             }
         }
-        if (applyDefensiveCall(g, e)) return;
+        if (code.formation > 0 ? applyDefensiveCode(g, code) : applyDefensiveCall(g, e)) return;
         if (computer) computerNext = true;
     }
 }

@@ -92,11 +92,15 @@ void fillRunPlayWeights(GameState& s) {
 }
 
 bool applyOffensiveCall(Game& g, const std::string& e) {
+    return applyOffensiveCode(g, {digitAt(e, 0), digitAt(e, 1), digitAt(e, 2), digitAt(e, 3)});
+}
+
+bool applyOffensiveCode(Game& g, const OffensiveCode& c) {
     GameState& s = g.s;
-    const int f = digitAt(e, 3);
-    const int group = digitAt(e, 0);
-    const int number = digitAt(e, 1);
-    const int r = digitAt(e, 2);
+    const int f = c.formation;
+    const int group = c.group;
+    const int number = c.number;
+    const int r = c.runner;
     if (group < 1 || group > 3 || number < 1) return false;
     const std::string& desc = g.t.formations[f + 1];
     const PlaceRule& rule = kPlaceRules[r][f];
@@ -153,8 +157,9 @@ void offensiveCall(Game& g) {
         const bool computer = computerCoaches(s, s.offense) || computerNext;
         computerNext = false;
         std::string& e = s.play.offensiveEntry;
+        OffensiveCode code;  // the computer's play; group 0 where the entry is read
         if (computer)
-            computerOffensiveEntry(g, e);
+            code = computerOffensiveEntry(g, e);
         else
             e = upper(g.seam.offensiveEntry(s));
         if (!computer) {
@@ -168,7 +173,7 @@ void offensiveCall(Game& g) {
                 continue;
             }
         }
-        if (e == "PU") {
+        if (code.group == 0 && e == "PU") {
             if (s.ballOn < 71) {
                 s.play.group = 4;
                 return;
@@ -176,7 +181,7 @@ void offensiveCall(Game& g) {
             g.seam.message("You are too close to punt!\r\nGo for it or kick a field goal!", "KRO");
             continue;
         }
-        if (e == "FG") {
+        if (code.group == 0 && e == "FG") {
             if (s.ballOn > 46) {
                 s.play.group = 5;
                 return;
@@ -185,7 +190,7 @@ void offensiveCall(Game& g) {
                            "KRO");
             continue;
         }
-        if (applyOffensiveCall(g, e)) {
+        if (code.group > 0 ? applyOffensiveCode(g, code) : applyOffensiveCall(g, e)) {
             defensiveCall(g);
             return;
         }

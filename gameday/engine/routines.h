@@ -96,12 +96,24 @@ int matchup(const Game& g);
 
 // Calls. The computer's entries are written into the play's own strings, which keep their
 // buffers from snap to snap: a returned string was copied there at every snap.
+// The computer also returns its call as numbers, applied as they are: reading them back from
+// the entry it had just written cost more than the rest of the call.
+// An offensive call's four digits: group, play, runner, formation; group 0 for none (a kick).
+struct OffensiveCode {
+    int group = 0, number = 0, runner = 0, formation = 0;
+};
+// A defensive call: formation 1..7 and play 1..25.
+struct DefensiveCode {
+    int formation = 0, play = 0;
+};
 void offensiveCall(Game& g);
-void computerOffensiveEntry(Game& g, std::string& entry);
+OffensiveCode computerOffensiveEntry(Game& g, std::string& entry);
 bool applyOffensiveCall(Game& g, const std::string& entry);
+bool applyOffensiveCode(Game& g, const OffensiveCode& c);  // digits 0..9
 void defensiveCall(Game& g);
-void computerDefensiveEntry(Game& g, std::string& entry);
+DefensiveCode computerDefensiveEntry(Game& g, std::string& entry);
 bool applyDefensiveCall(Game& g, const std::string& entry);
+bool applyDefensiveCode(Game& g, const DefensiveCode& c);
 void specialTeamsLineup(GameState& s, char variant);  // 'K' kickoff, 'P' punt, 'F' kick, '2'
 void fillRunPlayWeights(GameState& s);
 void handleCommonCommand(Game& g, const std::string& entry, int side);  // CONTROL SUB STAT LOG END

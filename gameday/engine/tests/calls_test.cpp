@@ -1,5 +1,6 @@
 // Offensive and defensive calls: parsing, validation and line-ups, and the
 // computer coaches' choices that the rules pin down.
+#include "gameday/engine/draws.h"
 #include "gameday/engine/tests/engine_fixture.h"
 
 namespace {
@@ -49,6 +50,31 @@ TEST_F(EngineTest, OffensiveCallsAreValidatedAndFindTheirCarrier) {
     }
 }
 
+// The calls draw over running totals of their weight tables, made once; every draw must land
+// where the plain weighted draw puts it, zero weights (equal totals) included.
+TEST(CallDraws, DrawOverRunningTotalsLandsWhereTheWeightedDrawDoes) {
+    const std::vector<std::vector<int>> tables = {
+        {10, 10, 10, 10, 0, 0, 0, 0, 0},  // zeros at the end
+        {0, 0, 0, 0, 10, 10, 10, 15, 15},  // zeros at the start
+        {3, 0, 0, 5, 3, 5, 0, 3, 1, 1},
+        {0, 7, 0, 0, 0, 0, 0, 0, 0, 2},
+        {1, 1, 1, 1, 1, 1, 1, 1, 1, 1},
+        {0, 0, 0, 0, 0, 0, 0, 0, 0, 9},
+        {40, 0, 0, 40, 0, 0, 20},  // fewer than nine: the plain count
+    };
+    for (const std::vector<int>& w : tables) {
+        const int n = static_cast<int>(w.size());
+        std::vector<int> t(w.size());
+        for (int i = 0, sum = 0; i < n; ++i) t[i] = sum += w[i];
+        for (int r = 1; r <= t.back(); ++r) {
+            SCOPED_TRACE(testing::Message() << "n " << n << " r " << r);
+            leaguefiles::Random a = leaguefiles::Random::scripted({{t.back(), double(r)}});
+            leaguefiles::Random b = leaguefiles::Random::scripted({{t.back(), double(r)}});
+            EXPECT_EQ(engine::weightedRunning(a, t.data(), n), engine::weighted(b, w.data(), n));
+        }
+    }
+}
+
 TEST_F(EngineTest, OffensiveLineupFollowsTheFormationAndDepthChart) {
     std::swap(s.side[1].depth[10], s.side[1].depth[11]);  // WR2 now first
     call("1525");
@@ -68,6 +94,33 @@ TEST_F(EngineTest, DefensiveEntriesAreParsed) {
     const int base[12] = {0, 27, 28, 31, 32, 34, 35, 36, 41, 42, 46, 45};
     for (int place = 1; place <= 11; ++place) EXPECT_EQ(s.side[2].lineup[place], base[place]);
     EXPECT_EQ(s.play.defensivePlay, 5);
+}
+
+TEST_F(EngineTest, DefensiveLineupFollowsTheNameTheLeagueGivesTheFormation) {
+    // The line-up is that of the name at formation f, wherever the league puts it; a name
+    // not known, or not six characters long, lines up in the base 4-3.
+    using Lineup = std::array<int, 12>;
+    const Lineup base = {0, 27, 28, 31, 32, 34, 35, 36, 41, 42, 46, 45};
+    const Lineup l3b2d6 = {0, 27, 28, 31, 35, 34, 47, 43, 41, 42, 46, 45};
+    const Lineup l4b4d3 = {0, 27, 28, 31, 32, 34, 35, 36, 41, 42, 37, 45};
+    struct Case {
+        int f;
+        const char* name;
+        const Lineup& lineup;
+    };
+    const Case cases[] = {{1, "L3B2D6", l3b2d6}, {7, "L3B2D6", l3b2d6}, {1, "L4B4D3", l4b4d3},
+                          {7, "L4B4D3", l4b4d3}, {2, "L9B9D9", base},   {3, "L3B2", base},
+                          {4, "L3B2D6X", base}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.f) + " named " + c.name);
+        engine::Tables t = enginetest::tables();
+        t.defensiveFormations[c.f] = c.name;
+        leaguefiles::Random rnd(1);
+        engine::Game g{s, t, rnd, seam};
+        ASSERT_TRUE(engine::applyDefensiveCall(g, std::to_string(c.f) + "05"));
+        for (int place = 1; place <= 11; ++place)
+            EXPECT_EQ(s.side[2].lineup[place], c.lineup[place]) << "place " << place;
+    }
 }
 
 TEST_F(EngineTest, FreeSafetyBlitzFromThe32SwapsPlaceElevenWithADrawnBack) {
@@ -199,12 +252,17 @@ TEST_F(EngineTest, StrategyCodesCallTheirCategoriesOrKicks) {
         const std::string allowed = c.groups;
         std::string seen, e;
         for (int n = 0; n < 300; ++n) {
-            engine::computerOffensiveEntry(g, e);
+            // The call comes back as numbers too, and they are the entry's digits.
+            const engine::OffensiveCode code = engine::computerOffensiveEntry(g, e);
             if (allowed == "PU" || allowed == "FG") {
                 ASSERT_EQ(e, allowed);
+                ASSERT_EQ(code.group, 0);
                 continue;
             }
             ASSERT_EQ(e.size(), 4u);
+            ASSERT_EQ(std::string({char('0' + code.group), char('0' + code.number),
+                                   char('0' + code.runner), char('0' + code.formation)}),
+                      e);
             ASSERT_NE(allowed.find(e[0]), std::string::npos) << e;
             if (seen.find(e[0]) == std::string::npos) seen += e[0];
         }
@@ -275,8 +333,10 @@ TEST_F(EngineTest, ComputerDefenceWithOneYardToGoUsesOnlyHeavyFronts) {
     s.yardsToGo = 1;
     std::string e;
     for (int n = 0; n < 2000; ++n) {
-        engine::computerDefensiveEntry(g, e);
+        const engine::DefensiveCode code = engine::computerDefensiveEntry(g, e);
         EXPECT_TRUE(e[0] == '3' || e[0] == '6' || e[0] == '7') << e;
+        EXPECT_EQ(e, std::to_string(code.formation) + (code.play < 10 ? "0" : "") +
+                         std::to_string(code.play));
     }
 }
 

@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 
 constexpr int Deadline = 60000;
 
-// Answers the game's windows before the first snap (coin toss, kickoffs, boxes, conversions)
+// Answers the game's windows between calls (coin toss, kickoffs, boxes, conversions, fouls)
 // until a window titled title is waiting for a call; nullopt when none came.
 std::optional<au::Window> waitForCall(const std::string& title, const std::string& notId = {}) {
     std::optional<au::Window> call;
@@ -34,7 +34,10 @@ std::optional<au::Window> waitForCall(const std::string& title, const std::strin
                     au::click(w, "Kickoff");
                 else if (w.name == "Extrapt")
                     au::clickControl(w, "Command1");
-                else if (w.windowClass == "dialog" && w.title == "KRO")
+                else if (w.name == "Penalty") {  // a foul on the snap: the coach's choice
+                    const au::Control* accept = au::findControl(w, "Option1_0");
+                    au::select(w, "Option1", accept && accept->visible ? 0 : 1);
+                } else if (w.windowClass == "dialog" && w.title == "KRO")
                     au::click(w, "OK");
             }
             return false;

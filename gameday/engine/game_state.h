@@ -216,12 +216,13 @@ inline int rating(const GameState& g, int side, int player, int k) {
     return v + ((k == 3 || k == 13) && turf);
 }
 // The player's position is `code` ("QB", "LB", ...), compared without regard to case.
+// The codes are capital letters: clearing the lower-case bit matches a letter in either case
+// and nothing else, and both letters are tested at once (the positions a play meets are mixed,
+// and a test per letter mispredicted).
 inline bool positionIs(const GameState& g, int side, int player, const char (&code)[3]) {
     const std::string& p = g.side[side].roster[player].position;
-    const auto up = [](char c) {
-        return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-    };
-    return p.size() == 2 && up(p[0]) == code[0] && up(p[1]) == code[1];
+    if (p.size() != 2) return false;
+    return ((p[0] & 0xDF) == code[0]) & ((p[1] & 0xDF) == code[1]);
 }
 // Quarters still to sit out, read from the injury text: leading blanks, an optional sign,
 // digits; anything else ends the number.

@@ -90,6 +90,19 @@ TEST_F(EngineTest, CatchesCarryTheFumbleChanceOfTheirDepthAndReceiver) {
     }
 }
 
+TEST_F(EngineTest, PositionsMatchTheirCodeInEitherCaseAndNothingElse) {
+    const struct {
+        const char* position;
+        bool wideReceiver;
+    } cases[] = {{"WR", true},  {"wr", true},  {"wR", true},     {"WRX", false},
+                 {"W", false},  {"", false},   {"WB", false},    {"7r", false},
+                 {"wr ", false}, {" W", false}, {"\xD7R", false}, {"W\x12", false}};
+    for (const auto& c : cases) {
+        s.side[1].roster[5].position = c.position;
+        EXPECT_EQ(engine::positionIs(s, 1, 5, "WR"), c.wideReceiver) << '"' << c.position << '"';
+    }
+}
+
 TEST_F(EngineTest, OptionKeepersAndFumbledSnapsTakeTheSecondsOfARun) {
     const engine::Tables& t = enginetest::tables();
     struct Case {

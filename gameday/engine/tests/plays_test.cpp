@@ -20,6 +20,24 @@ Draws operator+(Draws a, const Draws& b) {
 const Draws kSafeBall = {{1300, 1300}};
 const Draws kNoFoul = {{15, 2}, {30, 2}};
 
+// The ranges of a pass rush's three draws, visitor passing: the protection (the five linemen and
+// the passer), the four rushers, and the rushers with the three behind them.
+struct Rush {
+    int protection = 0, rush = 0, total = 0;
+};
+Rush rush(const engine::GameState& s) {
+    Rush r;
+    for (int place = 7; place <= 11; ++place)
+        r.protection += engine::rating(s, 1, s.side[1].lineup[place], 8) + 1;
+    r.protection += engine::rating(s, 1, 1, 4) + engine::rating(s, 1, 1, 8);
+    for (int place = 1; place <= 4; ++place)
+        r.rush += 2 + engine::rating(s, 2, s.side[2].lineup[place], 11);
+    r.total = r.rush;
+    for (int place = 5; place <= 7; ++place)
+        r.total += engine::rating(s, 2, s.side[2].lineup[place], 11);
+    return r;
+}
+
 // A number in a play text: after a blank as written, or sign-placed (a blank before one not
 // below 0), between words that are cut only where no text of the game reaches.
 TEST(NumberText, FormsTheNumberBetweenTheWords) {
@@ -94,8 +112,8 @@ TEST_F(EngineTest, PositionsMatchTheirCodeInEitherCaseAndNothingElse) {
     const struct {
         const char* position;
         bool wideReceiver;
-    } cases[] = {{"WR", true},  {"wr", true},  {"wR", true},     {"WRX", false},
-                 {"W", false},  {"", false},   {"WB", false},    {"7r", false},
+    } cases[] = {{"WR", true},   {"wr", true},  {"wR", true},     {"WRX", false},
+                 {"W", false},   {"", false},   {"WB", false},    {"7r", false},
                  {"wr ", false}, {" W", false}, {"\xD7R", false}, {"W\x12", false}};
     for (const auto& c : cases) {
         s.side[1].roster[5].position = c.position;
@@ -147,19 +165,11 @@ TEST_F(EngineTest, SackLossesStopAt23YardsAndAtTheOwnGoalLine) {
         call("3150");  // Slant Right to WR 2
         // qbshort entry 22 is a sack; sacknorm's last entry j = 20; pass rush even;
         // the rusher in place 1; the loss 19 + extra.
-        int P = 0;
-        for (int place = 7; place <= 11; ++place)
-            P += engine::rating(s, 1, s.side[1].lineup[place], 8) + 1;
-        P += engine::rating(s, 1, 1, 4) + engine::rating(s, 1, 1, 8);
-        int R = 0, total = 0;
-        for (int place = 1; place <= 4; ++place)
-            R += 2 + engine::rating(s, 2, s.side[2].lineup[place], 11);
-        total = R;
-        for (int place = 5; place <= 7; ++place)
-            total += engine::rating(s, 2, s.side[2].lineup[place], 11);
-        const Draws script = Draws{{426, 424}, {115, 115},           {2, 1}, {P, 1}, {R, 1},
-                                   {total, 1}, {4, double(c.extra)}, {5, 1}} +
-                             kSafeBall + Draws{{30, 2}};
+        const Rush r = rush(s);
+        const Draws script =
+            Draws{{426, 424},   {115, 115},           {2, 1}, {r.protection, 1}, {r.rush, 1},
+                  {r.total, 1}, {4, double(c.extra)}, {5, 1}} +
+            kSafeBall + Draws{{30, 2}};
         run(script, [](engine::Game& g) { engine::passPlay(g); });
         EXPECT_EQ(s.play.yards, c.yards);
         EXPECT_EQ(s.ballOn, c.ballAfter);
@@ -174,18 +184,16 @@ TEST_F(EngineTest, SackLossesStopAt23YardsAndAtTheOwnGoalLine) {
 TEST_F(EngineTest, SackWipedOutByAnAcceptedFoulLeavesTheBallAtTheFoulSpot) {
     s.ballOn = 35;
     call("3150");
-    int P = 0;
-    for (int place = 7; place <= 11; ++place)
-        P += engine::rating(s, 1, s.side[1].lineup[place], 8) + 1;
-    P += engine::rating(s, 1, 1, 4) + engine::rating(s, 1, 1, 8);
-    int R = 0, total = 0;
-    for (int place = 1; place <= 4; ++place)
-        R += 2 + engine::rating(s, 2, s.side[2].lineup[place], 11);
-    total = R;
-    for (int place = 5; place <= 7; ++place)
-        total += engine::rating(s, 2, s.side[2].lineup[place], 11);
+    const Rush r = rush(s);
     // The general foul, entry 6: defence offside, which the computer offence accepts.
-    run(Draws{{426, 424}, {115, 115}, {2, 1}, {P, 1}, {R, 1}, {total, 1}, {4, 4}, {5, 1}} +
+    run(Draws{{426, 424},
+              {115, 115},
+              {2, 1},
+              {r.protection, 1},
+              {r.rush, 1},
+              {r.total, 1},
+              {4, 4},
+              {5, 1}} +
             kSafeBall + Draws{{30, 1}, {9, 6}},
         [](engine::Game& g) { engine::passPlay(g); });
     EXPECT_EQ(s.ballOn, 40);

@@ -2,10 +2,6 @@
 // the result does not depend on the thread count, a decided regular season gives certain
 // postseason places, and the tool leaves the league's own files as they were.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -26,23 +22,8 @@ namespace {
 namespace fs = std::filesystem;
 using namespace projections;
 
-struct ToolRun {
-    int exitCode = -1;
-    std::string output;  // standard output, then standard error
-};
-
-ToolRun runTool(const std::string& tool, const std::string& args) {
-    const std::string command = std::string(VELTRAN_BIN_DIR) + "/" + tool + " " + args + " 2>&1";
-    ToolRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) run.output.append(buf, n);
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
+using tooltest::runTool;
+using tooltest::ToolRun;
 
 std::string contents(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);

@@ -129,23 +129,85 @@ constexpr std::array<int, 9> kPassPlays[4] = {runningTotals<9>({10, 10, 10, 10, 
                                               runningTotals<9>({0, 0, 0, 0, 0, 10, 10, 10, 10})};
 constexpr int kCategoryGroup[7] = {0, 1, 1, 2, 2, 3, 3};
 
-// How a play 11..39 weighs its runner or receiver: the formula and the rating it reads.
+// How a play 11..39 weighs its runner or receiver: the formula and the rating it reads; `row`
+// numbers the eight ways for the weights a side keeps.
 enum class Weigh { Run, Reverse, Option, Catch };
 struct Weighing {
     Weigh how = Weigh::Catch;
     int k = 0;
+    int row = 0;
 };
 constexpr auto kWeighings = [] {
     std::array<Weighing, 40> t{};
     for (int c = 11; c < 40; ++c)
-        t[c] = c <= 13   ? Weighing{Weigh::Run, 2}
-               : c <= 16 ? Weighing{Weigh::Run, 3}
-               : c <= 18 ? Weighing{Weigh::Reverse, 3}
-               : c == 19 ? Weighing{Weigh::Option, 5}
-                         : Weighing{Weigh::Catch, c <= 24   ? 4
-                                                  : c <= 29 ? 6
-                                                  : c <= 35 ? 2
-                                                            : 3};
+        t[c] = c <= 13   ? Weighing{Weigh::Run, 2, 0}
+               : c <= 16 ? Weighing{Weigh::Run, 3, 1}
+               : c <= 18 ? Weighing{Weigh::Reverse, 3, 2}
+               : c == 19 ? Weighing{Weigh::Option, 5, 3}
+               : c <= 24 ? Weighing{Weigh::Catch, 4, 4}
+               : c <= 29 ? Weighing{Weigh::Catch, 6, 5}
+               : c <= 35 ? Weighing{Weigh::Catch, 2, 6}
+                         : Weighing{Weigh::Catch, 3, 7};
+    return t;
+}();
+
+// The running totals of the runner weights by `how`.
+std::array<int, 10> runnerTotals(const GameState& s, int side, const Weighing& how) {
+    const auto r = [&](int runner, int which) {
+        return rating(s, side, s.side[side].depth[kRunnerSlots[runner]], which);
+    };
+    const int k = how.k;
+    std::array<int, 10> w{};
+    switch (how.how) {
+        case Weigh::Run:
+            w[0] = r(1, 4) + r(1, k);
+            for (int c = 2; c <= 4; ++c)
+                w[c - 1] = kBackWeights[std::clamp(r(c, 4), 0, 10)][std::clamp(r(c, k), 0, 10)];
+            break;
+        case Weigh::Reverse:
+            for (int c = 5; c <= 10; ++c) w[c - 1] = pow2(r(c, k));
+            break;
+        case Weigh::Option:
+            for (int c = 2; c <= 4; ++c) w[c - 1] = 1 + pow2(r(c, k));
+            break;
+        case Weigh::Catch:
+            for (int c = 2; c <= 10; ++c) w[c - 1] = r(c, k) + pow2(r(c, 6));
+            break;
+    }
+    // Ratings are never below 0, nor are the weights: the draw counts over their running totals.
+    for (int i = 1; i < 10; ++i) w[i] += w[i - 1];
+    return w;
+}
+
+// The offense's runner weights by `how`, kept from call to call: they read ten players' ratings
+// (a third of the call's work), and the ratings stay for the whole game (each game forgets
+// the weights kept: fillRunPlayWeights), so they change only with the depth chart or the field.
+const std::array<int, 10>& keptRunnerTotals(GameState& s, const Weighing& how) {
+    RunnerWeights& kept = s.side[s.offense].runnerWeights;
+    const std::array<int, kRosterSize + 1>& depth = s.side[s.offense].depth;
+    const bool turf = s.weather.surface == 2 || s.weather.surface == 3;
+    int changed = kept.turf != turf;
+    for (size_t i = 0; i < kept.depth.size(); ++i) changed |= depth[i] ^ kept.depth[i];
+    if (changed != 0) [[unlikely]] {
+        std::copy_n(depth.begin(), kept.depth.size(), kept.depth.begin());
+        kept.turf = turf;
+        kept.made = 0;
+    }
+    if ((kept.made >> how.row & 1) == 0) {
+        kept.totals[how.row] = runnerTotals(s, s.offense, how);
+        kept.made |= 1u << how.row;
+    }
+    return kept.totals[how.row];
+}
+
+// Strategy codes by offensive style 1..3 (0: any other), where the style swaps 2, 51 and 52.
+constexpr auto kStyleSwaps = [] {
+    std::array<std::array<int, 53>, 4> t{};
+    for (auto& row : t)
+        for (int c = 0; c < 53; ++c) row[c] = c;
+    t[1][2] = 52, t[1][51] = 2;
+    t[2][51] = 2, t[2][52] = 2;
+    t[3][2] = 51, t[3][52] = 2;
     return t;
 }();
 
@@ -193,27 +255,22 @@ OffensiveCode computerOffensiveEntry(Game& g, std::string& entry) {
     // Tests of the situation come rarest first: a branch that goes either way mispredicts
     // half the time, one rarely taken almost never.
     const int e = 5 * ((T == 1) & (s.ballOn >= 11) & (s.ballOn <= 79));
-    if (e > 0 && s.down == 1) {
-        int style = off.offensiveStyle;
-        if (s.weather.temperature < 15) style = g.u(style);
-        if (style == 1) {
-            if (code == 2) code = 52;
-            if (code == 51) code = 2;
-        } else if (style == 2) {
-            if (code == 52 || code == 51) code = 2;
-        } else if (style == 3) {
-            if (code == 2) code = 51;
-            if (code == 52) code = 2;
-        }
-    }
-    if (T > 1 && s.down == 4 && d < -16) {
+    // On first down there the offensive style swaps codes (looked up: a test of the style
+    // and the code mispredicted at every other call); a cold day's style is drawn.
+    const bool styled = (e > 0) & (s.down == 1);
+    int style = off.offensiveStyle;
+    if (styled & (s.weather.temperature < 15)) [[unlikely]]
+        style = g.u(style);
+    const int swaps = style * (styled & (style >= 1) & (style <= 3));
+    if (static_cast<unsigned>(code) < kStyleSwaps[0].size()) code = kStyleSwaps[swaps][code];
+    if (s.down == 4 && d < -16 && T > 1) {
         if (s.yardsToGo < 16 && s.ballOn > 19) {
             if (s.secondsLeft < 15 && s.ballOn > 20) code = s.yardsToGo > 10 ? 4 : 3;
         } else {
             code = s.ballOn > 50 ? 3 : 5;
         }
     }
-    if (D == 1 && s.down == 4 && T <= 3 && S > 5 && L > 3) {
+    if (s.down == 4 && D == 1 && T <= 3 && S > 5 && L > 3) {
         const int x = g.u(7);
         if (d < -11 || x == 1) code = g.u(2);
     }
@@ -231,7 +288,7 @@ OffensiveCode computerOffensiveEntry(Game& g, std::string& entry) {
     int C = 0;
     while (C == 0) {
         const StrategyRow& st = strategyRow(code);
-        if (st.fieldGoalMark > 0 && range(st.fieldGoalMark)) {
+        if ((st.fieldGoalMark > 0) & range(st.fieldGoalMark)) {
             C = kFieldGoal;
         } else if (!st.own) {
             if (st.fixed > 0) {
@@ -271,7 +328,7 @@ OffensiveCode computerOffensiveEntry(Game& g, std::string& entry) {
         return {};
     }
 
-    if (C == 6 && s.ballOn > 80) C = 5;
+    C -= (C == 6) & (s.ballOn > 80);  // no long pass beyond the 80
     if (s.ballOn < 6) {
         if (C == 2) C = 1;
         if (C == 3) C = 2 + g.u(2);
@@ -294,32 +351,15 @@ OffensiveCode computerOffensiveEntry(Game& g, std::string& entry) {
         play = weightedRunning(g.rnd, kPassPlays[C - 3].data(), 9);
     }
 
-    // Runner or receiver.
+    // Runner or receiver. On third and fourth down with 3 or more to go no run is the
+    // quarterback's: his weight (the first, and the only one a pass or trick play leaves 0)
+    // comes off every total, taken or not without a branch.
     const Weighing& how = kWeighings[10 * group + play];
-    const int k = how.k;
-    int w[10] = {};
-    const auto r = [&](int runner, int which) {
-        return rating(s, s.offense, off.depth[kRunnerSlots[runner]], which);
-    };
-    switch (how.how) {
-        case Weigh::Run:
-            w[0] = r(1, 4) + r(1, k);
-            for (int c = 2; c <= 4; ++c)
-                w[c - 1] = kBackWeights[std::clamp(r(c, 4), 0, 10)][std::clamp(r(c, k), 0, 10)];
-            if ((s.down == 3 || s.down == 4) && s.yardsToGo >= 3) w[0] = 0;
-            break;
-        case Weigh::Reverse:
-            for (int c = 5; c <= 10; ++c) w[c - 1] = pow2(r(c, k));
-            break;
-        case Weigh::Option:
-            for (int c = 2; c <= 4; ++c) w[c - 1] = 1 + pow2(r(c, k));
-            break;
-        case Weigh::Catch:
-            for (int c = 2; c <= 10; ++c) w[c - 1] = r(c, k) + pow2(r(c, 6));
-            break;
-    }
-    // Ratings are never below 0, nor are the weights: the draw counts over their running totals.
-    for (int i = 1; i < 10; ++i) w[i] += w[i - 1];
+    const std::array<int, 10>& kept = keptRunnerTotals(s, how);
+    const bool noQb = ((s.down == 3) | (s.down == 4)) & (s.yardsToGo >= 3);
+    const int qb = kept[0] & -int{noQb};
+    int w[10];
+    for (int i = 0; i < 10; ++i) w[i] = kept[i] - qb;
     const int runner = weightedRunning(g.rnd, w, 10);
     const int formation =
         runner == 8

@@ -68,6 +68,18 @@ struct Player {
     bool operator==(const Player&) const = default;
 };
 
+// The computer offense's runner weights as running totals, one row per way of weighing, with
+// the depth chart they were made from (computer_offense.cpp makes them again when it changes,
+// and afresh for each game). Made from the side: they take no part in comparing sides.
+struct RunnerWeights {
+    std::array<int, 18> depth{};  // depth slots 0..17, where the runners are
+    bool turf = false;
+    unsigned made = 0;  // bit w: row w is made
+    std::array<std::array<int, 10>, 8> totals{};
+
+    bool operator==(const RunnerWeights&) const { return true; }
+};
+
 struct Side {
     int team = 0;      // league team number
     std::string name;  // display name (nickname, trimmed)
@@ -92,6 +104,7 @@ struct Side {
     std::array<int, kRosterSize + 1> depth{};  // slot -> player number
     std::array<int, 12> lineup{};              // place -> player number
     std::array<int, kTeamStatCount + 1> stats{};
+    RunnerWeights runnerWeights;
 
     bool operator==(const Side&) const = default;
 };

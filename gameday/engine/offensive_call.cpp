@@ -87,8 +87,10 @@ constexpr auto kAllowedRunners = [] {
 }  // namespace
 
 void fillRunPlayWeights(GameState& s) {
-    for (int side = 1; side <= 2; ++side)
+    for (int side = 1; side <= 2; ++side) {
         for (int i = 1; i <= 6; ++i) s.side[side].runPlayWeights[i] = 5;
+        s.side[side].runnerWeights.made = 0;  // made from another game's rosters
+    }
 }
 
 bool applyOffensiveCall(Game& g, const std::string& e) {

@@ -115,6 +115,7 @@ DefensiveCode computerDefensiveEntry(Game& g, std::string& entry);
 bool applyDefensiveCall(Game& g, const std::string& entry);
 bool applyDefensiveCode(Game& g, const DefensiveCode& c);
 void specialTeamsLineup(GameState& s, char variant);  // 'K' kickoff, 'P' punt, 'F' kick, '2'
+// At a game's start: each run play weighed 5, and no runner weights kept from another game.
 void fillRunPlayWeights(GameState& s);
 void handleCommonCommand(Game& g, const std::string& entry, int side);  // CONTROL SUB STAT LOG END
 // An entry set a character at a time; an assignment went through the library's copy of

@@ -1,5 +1,8 @@
 // Offensive and defensive calls: parsing, validation and line-ups, and the
 // computer coaches' choices that the rules pin down.
+#include <functional>
+#include <iterator>
+
 #include "gameday/engine/draws.h"
 #include "gameday/engine/tests/engine_fixture.h"
 
@@ -337,6 +340,46 @@ TEST_F(EngineTest, ComputerDefenceWithOneYardToGoUsesOnlyHeavyFronts) {
         EXPECT_TRUE(e[0] == '3' || e[0] == '6' || e[0] == '7') << e;
         EXPECT_EQ(e, std::to_string(code.formation) + (code.play < 10 ? "0" : "") +
                          std::to_string(code.play));
+    }
+}
+
+TEST_F(EngineTest, ComputerOffenceWeighsTheRunnersTheSideNowHas) {
+    // The runner weights are kept from call to call: after the depth chart, the field or (at a
+    // new game) the roster changes, the calls are those of a state that never kept any.
+    const auto calls = [&](engine::GameState& state) {
+        leaguefiles::Random rnd(31);
+        engine::Game g{state, enginetest::tables(), rnd, seam};
+        std::string out, e;
+        for (int n = 0; n < 400; ++n) {
+            state.down = 1 + n % 4;  // runs with and without the quarterback
+            state.yardsToGo = 1 + n % 12;
+            engine::computerOffensiveEntry(g, e);
+            out += e + ' ';
+        }
+        return out;
+    };
+    engine::Side& off = s.side[engine::kVisitor];
+    const std::function<void()> changes[] = {
+        [&] {
+            std::swap(off.depth[4], off.depth[6]);  // FB1 and HB1
+            std::swap(off.depth[10], off.depth[12]);  // WR1 and WR3
+        },
+        [&] {
+            for (int p = 1; p <= engine::kRosterSize; ++p)
+                for (int k = 2; k <= 6; ++k) off.roster[p].ratings[k] = (p * k) % 10;
+            engine::fillRunPlayWeights(s);
+        },
+        [&] { s.weather.surface = 2; },  // artificial turf: speed one better
+    };
+    for (size_t i = 0; i < std::size(changes); ++i) {
+        SCOPED_TRACE(i);
+        const std::string before = calls(s);
+        changes[i]();
+        engine::GameState fresh = s;
+        fresh.side[engine::kVisitor].runnerWeights = {};
+        const std::string after = calls(s);
+        EXPECT_NE(after, before);
+        EXPECT_EQ(after, calls(fresh));
     }
 }
 

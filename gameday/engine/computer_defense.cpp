@@ -158,8 +158,10 @@ DefensiveCode computerDefensiveEntry(Game& g, std::string& entry) {
     else if (play == 19)
         play = 18 + g.u(7);
 
-    setEntry(entry, {static_cast<char>('0' + formation), static_cast<char>('0' + play / 10),
-                     static_cast<char>('0' + play % 10)});
+    // The digits are read only as the call's text: a game without texts goes without them.
+    if (s.keepEvents)
+        setEntry(entry, {static_cast<char>('0' + formation), static_cast<char>('0' + play / 10),
+                         static_cast<char>('0' + play % 10)});
     return {formation, play};
 }
 

@@ -365,8 +365,11 @@ OffensiveCode computerOffensiveEntry(Game& g, std::string& entry) {
         runner == 8
             ? 3
             : weightedRunning(g.rnd, kFormationRunning[runner][s.yardsToGo < 6 ? 0 : 1].data(), 10);
-    setEntry(entry, {static_cast<char>('0' + group), static_cast<char>('0' + play),
-                     static_cast<char>('0' + runner - 1), static_cast<char>('0' + formation - 1)});
+    // The digits are read only as the call's text: a game without texts goes without them.
+    if (s.keepEvents)
+        setEntry(entry, {static_cast<char>('0' + group), static_cast<char>('0' + play),
+                         static_cast<char>('0' + runner - 1),
+                         static_cast<char>('0' + formation - 1)});
     return {group, play, runner - 1, formation - 1};
 }
 

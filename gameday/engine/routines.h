@@ -97,7 +97,8 @@ int matchup(const Game& g);
 // Calls. The computer's entries are written into the play's own strings, which keep their
 // buffers from snap to snap: a returned string was copied there at every snap.
 // The computer also returns its call as numbers, applied as they are: reading them back from
-// the entry it had just written cost more than the rest of the call.
+// the entry it had just written cost more than the rest of the call. In a game without texts
+// (keepEvents false) only a kick's entry ("PU", "FG") is written: nothing else reads them.
 // An offensive call's four digits: group, play, runner, formation; group 0 for none (a kick).
 struct OffensiveCode {
     int group = 0, number = 0, runner = 0, formation = 0;

@@ -383,4 +383,22 @@ TEST_F(EngineTest, ComputerOffenceWeighsTheRunnersTheSideNowHas) {
     }
 }
 
+TEST_F(EngineTest, WithoutTextsTheComputerStillKicksAndRunsItsPlays) {
+    // A game without texts writes no play entries, but a kick is called through its entry.
+    engine::Tables t = enginetest::tables();
+    s.keepEvents = false;
+    s.down = 4;
+    for (const auto& [code, group] : {std::pair{4, 4}, std::pair{7, 1}}) {
+        SCOPED_TRACE(code);
+        for (auto& a : t.strategy)
+            for (auto& b : a)
+                for (auto& c : b)
+                    for (auto& d : c) d.fill(code);
+        leaguefiles::Random rnd(8);
+        engine::Game g{s, t, rnd, seam};
+        engine::offensiveCall(g);
+        EXPECT_EQ(s.play.group, group);
+    }
+}
+
 }  // namespace

@@ -122,7 +122,7 @@ void returnBlockedKick(Game& g, int blocker, int loss, const char* kick) {
     Play& p = s.play;
     p.conversionMode = stat::OtherReturnTd;
     s.yardsToGoal = 0;
-    logText(g, NumberText("", -loss, " yards behind line of scrimmage", true));
+    logText(g, {NumberText("", -loss, " yards behind line of scrimmage", true)});
     p.ballCarrier = blocker;
     s.ballOn = 100 - s.ballOn;
     exchangeSides(s);

@@ -149,7 +149,7 @@ void fieldGoal(Game& g) {
     }
     sayText(g,
             {name(s, s.offense, kicker), NumberText("", distance, " yd Field Goal Missed", true)});
-    s.side[s.offense].missedFieldGoals += NumberText("", distance, "", true);
+    s.side[s.offense].missedFieldGoals += std::string_view(NumberText("", distance, "", true));
     addStat(s, s.offense, kicker, band.made + 1, 1);
     addStat(s, s.offense, kicker, stat::FieldGoalAttempts, 1);
     // The defence takes over at the spot of the kick. The change of possession

@@ -166,7 +166,7 @@ void kickoff(Game& g, int spot) {
     }
     if (g.u(35) == 1 && type == 'D' && distance < 70) {
         s.ballOn = 65 - spot;
-        logText(g, NumberText("Out of Bounds - Kick placed on the ", s.ballOn, " yd line"));
+        logText(g, {NumberText("Out of Bounds - Kick placed on the ", s.ballOn, " yd line")});
         p.yards = 0;
         p.seconds = 0;
         startNewSeries(s);

@@ -442,7 +442,7 @@ void interception(Game& g) {
     startNewSeries(s);
     p.seconds = leaguefiles::round_half_even(5 + g.u(5) + d / 10.0 + ret / 10.0);
     p.huddleSeconds = 0;
-    logText(g, NumberText("Intercepted (", d, " yards downfield)"));
+    logText(g, {NumberText("Intercepted (", d, " yards downfield)")});
     sayText(g, {name(s, s.offense, interceptor),
                 NumberText("", ret, " yard Interception return", true)});
     if (s.ballOn <= 0) touchback(g);

@@ -283,7 +283,7 @@ void punt(Game& g) {
     p.ballCarrier = returner;
     if (s.ballOn >= 1 && s.ballOn <= 9) {
         p.seconds = g.u(6) + 9;
-        logText(g, NumberText("downed on ", s.ballOn, " yard line"));
+        logText(g, {NumberText("downed on ", s.ballOn, " yard line")});
         addStat(s, s.defense, s.punter, stat::PuntsInside20, 1);
         runClock(g);
         return;

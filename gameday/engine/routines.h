@@ -34,10 +34,77 @@ inline int sign(int v) { return (v > 0) - (v < 0); }
 inline int pow2(int exp) { return exp <= 0 ? 1 : 1 << exp; }
 
 // Texts and logs. A text of several parts is put together in the event line itself.
-void logText(Game& g, std::string_view text);  // print a play text
-void logText(Game& g, std::initializer_list<std::string_view> parts);
-void sayText(Game& g, std::string_view text);  // print it and make it the play text
-void sayText(Game& g, std::initializer_list<std::string_view> parts);
+
+// Words, a number and words as one part of a play text. The number is written only when the
+// text is: a game without texts makes one at almost every snap and keeps none of them.
+// signPlaced: a number not below 0 gets a leading blank, as signPlace() writes it.
+class NumberText {
+public:
+    NumberText(std::string_view before, int value, std::string_view after,
+               bool signPlaced = false)
+        : before_(before), after_(after), value_(value), signPlaced_(signPlaced) {}
+    // The text, put together on the stack: a number as a string of its own, joined as
+    // three parts, was a large share of a play's time.
+    explicit operator std::string_view() const {
+        char* p = put(text_, before_);
+        *p = ' ';  // kept only when sign-placed and not below 0: no branch on the sign
+        p += signPlaced_ & (value_ >= 0);
+        p = std::to_chars(p, p + 11, value_).ptr;
+        return {text_, static_cast<size_t>(put(p, after_) - text_)};
+    }
+
+private:
+    // Words are cut at kWords characters (no text comes near it): the buffer holds both
+    // with a blank and any number.
+    static constexpr size_t kWords = 40;
+    static char* put(char* p, std::string_view words) {
+        words = words.substr(0, kWords);
+        return std::copy(words.begin(), words.end(), p);
+    }
+    std::string_view before_, after_;
+    int value_;
+    bool signPlaced_;
+    mutable char text_[2 * kWords + 12];
+};
+
+// One part of a text: words, or a NumberText.
+class TextPart {
+public:
+    TextPart(std::string_view words) : words_(words) {}
+    TextPart(const std::string& words) : words_(words) {}
+    TextPart(const char* words) : words_(words) {}
+    TextPart(const NumberText& number) : number_(&number) {}
+    std::string_view text() const { return number_ ? std::string_view(*number_) : words_; }
+
+private:
+    std::string_view words_;
+    const NumberText* number_ = nullptr;
+};
+
+// The writing of texts, for a game that keeps them.
+void writeLogText(Game& g, std::initializer_list<TextPart> parts);
+void writeSayText(Game& g, std::initializer_list<TextPart> parts);
+
+// Print a play text. Inline, and the parts are looked at only when texts are kept: a game
+// without them skips the parts at once.
+inline void logText(Game& g, std::initializer_list<TextPart> parts) {
+    if (!g.s.keepEvents) {
+        g.s.eventLineOpen = true;
+        return;
+    }
+    writeLogText(g, parts);
+}
+inline void logText(Game& g, std::string_view text) { logText(g, {text}); }
+// Print it and make it the play text.
+inline void sayText(Game& g, std::initializer_list<TextPart> parts) {
+    g.s.play.textMark = Play::Mark::Other;
+    if (!g.s.keepEvents) {
+        g.s.eventLineOpen = true;
+        return;
+    }
+    writeSayText(g, parts);
+}
+inline void sayText(Game& g, std::string_view text) { sayText(g, {text}); }
 void scoringLine(Game& g, std::string_view text);
 // Shows the scoreboard, rain in the cold turned to snow first. Inline: a game refreshes some
 // 500 times.
@@ -51,34 +118,6 @@ inline void refresh(Game& g) {
 }
 void startEventLineWithCalls(Game& g);
 std::string conversionCaption(const GameState& s);
-
-// Words, a number and words as one part of a play text, put together on the stack: a play
-// text is made at almost every snap, and a number as a string of its own, joined as three
-// parts, was a large share of a play's time. signPlaced: a number not below 0 gets a
-// leading blank, as signPlace() writes it.
-class NumberText {
-public:
-    NumberText(std::string_view before, int value, std::string_view after,
-               bool signPlaced = false) {
-        char* p = put(text_, before);
-        *p = ' ';  // kept only when sign-placed and not below 0: no branch on the sign
-        p += signPlaced & (value >= 0);
-        p = std::to_chars(p, p + 11, value).ptr;
-        size_ = static_cast<size_t>(put(p, after) - text_);
-    }
-    operator std::string_view() const { return {text_, size_}; }
-
-private:
-    // Words are cut at kWords characters (no text comes near it): the buffer holds both
-    // with a blank and any number.
-    static constexpr size_t kWords = 40;
-    static char* put(char* p, std::string_view words) {
-        words = words.substr(0, kWords);
-        return std::copy(words.begin(), words.end(), p);
-    }
-    char text_[2 * kWords + 12];
-    size_t size_;
-};
 
 // Draw helpers over the state.
 int weatherFactor(Game& g);

@@ -132,7 +132,7 @@ void returnBlockedKick(Game& g, int blocker, int loss, const char* kick) {
     s.ballOn += p.yards;
     addStat(s, s.offense, blocker, stat::BlockedKickReturns, 1);
     addStat(s, s.offense, blocker, stat::BlockedKickReturnYards, p.yards);
-    p.seconds = leaguefiles::round_half_even(std::abs(p.yards) / 12.0 + g.u(5) + 6);
+    p.seconds = roundedSum(g.u(5) + 6, std::abs(p.yards), 12);
     startNewSeries(s);
 }
 
@@ -189,7 +189,7 @@ void fumble(Game& g, int kind) {
     addStat(s, s.offense, p.ballCarrier, stat::FumbleReturnYards, r);
     recordLongest(s, s.offense, p.ballCarrier, stat::LongFumbleReturn, r);
     startNewSeries(s);
-    p.seconds = leaguefiles::round_half_even(p.seconds + g.u(3) + std::abs(r) / 12.0);
+    p.seconds = roundedSum(p.seconds + g.u(3), std::abs(r), 12);
     p.huddleSeconds = 0;
 }
 

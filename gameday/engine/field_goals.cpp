@@ -60,7 +60,7 @@ void fieldGoal(Game& g) {
         p.text = "Kicking Penalty";
         p.textMark = Play::Mark::KickingPenalty;
         p.firstDownKind = 3;
-        p.seconds = leaguefiles::round_half_even(g.u(2) + 2 + distance / 15.0);
+        p.seconds = roundedSum(g.u(2) + 2, distance, 15);
         runClock(g);
         return;
     }
@@ -102,7 +102,7 @@ void fieldGoal(Game& g) {
                 p.ballCarrier = kicker;
                 p.yards = looseBallAdvance(g);
                 p.fumbleChance = 0;
-                p.seconds = leaguefiles::round_half_even(std::abs(p.yards) / 12.0 + g.u(5) + 11);
+                p.seconds = roundedSum(g.u(5) + 11, std::abs(p.yards), 12);
                 p.text = name(s, s.offense, kicker);
                 p.textMark = Play::Mark::Other;
                 runOutcome(g);
@@ -124,7 +124,7 @@ void fieldGoal(Game& g) {
     } else {
         f = std::max(1, band.base + band.perPoint * sf);
     }
-    p.seconds = leaguefiles::round_half_even(g.u(2) + 2 + distance / 15.0);
+    p.seconds = roundedSum(g.u(2) + 2, distance, 15);
     if (g.u(950) <= f) {
         s.yardsToGoal = s.yardsToGoal + s.ballOn - 100;
         sayText(g, {name(s, s.offense, kicker), NumberText("", distance, " yd FIELD GOAL", true)});

@@ -208,7 +208,7 @@ void kickoff(Game& g, int spot) {
     recordLongest(s, s.offense, returner, stat::LongKickoffReturn, yards);
     sayText(g, {s.side[s.offense].roster[returner].name,
                 NumberText("", yards, " yard Kickoff Return", true)});
-    p.seconds = leaguefiles::round_half_even(yards / 10.0 + g.u(5) + 4);
+    p.seconds = roundedSum(g.u(5) + 4, yards, 10);
     p.fumbleChance = 58;
     if (s.ballOn < 100) {
         if (g.u(s.fumbleRange) <= 58) {

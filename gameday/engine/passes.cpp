@@ -129,7 +129,7 @@ void sackLoss(Game& g, bool sackHuddle) {
     keepInField(s);
     sayText(g, {name(s, s.defense, p.sacker), " sacks ", name(s, s.offense, p.passer),
                 NumberText(" for ", -p.yards, " yard loss")});
-    p.seconds = leaguefiles::round_half_even(7 + g.u(5) + std::abs(p.yards) / 10.0);
+    p.seconds = roundedSum(7 + g.u(5), std::abs(p.yards), 10);
     if (sackHuddle) p.huddleSeconds = 12;
     p.tackler = p.sacker;
     logText(g, {"Tackle by ", name(s, s.defense, p.sacker)});
@@ -162,7 +162,7 @@ void scramble(Game& g) {
         sackLoss(g, false);
         return;
     }
-    p.seconds = leaguefiles::round_half_even(8 + g.u(5) + std::abs(p.yards) / 10.0);
+    p.seconds = roundedSum(8 + g.u(5), std::abs(p.yards), 10);
     p.huddleSeconds = 33;
     runOutcome(g);
 }
@@ -527,7 +527,7 @@ void completion(Game& g) {
     keepInField(s);
     sayText(g, {name(s, s.offense, p.ballCarrier), NumberText(" ", p.yards, " yard pass from "),
                 name(s, s.offense, p.passer)});
-    p.seconds = leaguefiles::round_half_even(5 + g.u(5) + std::abs(p.yards) / 10.0);
+    p.seconds = roundedSum(5 + g.u(5), std::abs(p.yards), 10);
     const bool td = s.ballOn + p.yards >= 100;
     if (td) p.touchdown = true;
     if (!td) {

@@ -77,7 +77,7 @@ void blockedPunt(Game& g) {
             s.ballOn = 0;
         }
         p.fumbleChance = 0;
-        p.seconds = leaguefiles::round_half_even(std::abs(p.yards) / 12.0 + g.u(5) + 12);
+        p.seconds = roundedSum(g.u(5) + 12, std::abs(p.yards), 12);
         p.text = name(s, s.offense, s.punter);
         p.textMark = Play::Mark::Other;
         runOutcome(g);
@@ -140,7 +140,7 @@ void fakeKick(Game& g, int kind, int carrier, int extraSeconds) {
         p.fumbleChance = 500;
     }
     keepInField(s);
-    p.seconds = leaguefiles::round_half_even(std::abs(p.yards) / 12.0 + g.u(5) + extraSeconds);
+    p.seconds = roundedSum(g.u(5) + extraSeconds, std::abs(p.yards), 12);
     p.huddleSeconds = 30;
     runOutcome(g);
 }
@@ -321,7 +321,7 @@ void punt(Game& g) {
     addStat(s, s.defense, s.punter, stat::PuntsReturned, 1);
     addStat(s, s.defense, s.punter, stat::PuntReturnYardsAllowed, yards);
     s.yardsToGoal = 0;
-    p.seconds = leaguefiles::round_half_even(g.u(3) + 10 + std::abs(yards) / 10.0);
+    p.seconds = roundedSum(g.u(3) + 10, std::abs(yards), 10);
     s.ballOn += yards;
     if (s.ballOn < 100) {
         startNewSeries(s);

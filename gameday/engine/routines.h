@@ -32,6 +32,17 @@ inline bool computerCoaches(const GameState& s, int side) {
 }
 inline int sign(int v) { return (v > 0) - (v < 0); }
 inline int pow2(int exp) { return exp <= 0 ? 1 : 1 << exp; }
+// round_half_even(whole + n / d) for a divisor d > 0, worked in integers: play seconds are
+// made so at almost every snap, and the decimal form's test of the half mispredicted. The
+// same value: a fraction r / d is either exactly a half or at least 1 / (2d) from one.
+inline int roundedSum(int whole, int n, int d) {
+    int q = n / d, r = n % d;
+    const int below = r < 0;  // floor division
+    q -= below;
+    r += d & -below;
+    const int t = whole + q;
+    return t + ((2 * r > d) | ((2 * r == d) & (t & 1)));
+}
 
 // Texts and logs. A text of several parts is put together in the event line itself.
 

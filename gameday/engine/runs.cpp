@@ -1,7 +1,9 @@
 // Running plays: the yardage from the runner's tables and the run outcome
 // (text, tackler, ball security, foul, statistics, ball moved).
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "gameday/engine/draws.h"
@@ -30,6 +32,22 @@ constexpr TablePair Tables::*kRunTables[3][3] = {
 const TablePair& runTablesOf(const Tables& t, int runType, int family) {
     const int column = (runType != 1) + ((runType != 1) & (runType != 2));
     return t.*kRunTables[column][family];
+}
+
+// round_half_even(yards * 0.9) for the gains of a run, made once with that very rounding: a
+// run of the visitor on first or second down is cut so, and the decimal rounding's test of
+// the half mispredicted.
+constexpr int kLeastGain = -128;
+constexpr auto kNineTenths = [] {
+    std::array<int16_t, 384> t{};
+    for (int i = 0; i < static_cast<int>(t.size()); ++i)
+        t[i] = static_cast<int16_t>(leaguefiles::round_half_even((i + kLeastGain) * 0.9));
+    return t;
+}();
+
+int nineTenths(int yards) {
+    const unsigned i = static_cast<unsigned>(yards - kLeastGain);
+    return i < kNineTenths.size() ? kNineTenths[i] : leaguefiles::round_half_even(yards * 0.9);
 }
 
 }  // namespace
@@ -86,8 +104,8 @@ int runGain(Game& g, const TablePair& pair, int runType, int m) {
         i = std::clamp(i - luck(g, s.offense, carrier, 4) - m - q, 1, 35);
         yards = g.t.rushing[i][4];
     }
-    if (s.offense == kVisitor && (s.down == 1 || s.down == 2))
-        yards = leaguefiles::round_half_even(yards * 0.9);
+    // Tested as one condition: the down and the side change from snap to snap.
+    if ((s.offense == kVisitor) & ((s.down == 1) | (s.down == 2))) yards = nineTenths(yards);
     return yards;
 }
 
@@ -125,7 +143,7 @@ void runYardage(Game& g) {
 }
 
 int runSeconds(Game& g) {
-    return leaguefiles::round_half_even(4 + g.u(4) + std::abs(g.s.play.yards) / 12.0);
+    return roundedSum(4 + g.u(4), std::abs(g.s.play.yards), 12);
 }
 
 void chooseTackler(Game& g, int kind) {

@@ -218,7 +218,7 @@ void safety(Game& g) {
     // The announcement shows the clock as if the play had run.
     const int shown = std::min(p.seconds, std::max(s.secondsLeft, 0));
     s.secondsLeft -= shown;
-    announcement(g, s.side[s.offense].name + " SAFETY");
+    announcement(g, " SAFETY");
     s.secondsLeft += shown;
 
     scoringLine(g, p.text);

@@ -138,7 +138,7 @@ void fieldGoal(Game& g) {
         const int shown = std::min(p.seconds, std::max(s.secondsLeft, 0));
         s.secondsLeft -= shown;
         refresh(g);
-        announcement(g, s.side[s.offense].name + " FIELD GOAL");
+        announcement(g, " FIELD GOAL");
         scoringLine(g, p.text);
         s.secondsLeft += shown;
         const int quarterBefore = s.quarter;

@@ -233,9 +233,10 @@ void foulOnKicker(Game& g, int limit);
 void fieldGoal(Game& g);
 void touchdown(Game& g);
 // The Extrapt form: a conversion choice ('D' or 'S') after a touchdown, or
-// with conversion mode 0 an announcement with only the "Kickoff" button.
-char conversionForm(Game& g, std::string label, int mode);
-void announcement(Game& g, std::string label);
+// with conversion mode 0 an announcement with only the "Kickoff" button. Its label is the
+// name of the side with the ball followed by `what` (" TOUCHDOWN!!!").
+char conversionForm(Game& g, std::string_view what, int mode);
+void announcement(Game& g, std::string_view what);
 void kickoffAfterScore(Game& g, int spot, int quarterBefore);
 
 // The snap loop.

@@ -79,11 +79,13 @@ void completionAttempt(Game& g);
 // A receiver's kind: the tables of a catch go by it.
 enum Receiver { kWideReceiver, kTightEnd, kHalfback, kOtherReceiver };
 
+// Counted from the three tests (one at most holds), not branched to: the receivers of a
+// game's catches are mixed, and a test per position mispredicted.
 Receiver receiverKind(const GameState& s, int receiver) {
-    if (positionIs(s, s.offense, receiver, "WR")) return kWideReceiver;
-    if (positionIs(s, s.offense, receiver, "TE")) return kTightEnd;
-    if (positionIs(s, s.offense, receiver, "HB")) return kHalfback;
-    return kOtherReceiver;
+    const int wr = positionIs(s, s.offense, receiver, "WR");
+    const int te = positionIs(s, s.offense, receiver, "TE");
+    const int hb = positionIs(s, s.offense, receiver, "HB");
+    return static_cast<Receiver>(kOtherReceiver - 3 * wr - 2 * te - hb);
 }
 
 // The catch's fumble chance by pass depth 1..4 and receiver kind (WR, TE, HB, other).
@@ -542,13 +544,15 @@ void completion(Game& g) {
             penalty(g, "");
     }
     if (p.counts) {
-        addStat(s, s.offense, p.ballCarrier, stat::Receptions, 1);
-        addStat(s, s.offense, p.ballCarrier, stat::ReceivingYards, p.yards);
-        recordLongest(s, s.offense, p.ballCarrier, stat::LongReception, p.yards);
-        addStat(s, s.offense, p.passer, stat::PassAttempts, 1);
-        addStat(s, s.offense, p.passer, stat::Completions, 1);
-        addStat(s, s.offense, p.passer, stat::PassingYards, p.yards);
-        recordLongest(s, s.offense, p.passer, stat::LongPass, p.yards);
+        // Read once: the compiler cannot tell that a statistic written is not one of them.
+        const int off = s.offense, receiver = p.ballCarrier, passer = p.passer, y = p.yards;
+        addStat(s, off, receiver, stat::Receptions, 1);
+        addStat(s, off, receiver, stat::ReceivingYards, y);
+        recordLongest(s, off, receiver, stat::LongReception, y);
+        addStat(s, off, passer, stat::PassAttempts, 1);
+        addStat(s, off, passer, stat::Completions, 1);
+        addStat(s, off, passer, stat::PassingYards, y);
+        recordLongest(s, off, passer, stat::LongPass, y);
         if (!td) addStat(s, s.defense, p.tackler, stat::Tackles, 1);
     }
     s.ballOn += p.yards + p.penaltyYards;

@@ -15,10 +15,9 @@ namespace {
 // Fumble chance by runner family (FB, HB, other) and run type 1..3.
 constexpr int kRunFumbleChance[3][3] = {{30, 30, 37}, {37, 30, 28}, {1, 3, 23}};
 
+// Counted from both tests (one at most holds), not branched to: the runners are mixed.
 int family(const GameState& s, int side, int player) {
-    if (positionIs(s, side, player, "FB")) return 0;
-    if (positionIs(s, side, player, "HB")) return 1;
-    return 2;
+    return 2 - 2 * positionIs(s, side, player, "FB") - positionIs(s, side, player, "HB");
 }
 
 // Run tables by run type (plunge, off tackle, end run) and runner family.
@@ -203,9 +202,11 @@ void runOutcome(Game& g) {
     ballSecurityCheck(g);
     if (!p.fumble) penalty(g, "");
     if (p.counts) {
-        addStat(s, s.offense, p.ballCarrier, stat::RushAttempts, 1);
-        addStat(s, s.offense, p.ballCarrier, stat::RushYards, p.yards);
-        recordLongest(s, s.offense, p.ballCarrier, stat::LongRush, p.yards);
+        // Read once: the compiler cannot tell that a statistic written is not one of them.
+        const int off = s.offense, runner = p.ballCarrier, y = p.yards;
+        addStat(s, off, runner, stat::RushAttempts, 1);
+        addStat(s, off, runner, stat::RushYards, y);
+        recordLongest(s, off, runner, stat::LongRush, y);
         if (!td) addStat(s, s.defense, p.tackler, stat::Tackles, 1);
     }
     s.ballOn += p.yards + p.penaltyYards;

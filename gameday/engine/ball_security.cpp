@@ -122,13 +122,13 @@ void returnBlockedKick(Game& g, int blocker, int loss, const char* kick) {
     Play& p = s.play;
     p.conversionMode = stat::OtherReturnTd;
     s.yardsToGoal = 0;
-    logText(g, {NumberText("", -loss, " yards behind line of scrimmage", true)});
+    logText(g, NumberText("", -loss, " yards behind line of scrimmage", true));
     p.ballCarrier = blocker;
     s.ballOn = 100 - s.ballOn;
     exchangeSides(s);
     p.yards = blockedKickReturn(g);
-    sayText(g, {s.side[s.offense].roster[blocker].name,
-                NumberText("", p.yards, " yard blocked ", true), kick, " return"});
+    sayText(g, s.side[s.offense].roster[blocker].name,
+                NumberText("", p.yards, " yard blocked ", true), kick, " return");
     s.ballOn += p.yards;
     addStat(s, s.offense, blocker, stat::BlockedKickReturns, 1);
     addStat(s, s.offense, blocker, stat::BlockedKickReturnYards, p.yards);
@@ -161,8 +161,8 @@ void fumble(Game& g, int kind) {
         const int r = looseBallAdvance(g);
         s.ballOn += r;
         p.yards = r;
-        sayText(g, {s.side[s.offense].roster[p.ballCarrier].name,
-                    NumberText("", r, " yard (own) fumble return", true)});
+        sayText(g, s.side[s.offense].roster[p.ballCarrier].name,
+                    NumberText("", r, " yard (own) fumble return", true));
         addStat(s, s.offense, p.ballCarrier, stat::OwnFumblesRecovered, 1);
         addStat(s, s.offense, p.ballCarrier, stat::FumbleReturnYards, r);
         recordLongest(s, s.offense, p.ballCarrier, stat::LongFumbleReturn, r);
@@ -181,8 +181,8 @@ void fumble(Game& g, int kind) {
     exchangeSides(s);
     s.ballOn = 100 - s.ballOn;
     const int r = opponentReturnYards(g, 5984);
-    sayText(g, {s.side[s.offense].roster[p.ballCarrier].name,
-                NumberText("", r, " yard (opp) fumble return", true)});
+    sayText(g, s.side[s.offense].roster[p.ballCarrier].name,
+                NumberText("", r, " yard (opp) fumble return", true));
     s.ballOn += r;
     if (s.ballOn < 100) s.yardsToGoal = 100 - s.ballOn;
     addStat(s, s.offense, p.ballCarrier, stat::OpponentFumblesRecovered, 1);
@@ -210,7 +210,7 @@ void safety(Game& g) {
     if (p.tackler == 0) chooseTackler(g, 0);
     exchangeSides(s);
     addPoints(g, 2);
-    sayText(g, {s.side[s.offense].roster[p.tackler].name, " SAFETY"});
+    sayText(g, s.side[s.offense].roster[p.tackler].name, " SAFETY");
     addStat(s, s.offense, p.tackler, stat::Safeties, 1);
     p.seconds += 2;
     p.huddleSeconds = 0;

@@ -90,15 +90,15 @@ void fieldGoal(Game& g) {
         s.ballOn += loss;
         s.yardsToGo -= loss;
         const int blocker = s.side[s.defense].lineup[g.u(11)];
-        logText(g, {name(s, s.offense, kicker), " has FG ", s.partialBlock ? "partially " : "",
-                    "BLOCKED by ", name(s, s.defense, blocker)});
+        logText(g, name(s, s.offense, kicker), " has FG ", s.partialBlock ? "partially " : "",
+                    "BLOCKED by ", name(s, s.defense, blocker));
         addStat(s, s.offense, kicker, stat::FieldGoalsBlocked, 1);
         addStat(s, s.defense, blocker, stat::FieldGoalsBlockedByDefence, 1);
         addStat(s, s.offense, kicker, band.made + 1, 1);
         addStat(s, s.offense, kicker, stat::FieldGoalAttempts, 1);
         if (!s.partialBlock) {
             if (g.u(4) == 1) {
-                logText(g, {name(s, s.offense, kicker), " recovers FG"});
+                logText(g, name(s, s.offense, kicker), " recovers FG");
                 p.ballCarrier = kicker;
                 p.yards = looseBallAdvance(g);
                 p.fumbleChance = 0;
@@ -127,7 +127,7 @@ void fieldGoal(Game& g) {
     p.seconds = roundedSum(g.u(2) + 2, distance, 15);
     if (g.u(950) <= f) {
         s.yardsToGoal = s.yardsToGoal + s.ballOn - 100;
-        sayText(g, {name(s, s.offense, kicker), NumberText("", distance, " yd FIELD GOAL", true)});
+        sayText(g, name(s, s.offense, kicker), NumberText("", distance, " yd FIELD GOAL", true));
         addPoints(g, 3);
         addStat(s, s.offense, kicker, stat::FieldGoals, 1);
         addStat(s, s.offense, kicker, stat::FieldGoalAttempts, 1);
@@ -148,7 +148,7 @@ void fieldGoal(Game& g) {
         return;
     }
     sayText(g,
-            {name(s, s.offense, kicker), NumberText("", distance, " yd Field Goal Missed", true)});
+            name(s, s.offense, kicker), NumberText("", distance, " yd Field Goal Missed", true));
     s.side[s.offense].missedFieldGoals += std::string_view(NumberText("", distance, "", true));
     addStat(s, s.offense, kicker, band.made + 1, 1);
     addStat(s, s.offense, kicker, stat::FieldGoalAttempts, 1);

@@ -53,14 +53,14 @@ void coinToss(Game& g) {
         s.offense = g.u(2);
         s.defense = 3 - s.offense;
         const std::string& winner = side[s.defense].name;
-        logText(g, {winner, " have won the coin toss"});
+        logText(g, winner, " have won the coin toss");
         bool receive = true;
         if (!computerCoaches(s, s.defense))
             receive = g.seam.coinTossReceive(
                 s, winner + " have won the coin toss",
                 "Do you wish to receive the ball?\r\n(No = Receive in 2nd half)");
         if (receive) {
-            logText(g, {winner, " elects to receive"});
+            logText(g, winner, " elects to receive");
             const int w = side[kVisitor].windFor;
             side[s.offense].windFor = w;
             side[s.defense].windFor = -w;
@@ -147,16 +147,16 @@ void kickoff(Game& g, int spot) {
     s.kickDistance = distance;
     s.ballOn = 100 - distance - spot;
     const std::string& kickerName = s.side[kicking].roster[s.kicker].name;
-    logText(g, {kickerName, NumberText(" kicks", distance, " yards", true)});
+    logText(g, kickerName, NumberText(" kicks", distance, " yards", true));
 
     const bool onside = type == 'O';
     if (onside && g.u(7) == 1) {
         // The kicking team recovers and keeps the ball.
         p.conversionMode = stat::OtherReturnTd;
-        logText(g, {s.side[kicking].name, " recover"});
+        logText(g, s.side[kicking].name, " recover");
         const int player = s.side[kicking].lineup[1 + g.u(10)];
         p.yards = 0;
-        logText(g, {" ", s.side[kicking].roster[player].name, " 0 onside kick return"});
+        logText(g, " ", s.side[kicking].roster[player].name, " 0 onside kick return");
         exchangeSides(s);
         s.ballOn = 100 - s.ballOn;
         startNewSeries(s);
@@ -166,7 +166,7 @@ void kickoff(Game& g, int spot) {
     }
     if (g.u(35) == 1 && type == 'D' && distance < 70) {
         s.ballOn = 65 - spot;
-        logText(g, {NumberText("Out of Bounds - Kick placed on the ", s.ballOn, " yd line")});
+        logText(g, NumberText("Out of Bounds - Kick placed on the ", s.ballOn, " yd line"));
         p.yards = 0;
         p.seconds = 0;
         startNewSeries(s);
@@ -206,8 +206,8 @@ void kickoff(Game& g, int spot) {
     addStat(s, s.offense, returner, stat::KickoffReturns, 1);
     addStat(s, s.offense, returner, stat::KickoffReturnYards, yards);
     recordLongest(s, s.offense, returner, stat::LongKickoffReturn, yards);
-    sayText(g, {s.side[s.offense].roster[returner].name,
-                NumberText("", yards, " yard Kickoff Return", true)});
+    sayText(g, s.side[s.offense].roster[returner].name,
+                NumberText("", yards, " yard Kickoff Return", true));
     p.seconds = roundedSum(g.u(5) + 4, yards, 10);
     p.fumbleChance = 58;
     if (s.ballOn < 100) {

@@ -129,12 +129,12 @@ void sackLoss(Game& g, bool sackHuddle) {
     GameState& s = g.s;
     Play& p = s.play;
     keepInField(s);
-    sayText(g, {name(s, s.defense, p.sacker), " sacks ", name(s, s.offense, p.passer),
-                NumberText(" for ", -p.yards, " yard loss")});
+    sayText(g, name(s, s.defense, p.sacker), " sacks ", name(s, s.offense, p.passer),
+                NumberText(" for ", -p.yards, " yard loss"));
     p.seconds = roundedSum(7 + g.u(5), std::abs(p.yards), 10);
     if (sackHuddle) p.huddleSeconds = 12;
     p.tackler = p.sacker;
-    logText(g, {"Tackle by ", name(s, s.defense, p.sacker)});
+    logText(g, "Tackle by ", name(s, s.defense, p.sacker));
     sackCheck(g);
 }
 
@@ -145,7 +145,7 @@ void scramble(Game& g) {
         incompletePass(g);
         return;
     }
-    logText(g, {name(s, s.offense, p.passer), " UNDER PRESSURE!"});
+    logText(g, name(s, s.offense, p.passer), " UNDER PRESSURE!");
     const int j = drawCumulative(g.rnd, g.t.scramble, -1, 41) + luck(g, s.offense, p.passer, 4);
     if (j < 0) {
         p.yards = -weighted(g.rnd, {866, 933, 181, 116, 116});
@@ -174,7 +174,7 @@ void sack(Game& g) {
     Play& p = s.play;
     const int receiver = p.ballCarrier;
     p.ballCarrier = p.passer;
-    logText(g, {name(s, s.offense, p.passer), " UNDER PRESSURE!"});
+    logText(g, name(s, s.offense, p.passer), " UNDER PRESSURE!");
     int j = drawCumulative(g.rnd, p.defensivePlay > 10 ? g.t.sackBlitz : g.t.sackNormal, -2, 20);
     j -= passRush(g, receiver);
     if (j < -1) {
@@ -196,13 +196,13 @@ void fumbleDroppingBack(Game& g) {
     Play& p = s.play;
     p.fumbleChance = s.fumbleRange;
     if (g.u(2) == 1) {
-        sayText(g, {name(s, s.offense, p.passer), " FUMBLES dropping back to pass"});
+        sayText(g, name(s, s.offense, p.passer), " FUMBLES dropping back to pass");
         p.yards = -5 - g.u(7);
         passRush(g, p.ballCarrier);
         p.ballCarrier = p.passer;
         sackLoss(g, true);
     } else {
-        sayText(g, {name(s, s.offense, p.passer), " FUMBLES snap"});
+        sayText(g, name(s, s.offense, p.passer), " FUMBLES snap");
         p.yards = std::max(-g.u(3), -s.ballOn);
         p.ballCarrier = p.passer;
         p.seconds = runSeconds(g);
@@ -352,8 +352,8 @@ void incompletePass(Game& g) {
     p.yards = 0;
     p.seconds = g.u(3) + p.depth + 1 + (p.depth == 1 ? 2 : 0);
     p.huddleSeconds = 0;
-    sayText(g, {"Incomplete pass by ", name(s, s.offense, p.passer)});
-    logText(g, {"Intended for ", name(s, s.offense, p.ballCarrier)});
+    sayText(g, "Incomplete pass by ", name(s, s.offense, p.passer));
+    logText(g, "Intended for ", name(s, s.offense, p.ballCarrier));
     p.fumble = false;
     if (s.ballOn < 99 && g.u(15) == 1)
         penalty(g, p.depth <= 2 ? "03.21." : "03.03.03.03.21.21.21.21.22.22.23.");
@@ -444,9 +444,9 @@ void interception(Game& g) {
     startNewSeries(s);
     p.seconds = leaguefiles::round_half_even(5 + g.u(5) + d / 10.0 + ret / 10.0);
     p.huddleSeconds = 0;
-    logText(g, {NumberText("Intercepted (", d, " yards downfield)")});
-    sayText(g, {name(s, s.offense, interceptor),
-                NumberText("", ret, " yard Interception return", true)});
+    logText(g, NumberText("Intercepted (", d, " yards downfield)"));
+    sayText(g, name(s, s.offense, interceptor),
+                NumberText("", ret, " yard Interception return", true));
     if (s.ballOn <= 0) touchback(g);
     if (s.ballOn < 100) s.yardsToGoal = 100 - s.ballOn;
     addStat(s, s.defense, p.passer, stat::PassAttempts, 1);
@@ -527,14 +527,14 @@ void completion(Game& g) {
     p.yards = yards;
     if (s.ballOn < 90) p.yards += p.depth - 1;
     keepInField(s);
-    sayText(g, {name(s, s.offense, p.ballCarrier), NumberText(" ", p.yards, " yard pass from "),
-                name(s, s.offense, p.passer)});
+    sayText(g, name(s, s.offense, p.ballCarrier), NumberText(" ", p.yards, " yard pass from "),
+                name(s, s.offense, p.passer));
     p.seconds = roundedSum(5 + g.u(5), std::abs(p.yards), 10);
     const bool td = s.ballOn + p.yards >= 100;
     if (td) p.touchdown = true;
     if (!td) {
         chooseTackler(g, 2);
-        logText(g, {"Tackle by ", name(s, s.defense, p.tackler)});
+        logText(g, "Tackle by ", name(s, s.defense, p.tackler));
     }
     ballSecurityCheck(g);
     if (!p.fumble) {

@@ -96,26 +96,32 @@ private:
 void writeLogText(Game& g, std::initializer_list<TextPart> parts);
 void writeSayText(Game& g, std::initializer_list<TextPart> parts);
 
-// Print a play text. Inline, and the parts are looked at only when texts are kept: a game
-// without them skips the parts at once.
-inline void logText(Game& g, std::initializer_list<TextPart> parts) {
-    if (!g.s.keepEvents) {
-        g.s.eventLineOpen = true;
-        return;
-    }
-    writeLogText(g, parts);
+// Print a play text (logText), or print it and make it the play text (sayText), from one or
+// more parts: words, or a NumberText. Inline, and the parts are taken as they are and made a
+// list only when texts are kept: a game without them makes one at almost every snap and skips
+// it at once.
+inline bool skipText(Game& g) {
+    if (g.s.keepEvents) return false;
+    g.s.eventLineOpen = true;
+    return true;
 }
-inline void logText(Game& g, std::string_view text) { logText(g, {text}); }
-// Print it and make it the play text.
+template <class... Parts>
+void logText(Game& g, const Parts&... parts) {
+    if (!skipText(g)) writeLogText(g, {TextPart(parts)...});
+}
+template <class... Parts>
+void sayText(Game& g, const Parts&... parts) {
+    g.s.play.textMark = Play::Mark::Other;
+    if (!skipText(g)) writeSayText(g, {TextPart(parts)...});
+}
+// The same with the parts in braces.
+inline void logText(Game& g, std::initializer_list<TextPart> parts) {
+    if (!skipText(g)) writeLogText(g, parts);
+}
 inline void sayText(Game& g, std::initializer_list<TextPart> parts) {
     g.s.play.textMark = Play::Mark::Other;
-    if (!g.s.keepEvents) {
-        g.s.eventLineOpen = true;
-        return;
-    }
-    writeSayText(g, parts);
+    if (!skipText(g)) writeSayText(g, parts);
 }
-inline void sayText(Game& g, std::string_view text) { sayText(g, {text}); }
 void scoringLine(Game& g, std::string_view text);
 // Shows the scoreboard, rain in the cold turned to snow first. Inline: a game refreshes some
 // 500 times.

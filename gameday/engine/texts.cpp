@@ -191,7 +191,7 @@ void startEventLineWithCalls(Game& g) {
     const int row = 9 * (p.group - 1) + p.number;
     const std::string& offence = g.t.offensivePlayTitles[std::clamp(row, 1, 27)];
     const std::string& defence = g.t.defensivePlayTitles[std::clamp(p.defensivePlay, 1, 25)];
-    logText(g, {offence, " vs ", defence});
+    logText(g, offence, " vs ", defence);
 }
 
 std::string conversionCaption(const GameState& s) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <string>
+#include <type_traits>
 
 #include "gameday/engine/routines.h"
 #include "gameday/engine/texts.h"
@@ -21,18 +22,32 @@ int returnLookup(Game& g, const Cumulative& table, int side, int player, int k) 
     return 109;
 }
 
-int chooseReturner(Game& g, int sideNo, int k, int fallbackBase, int fallbackRange) {
-    GameState& s = g.s;
-    // Running sums of the weights of players 1..50, then sums no draw reaches.
-    int sums[kSearchWidth];
+namespace {
+
+// Running sums of the weights of players 1..50, then sums no draw reaches; returns the total.
+// k may be a constant: rating()'s test of the turf is then made once rather than per player.
+template <class K>
+int returnSums(const GameState& s, int sideNo, K k, int (&sums)[kSearchWidth]) {
     int total = 0;
     for (int i = 1; i <= kRosterSize; ++i) {
         const int r = rating(s, sideNo, i, k);
         total += (r > 0) << r;  // 2 to the power r, 0 unrated (ratings are never negative)
         sums[i - 1] = total;
     }
-    if (total == 0) return fallbackBase + g.u(fallbackRange);
     std::fill(sums + kRosterSize, sums + kSearchWidth, std::numeric_limits<int>::max());
+    return total;
+}
+
+}  // namespace
+
+int chooseReturner(Game& g, int sideNo, int k, int fallbackBase, int fallbackRange) {
+    const GameState& s = g.s;
+    int sums[kSearchWidth];
+    // Kick returns (15) and punt returns (14) with k known.
+    const int total = k == 15   ? returnSums(s, sideNo, std::integral_constant<int, 15>{}, sums)
+                      : k == 14 ? returnSums(s, sideNo, std::integral_constant<int, 14>{}, sums)
+                                : returnSums(s, sideNo, k, sums);
+    if (total == 0) return fallbackBase + g.u(fallbackRange);
     // The first player whose sum reaches the draw: one with a weight, as the sums rise there.
     return std::min(placeInWindow(sums, g.u(total)) + 1, kRosterSize);
 }

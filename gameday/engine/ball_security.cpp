@@ -10,45 +10,15 @@
 namespace engine {
 namespace {
 
-int sidelineChance(int play) {
-    switch (play) {
-        case 12:
-        case 13:
-            return 94;
-        case 14:
-        case 15:
-        case 17:
-        case 18:
-        case 19:
-            return 241;
-        case 21:
-        case 22:
-        case 23:
-        case 24:
-            return 44;
-        case 25:
-        case 26:
-        case 27:
-            return 6;
-        case 28:
-        case 29:
-            return 55;
-        case 31:
-        case 32:
-        case 33:
-            return 67;
-        case 34:
-        case 35:
-            return 674;
-        case 36:
-        case 37:
-            return 16;
-        case 38:
-        case 39:
-            return 164;
-    }
-    return 0;
-}
+// The chance in 1000 that a play (10 * group + number) ends out of bounds late in a half.
+constexpr int kSidelineChances[40] = {
+    0, 0,  0,  0,  0,   0,   0,  0,   0,   0,    // 0..9
+    0, 0,  94, 94, 241, 241, 0,  241, 241, 241,  // 10..19
+    0, 44, 44, 44, 44,  6,   6,  6,   55,  55,   // 20..29
+    0, 67, 67, 67, 674, 674, 16, 16,  164, 164,  // 30..39
+};
+
+int sidelineChance(int play) { return play >= 0 && play < 40 ? kSidelineChances[play] : 0; }
 
 }  // namespace
 
@@ -128,7 +98,7 @@ void returnBlockedKick(Game& g, int blocker, int loss, const char* kick) {
     exchangeSides(s);
     p.yards = blockedKickReturn(g);
     sayText(g, s.side[s.offense].roster[blocker].name,
-                NumberText("", p.yards, " yard blocked ", true), kick, " return");
+            NumberText("", p.yards, " yard blocked ", true), kick, " return");
     s.ballOn += p.yards;
     addStat(s, s.offense, blocker, stat::BlockedKickReturns, 1);
     addStat(s, s.offense, blocker, stat::BlockedKickReturnYards, p.yards);
@@ -162,7 +132,7 @@ void fumble(Game& g, int kind) {
         s.ballOn += r;
         p.yards = r;
         sayText(g, s.side[s.offense].roster[p.ballCarrier].name,
-                    NumberText("", r, " yard (own) fumble return", true));
+                NumberText("", r, " yard (own) fumble return", true));
         addStat(s, s.offense, p.ballCarrier, stat::OwnFumblesRecovered, 1);
         addStat(s, s.offense, p.ballCarrier, stat::FumbleReturnYards, r);
         recordLongest(s, s.offense, p.ballCarrier, stat::LongFumbleReturn, r);
@@ -182,7 +152,7 @@ void fumble(Game& g, int kind) {
     s.ballOn = 100 - s.ballOn;
     const int r = opponentReturnYards(g, 5984);
     sayText(g, s.side[s.offense].roster[p.ballCarrier].name,
-                NumberText("", r, " yard (opp) fumble return", true));
+            NumberText("", r, " yard (opp) fumble return", true));
     s.ballOn += r;
     if (s.ballOn < 100) s.yardsToGoal = 100 - s.ballOn;
     addStat(s, s.offense, p.ballCarrier, stat::OpponentFumblesRecovered, 1);

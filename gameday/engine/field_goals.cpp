@@ -91,7 +91,7 @@ void fieldGoal(Game& g) {
         s.yardsToGo -= loss;
         const int blocker = s.side[s.defense].lineup[g.u(11)];
         logText(g, name(s, s.offense, kicker), " has FG ", s.partialBlock ? "partially " : "",
-                    "BLOCKED by ", name(s, s.defense, blocker));
+                "BLOCKED by ", name(s, s.defense, blocker));
         addStat(s, s.offense, kicker, stat::FieldGoalsBlocked, 1);
         addStat(s, s.defense, blocker, stat::FieldGoalsBlockedByDefence, 1);
         addStat(s, s.offense, kicker, band.made + 1, 1);
@@ -147,8 +147,7 @@ void fieldGoal(Game& g) {
         kickoffAfterScore(g, 30, quarterBefore);
         return;
     }
-    sayText(g,
-            name(s, s.offense, kicker), NumberText("", distance, " yd Field Goal Missed", true));
+    sayText(g, name(s, s.offense, kicker), NumberText("", distance, " yd Field Goal Missed", true));
     s.side[s.offense].missedFieldGoals += std::string_view(NumberText("", distance, "", true));
     addStat(s, s.offense, kicker, band.made + 1, 1);
     addStat(s, s.offense, kicker, stat::FieldGoalAttempts, 1);

@@ -222,7 +222,7 @@ void kickoff(Game& g, int spot) {
     addStat(s, s.offense, returner, stat::KickoffReturnYards, yards);
     recordLongest(s, s.offense, returner, stat::LongKickoffReturn, yards);
     sayText(g, s.side[s.offense].roster[returner].name,
-                NumberText("", yards, " yard Kickoff Return", true));
+            NumberText("", yards, " yard Kickoff Return", true));
     p.seconds = roundedSum(g.u(5) + 4, yards, 10);
     p.fumbleChance = 58;
     if (s.ballOn < 100) {

@@ -130,7 +130,7 @@ void sackLoss(Game& g, bool sackHuddle) {
     Play& p = s.play;
     keepInField(s);
     sayText(g, name(s, s.defense, p.sacker), " sacks ", name(s, s.offense, p.passer),
-                NumberText(" for ", -p.yards, " yard loss"));
+            NumberText(" for ", -p.yards, " yard loss"));
     p.seconds = roundedSum(7 + g.u(5), std::abs(p.yards), 10);
     if (sackHuddle) p.huddleSeconds = 12;
     p.tackler = p.sacker;
@@ -267,23 +267,22 @@ int passRush(Game& g, int receiver) {
     for (int place = 1; place <= 11; ++place) R += w[place];
     const int result = sign(g.u(P) - g.u(R));
 
-    int total = 0;
+    // The sacker: the rushers and, ten times as likely, the blitzers; a linebacker at places
+    // 5..7 adds his rating, blitzing or not.
+    int sums[11], total = 0;
     for (int place = 1; place <= 11; ++place) {
-        if (place >= 5) w[place] *= 10;
-        if (place >= 5 && place <= 7 && positionIs(s, s.defense, def.lineup[place], "LB"))
-            w[place] += rating(s, s.defense, def.lineup[place], 11);
-        total += w[place];
+        const int player = def.lineup[place];
+        const int linebacker = (place >= 5) & (place <= 7) & positionIs(s, s.defense, player, "LB");
+        total +=
+            (place >= 5 ? 10 * w[place] : w[place]) + linebacker * rating(s, s.defense, player, 11);
+        sums[place - 1] = total;
     }
+    // The first place whose sum reaches the draw, else the last: the places below it counted
+    // (the sums never fall), as where a draw lands cannot be foreseen.
     const int r = g.u(total);
-    int sum = 0, chosen = 11;
-    for (int place = 1; place <= 11; ++place) {
-        sum += w[place];
-        if (sum >= r) {
-            chosen = place;
-            break;
-        }
-    }
-    p.sacker = def.lineup[chosen];
+    int below = 0;
+    for (const int sum : sums) below += sum < r;
+    p.sacker = def.lineup[std::min(below + 1, 11)];
     return result;
 }
 
@@ -446,7 +445,7 @@ void interception(Game& g) {
     p.huddleSeconds = 0;
     logText(g, NumberText("Intercepted (", d, " yards downfield)"));
     sayText(g, name(s, s.offense, interceptor),
-                NumberText("", ret, " yard Interception return", true));
+            NumberText("", ret, " yard Interception return", true));
     if (s.ballOn <= 0) touchback(g);
     if (s.ballOn < 100) s.yardsToGoal = 100 - s.ballOn;
     addStat(s, s.defense, p.passer, stat::PassAttempts, 1);
@@ -528,7 +527,7 @@ void completion(Game& g) {
     if (s.ballOn < 90) p.yards += p.depth - 1;
     keepInField(s);
     sayText(g, name(s, s.offense, p.ballCarrier), NumberText(" ", p.yards, " yard pass from "),
-                name(s, s.offense, p.passer));
+            name(s, s.offense, p.passer));
     p.seconds = roundedSum(5 + g.u(5), std::abs(p.yards), 10);
     const bool td = s.ballOn + p.yards >= 100;
     if (td) p.touchdown = true;

@@ -51,8 +51,7 @@ inline int roundedSum(int whole, int n, int d) {
 // signPlaced: a number not below 0 gets a leading blank, as signPlace() writes it.
 class NumberText {
 public:
-    NumberText(std::string_view before, int value, std::string_view after,
-               bool signPlaced = false)
+    NumberText(std::string_view before, int value, std::string_view after, bool signPlaced = false)
         : before_(before), after_(after), value_(value), signPlaced_(signPlaced) {}
     // The text, put together on the stack: a number as a string of its own, joined as
     // three parts, was a large share of a play's time.

@@ -141,9 +141,7 @@ void runYardage(Game& g) {
     p.seconds = runSeconds(g);
 }
 
-int runSeconds(Game& g) {
-    return roundedSum(4 + g.u(4), std::abs(g.s.play.yards), 12);
-}
+int runSeconds(Game& g) { return roundedSum(4 + g.u(4), std::abs(g.s.play.yards), 12); }
 
 void chooseTackler(Game& g, int kind) {
     GameState& s = g.s;

@@ -10,45 +10,15 @@
 namespace engine {
 namespace {
 
-int sidelineChance(int play) {
-    switch (play) {
-        case 12:
-        case 13:
-            return 94;
-        case 14:
-        case 15:
-        case 17:
-        case 18:
-        case 19:
-            return 241;
-        case 21:
-        case 22:
-        case 23:
-        case 24:
-            return 44;
-        case 25:
-        case 26:
-        case 27:
-            return 6;
-        case 28:
-        case 29:
-            return 55;
-        case 31:
-        case 32:
-        case 33:
-            return 67;
-        case 34:
-        case 35:
-            return 674;
-        case 36:
-        case 37:
-            return 16;
-        case 38:
-        case 39:
-            return 164;
-    }
-    return 0;
-}
+// The chance in 1000 that a play (10 * group + number) ends out of bounds late in a half.
+constexpr int kSidelineChances[40] = {
+    0, 0,  0,  0,  0,   0,   0,  0,   0,   0,    // 0..9
+    0, 0,  94, 94, 241, 241, 0,  241, 241, 241,  // 10..19
+    0, 44, 44, 44, 44,  6,   6,  6,   55,  55,   // 20..29
+    0, 67, 67, 67, 674, 674, 16, 16,  164, 164,  // 30..39
+};
+
+int sidelineChance(int play) { return play >= 0 && play < 40 ? kSidelineChances[play] : 0; }
 
 }  // namespace
 
@@ -127,12 +97,12 @@ void returnBlockedKick(Game& g, int blocker, int loss, const char* kick) {
     s.ballOn = 100 - s.ballOn;
     exchangeSides(s);
     p.yards = blockedKickReturn(g);
-    sayText(g, {s.side[s.offense].roster[blocker].name,
-                NumberText("", p.yards, " yard blocked ", true), kick, " return"});
+    sayText(g, s.side[s.offense].roster[blocker].name,
+            NumberText("", p.yards, " yard blocked ", true), kick, " return");
     s.ballOn += p.yards;
     addStat(s, s.offense, blocker, stat::BlockedKickReturns, 1);
     addStat(s, s.offense, blocker, stat::BlockedKickReturnYards, p.yards);
-    p.seconds = leaguefiles::round_half_even(std::abs(p.yards) / 12.0 + g.u(5) + 6);
+    p.seconds = roundedSum(g.u(5) + 6, std::abs(p.yards), 12);
     startNewSeries(s);
 }
 
@@ -161,8 +131,8 @@ void fumble(Game& g, int kind) {
         const int r = looseBallAdvance(g);
         s.ballOn += r;
         p.yards = r;
-        sayText(g, {s.side[s.offense].roster[p.ballCarrier].name,
-                    NumberText("", r, " yard (own) fumble return", true)});
+        sayText(g, s.side[s.offense].roster[p.ballCarrier].name,
+                NumberText("", r, " yard (own) fumble return", true));
         addStat(s, s.offense, p.ballCarrier, stat::OwnFumblesRecovered, 1);
         addStat(s, s.offense, p.ballCarrier, stat::FumbleReturnYards, r);
         recordLongest(s, s.offense, p.ballCarrier, stat::LongFumbleReturn, r);
@@ -181,15 +151,15 @@ void fumble(Game& g, int kind) {
     exchangeSides(s);
     s.ballOn = 100 - s.ballOn;
     const int r = opponentReturnYards(g, 5984);
-    sayText(g, {s.side[s.offense].roster[p.ballCarrier].name,
-                NumberText("", r, " yard (opp) fumble return", true)});
+    sayText(g, s.side[s.offense].roster[p.ballCarrier].name,
+            NumberText("", r, " yard (opp) fumble return", true));
     s.ballOn += r;
     if (s.ballOn < 100) s.yardsToGoal = 100 - s.ballOn;
     addStat(s, s.offense, p.ballCarrier, stat::OpponentFumblesRecovered, 1);
     addStat(s, s.offense, p.ballCarrier, stat::FumbleReturnYards, r);
     recordLongest(s, s.offense, p.ballCarrier, stat::LongFumbleReturn, r);
     startNewSeries(s);
-    p.seconds = leaguefiles::round_half_even(p.seconds + g.u(3) + std::abs(r) / 12.0);
+    p.seconds = roundedSum(p.seconds + g.u(3), std::abs(r), 12);
     p.huddleSeconds = 0;
 }
 
@@ -210,7 +180,7 @@ void safety(Game& g) {
     if (p.tackler == 0) chooseTackler(g, 0);
     exchangeSides(s);
     addPoints(g, 2);
-    sayText(g, {s.side[s.offense].roster[p.tackler].name, " SAFETY"});
+    sayText(g, s.side[s.offense].roster[p.tackler].name, " SAFETY");
     addStat(s, s.offense, p.tackler, stat::Safeties, 1);
     p.seconds += 2;
     p.huddleSeconds = 0;
@@ -218,7 +188,7 @@ void safety(Game& g) {
     // The announcement shows the clock as if the play had run.
     const int shown = std::min(p.seconds, std::max(s.secondsLeft, 0));
     s.secondsLeft -= shown;
-    announcement(g, s.side[s.offense].name + " SAFETY");
+    announcement(g, " SAFETY");
     s.secondsLeft += shown;
 
     scoringLine(g, p.text);

@@ -60,7 +60,7 @@ void fieldGoal(Game& g) {
         p.text = "Kicking Penalty";
         p.textMark = Play::Mark::KickingPenalty;
         p.firstDownKind = 3;
-        p.seconds = leaguefiles::round_half_even(g.u(2) + 2 + distance / 15.0);
+        p.seconds = roundedSum(g.u(2) + 2, distance, 15);
         runClock(g);
         return;
     }
@@ -90,19 +90,19 @@ void fieldGoal(Game& g) {
         s.ballOn += loss;
         s.yardsToGo -= loss;
         const int blocker = s.side[s.defense].lineup[g.u(11)];
-        logText(g, {name(s, s.offense, kicker), " has FG ", s.partialBlock ? "partially " : "",
-                    "BLOCKED by ", name(s, s.defense, blocker)});
+        logText(g, name(s, s.offense, kicker), " has FG ", s.partialBlock ? "partially " : "",
+                "BLOCKED by ", name(s, s.defense, blocker));
         addStat(s, s.offense, kicker, stat::FieldGoalsBlocked, 1);
         addStat(s, s.defense, blocker, stat::FieldGoalsBlockedByDefence, 1);
         addStat(s, s.offense, kicker, band.made + 1, 1);
         addStat(s, s.offense, kicker, stat::FieldGoalAttempts, 1);
         if (!s.partialBlock) {
             if (g.u(4) == 1) {
-                logText(g, {name(s, s.offense, kicker), " recovers FG"});
+                logText(g, name(s, s.offense, kicker), " recovers FG");
                 p.ballCarrier = kicker;
                 p.yards = looseBallAdvance(g);
                 p.fumbleChance = 0;
-                p.seconds = leaguefiles::round_half_even(std::abs(p.yards) / 12.0 + g.u(5) + 11);
+                p.seconds = roundedSum(g.u(5) + 11, std::abs(p.yards), 12);
                 p.text = name(s, s.offense, kicker);
                 p.textMark = Play::Mark::Other;
                 runOutcome(g);
@@ -124,10 +124,10 @@ void fieldGoal(Game& g) {
     } else {
         f = std::max(1, band.base + band.perPoint * sf);
     }
-    p.seconds = leaguefiles::round_half_even(g.u(2) + 2 + distance / 15.0);
+    p.seconds = roundedSum(g.u(2) + 2, distance, 15);
     if (g.u(950) <= f) {
         s.yardsToGoal = s.yardsToGoal + s.ballOn - 100;
-        sayText(g, {name(s, s.offense, kicker), NumberText("", distance, " yd FIELD GOAL", true)});
+        sayText(g, name(s, s.offense, kicker), NumberText("", distance, " yd FIELD GOAL", true));
         addPoints(g, 3);
         addStat(s, s.offense, kicker, stat::FieldGoals, 1);
         addStat(s, s.offense, kicker, stat::FieldGoalAttempts, 1);
@@ -138,7 +138,7 @@ void fieldGoal(Game& g) {
         const int shown = std::min(p.seconds, std::max(s.secondsLeft, 0));
         s.secondsLeft -= shown;
         refresh(g);
-        announcement(g, s.side[s.offense].name + " FIELD GOAL");
+        announcement(g, " FIELD GOAL");
         scoringLine(g, p.text);
         s.secondsLeft += shown;
         const int quarterBefore = s.quarter;
@@ -147,9 +147,8 @@ void fieldGoal(Game& g) {
         kickoffAfterScore(g, 30, quarterBefore);
         return;
     }
-    sayText(g,
-            {name(s, s.offense, kicker), NumberText("", distance, " yd Field Goal Missed", true)});
-    s.side[s.offense].missedFieldGoals += NumberText("", distance, "", true);
+    sayText(g, name(s, s.offense, kicker), NumberText("", distance, " yd Field Goal Missed", true));
+    s.side[s.offense].missedFieldGoals += std::string_view(NumberText("", distance, "", true));
     addStat(s, s.offense, kicker, band.made + 1, 1);
     addStat(s, s.offense, kicker, stat::FieldGoalAttempts, 1);
     // The defence takes over at the spot of the kick. The change of possession

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <string>
+#include <type_traits>
 
 #include "gameday/engine/routines.h"
 #include "gameday/engine/texts.h"
@@ -21,18 +22,32 @@ int returnLookup(Game& g, const Cumulative& table, int side, int player, int k) 
     return 109;
 }
 
-int chooseReturner(Game& g, int sideNo, int k, int fallbackBase, int fallbackRange) {
-    GameState& s = g.s;
-    // Running sums of the weights of players 1..50, then sums no draw reaches.
-    int sums[kSearchWidth];
+namespace {
+
+// Running sums of the weights of players 1..50, then sums no draw reaches; returns the total.
+// k may be a constant: rating()'s test of the turf is then made once rather than per player.
+template <class K>
+int returnSums(const GameState& s, int sideNo, K k, int (&sums)[kSearchWidth]) {
     int total = 0;
     for (int i = 1; i <= kRosterSize; ++i) {
         const int r = rating(s, sideNo, i, k);
         total += (r > 0) << r;  // 2 to the power r, 0 unrated (ratings are never negative)
         sums[i - 1] = total;
     }
-    if (total == 0) return fallbackBase + g.u(fallbackRange);
     std::fill(sums + kRosterSize, sums + kSearchWidth, std::numeric_limits<int>::max());
+    return total;
+}
+
+}  // namespace
+
+int chooseReturner(Game& g, int sideNo, int k, int fallbackBase, int fallbackRange) {
+    const GameState& s = g.s;
+    int sums[kSearchWidth];
+    // Kick returns (15) and punt returns (14) with k known.
+    const int total = k == 15   ? returnSums(s, sideNo, std::integral_constant<int, 15>{}, sums)
+                      : k == 14 ? returnSums(s, sideNo, std::integral_constant<int, 14>{}, sums)
+                                : returnSums(s, sideNo, k, sums);
+    if (total == 0) return fallbackBase + g.u(fallbackRange);
     // The first player whose sum reaches the draw: one with a weight, as the sums rise there.
     return std::min(placeInWindow(sums, g.u(total)) + 1, kRosterSize);
 }
@@ -53,14 +68,14 @@ void coinToss(Game& g) {
         s.offense = g.u(2);
         s.defense = 3 - s.offense;
         const std::string& winner = side[s.defense].name;
-        logText(g, {winner, " have won the coin toss"});
+        logText(g, winner, " have won the coin toss");
         bool receive = true;
         if (!computerCoaches(s, s.defense))
             receive = g.seam.coinTossReceive(
                 s, winner + " have won the coin toss",
                 "Do you wish to receive the ball?\r\n(No = Receive in 2nd half)");
         if (receive) {
-            logText(g, {winner, " elects to receive"});
+            logText(g, winner, " elects to receive");
             const int w = side[kVisitor].windFor;
             side[s.offense].windFor = w;
             side[s.defense].windFor = -w;
@@ -147,16 +162,16 @@ void kickoff(Game& g, int spot) {
     s.kickDistance = distance;
     s.ballOn = 100 - distance - spot;
     const std::string& kickerName = s.side[kicking].roster[s.kicker].name;
-    logText(g, {kickerName, NumberText(" kicks", distance, " yards", true)});
+    logText(g, kickerName, NumberText(" kicks", distance, " yards", true));
 
     const bool onside = type == 'O';
     if (onside && g.u(7) == 1) {
         // The kicking team recovers and keeps the ball.
         p.conversionMode = stat::OtherReturnTd;
-        logText(g, {s.side[kicking].name, " recover"});
+        logText(g, s.side[kicking].name, " recover");
         const int player = s.side[kicking].lineup[1 + g.u(10)];
         p.yards = 0;
-        logText(g, {" ", s.side[kicking].roster[player].name, " 0 onside kick return"});
+        logText(g, " ", s.side[kicking].roster[player].name, " 0 onside kick return");
         exchangeSides(s);
         s.ballOn = 100 - s.ballOn;
         startNewSeries(s);
@@ -206,9 +221,9 @@ void kickoff(Game& g, int spot) {
     addStat(s, s.offense, returner, stat::KickoffReturns, 1);
     addStat(s, s.offense, returner, stat::KickoffReturnYards, yards);
     recordLongest(s, s.offense, returner, stat::LongKickoffReturn, yards);
-    sayText(g, {s.side[s.offense].roster[returner].name,
-                NumberText("", yards, " yard Kickoff Return", true)});
-    p.seconds = leaguefiles::round_half_even(yards / 10.0 + g.u(5) + 4);
+    sayText(g, s.side[s.offense].roster[returner].name,
+            NumberText("", yards, " yard Kickoff Return", true));
+    p.seconds = roundedSum(g.u(5) + 4, yards, 10);
     p.fumbleChance = 58;
     if (s.ballOn < 100) {
         if (g.u(s.fumbleRange) <= 58) {

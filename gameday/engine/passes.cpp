@@ -79,11 +79,13 @@ void completionAttempt(Game& g);
 // A receiver's kind: the tables of a catch go by it.
 enum Receiver { kWideReceiver, kTightEnd, kHalfback, kOtherReceiver };
 
+// Counted from the three tests (one at most holds), not branched to: the receivers of a
+// game's catches are mixed, and a test per position mispredicted.
 Receiver receiverKind(const GameState& s, int receiver) {
-    if (positionIs(s, s.offense, receiver, "WR")) return kWideReceiver;
-    if (positionIs(s, s.offense, receiver, "TE")) return kTightEnd;
-    if (positionIs(s, s.offense, receiver, "HB")) return kHalfback;
-    return kOtherReceiver;
+    const int wr = positionIs(s, s.offense, receiver, "WR");
+    const int te = positionIs(s, s.offense, receiver, "TE");
+    const int hb = positionIs(s, s.offense, receiver, "HB");
+    return static_cast<Receiver>(kOtherReceiver - 3 * wr - 2 * te - hb);
 }
 
 // The catch's fumble chance by pass depth 1..4 and receiver kind (WR, TE, HB, other).
@@ -127,12 +129,12 @@ void sackLoss(Game& g, bool sackHuddle) {
     GameState& s = g.s;
     Play& p = s.play;
     keepInField(s);
-    sayText(g, {name(s, s.defense, p.sacker), " sacks ", name(s, s.offense, p.passer),
-                NumberText(" for ", -p.yards, " yard loss")});
-    p.seconds = leaguefiles::round_half_even(7 + g.u(5) + std::abs(p.yards) / 10.0);
+    sayText(g, name(s, s.defense, p.sacker), " sacks ", name(s, s.offense, p.passer),
+            NumberText(" for ", -p.yards, " yard loss"));
+    p.seconds = roundedSum(7 + g.u(5), std::abs(p.yards), 10);
     if (sackHuddle) p.huddleSeconds = 12;
     p.tackler = p.sacker;
-    logText(g, {"Tackle by ", name(s, s.defense, p.sacker)});
+    logText(g, "Tackle by ", name(s, s.defense, p.sacker));
     sackCheck(g);
 }
 
@@ -143,7 +145,7 @@ void scramble(Game& g) {
         incompletePass(g);
         return;
     }
-    logText(g, {name(s, s.offense, p.passer), " UNDER PRESSURE!"});
+    logText(g, name(s, s.offense, p.passer), " UNDER PRESSURE!");
     const int j = drawCumulative(g.rnd, g.t.scramble, -1, 41) + luck(g, s.offense, p.passer, 4);
     if (j < 0) {
         p.yards = -weighted(g.rnd, {866, 933, 181, 116, 116});
@@ -162,7 +164,7 @@ void scramble(Game& g) {
         sackLoss(g, false);
         return;
     }
-    p.seconds = leaguefiles::round_half_even(8 + g.u(5) + std::abs(p.yards) / 10.0);
+    p.seconds = roundedSum(8 + g.u(5), std::abs(p.yards), 10);
     p.huddleSeconds = 33;
     runOutcome(g);
 }
@@ -172,7 +174,7 @@ void sack(Game& g) {
     Play& p = s.play;
     const int receiver = p.ballCarrier;
     p.ballCarrier = p.passer;
-    logText(g, {name(s, s.offense, p.passer), " UNDER PRESSURE!"});
+    logText(g, name(s, s.offense, p.passer), " UNDER PRESSURE!");
     int j = drawCumulative(g.rnd, p.defensivePlay > 10 ? g.t.sackBlitz : g.t.sackNormal, -2, 20);
     j -= passRush(g, receiver);
     if (j < -1) {
@@ -194,13 +196,13 @@ void fumbleDroppingBack(Game& g) {
     Play& p = s.play;
     p.fumbleChance = s.fumbleRange;
     if (g.u(2) == 1) {
-        sayText(g, {name(s, s.offense, p.passer), " FUMBLES dropping back to pass"});
+        sayText(g, name(s, s.offense, p.passer), " FUMBLES dropping back to pass");
         p.yards = -5 - g.u(7);
         passRush(g, p.ballCarrier);
         p.ballCarrier = p.passer;
         sackLoss(g, true);
     } else {
-        sayText(g, {name(s, s.offense, p.passer), " FUMBLES snap"});
+        sayText(g, name(s, s.offense, p.passer), " FUMBLES snap");
         p.yards = std::max(-g.u(3), -s.ballOn);
         p.ballCarrier = p.passer;
         p.seconds = runSeconds(g);
@@ -265,23 +267,22 @@ int passRush(Game& g, int receiver) {
     for (int place = 1; place <= 11; ++place) R += w[place];
     const int result = sign(g.u(P) - g.u(R));
 
-    int total = 0;
+    // The sacker: the rushers and, ten times as likely, the blitzers; a linebacker at places
+    // 5..7 adds his rating, blitzing or not.
+    int sums[11], total = 0;
     for (int place = 1; place <= 11; ++place) {
-        if (place >= 5) w[place] *= 10;
-        if (place >= 5 && place <= 7 && positionIs(s, s.defense, def.lineup[place], "LB"))
-            w[place] += rating(s, s.defense, def.lineup[place], 11);
-        total += w[place];
+        const int player = def.lineup[place];
+        const int linebacker = (place >= 5) & (place <= 7) & positionIs(s, s.defense, player, "LB");
+        total +=
+            (place >= 5 ? 10 * w[place] : w[place]) + linebacker * rating(s, s.defense, player, 11);
+        sums[place - 1] = total;
     }
+    // The first place whose sum reaches the draw, else the last: the places below it counted
+    // (the sums never fall), as where a draw lands cannot be foreseen.
     const int r = g.u(total);
-    int sum = 0, chosen = 11;
-    for (int place = 1; place <= 11; ++place) {
-        sum += w[place];
-        if (sum >= r) {
-            chosen = place;
-            break;
-        }
-    }
-    p.sacker = def.lineup[chosen];
+    int below = 0;
+    for (const int sum : sums) below += sum < r;
+    p.sacker = def.lineup[std::min(below + 1, 11)];
     return result;
 }
 
@@ -350,8 +351,8 @@ void incompletePass(Game& g) {
     p.yards = 0;
     p.seconds = g.u(3) + p.depth + 1 + (p.depth == 1 ? 2 : 0);
     p.huddleSeconds = 0;
-    sayText(g, {"Incomplete pass by ", name(s, s.offense, p.passer)});
-    logText(g, {"Intended for ", name(s, s.offense, p.ballCarrier)});
+    sayText(g, "Incomplete pass by ", name(s, s.offense, p.passer));
+    logText(g, "Intended for ", name(s, s.offense, p.ballCarrier));
     p.fumble = false;
     if (s.ballOn < 99 && g.u(15) == 1)
         penalty(g, p.depth <= 2 ? "03.21." : "03.03.03.03.21.21.21.21.22.22.23.");
@@ -443,8 +444,8 @@ void interception(Game& g) {
     p.seconds = leaguefiles::round_half_even(5 + g.u(5) + d / 10.0 + ret / 10.0);
     p.huddleSeconds = 0;
     logText(g, NumberText("Intercepted (", d, " yards downfield)"));
-    sayText(g, {name(s, s.offense, interceptor),
-                NumberText("", ret, " yard Interception return", true)});
+    sayText(g, name(s, s.offense, interceptor),
+            NumberText("", ret, " yard Interception return", true));
     if (s.ballOn <= 0) touchback(g);
     if (s.ballOn < 100) s.yardsToGoal = 100 - s.ballOn;
     addStat(s, s.defense, p.passer, stat::PassAttempts, 1);
@@ -525,14 +526,14 @@ void completion(Game& g) {
     p.yards = yards;
     if (s.ballOn < 90) p.yards += p.depth - 1;
     keepInField(s);
-    sayText(g, {name(s, s.offense, p.ballCarrier), NumberText(" ", p.yards, " yard pass from "),
-                name(s, s.offense, p.passer)});
-    p.seconds = leaguefiles::round_half_even(5 + g.u(5) + std::abs(p.yards) / 10.0);
+    sayText(g, name(s, s.offense, p.ballCarrier), NumberText(" ", p.yards, " yard pass from "),
+            name(s, s.offense, p.passer));
+    p.seconds = roundedSum(5 + g.u(5), std::abs(p.yards), 10);
     const bool td = s.ballOn + p.yards >= 100;
     if (td) p.touchdown = true;
     if (!td) {
         chooseTackler(g, 2);
-        logText(g, {"Tackle by ", name(s, s.defense, p.tackler)});
+        logText(g, "Tackle by ", name(s, s.defense, p.tackler));
     }
     ballSecurityCheck(g);
     if (!p.fumble) {
@@ -542,13 +543,15 @@ void completion(Game& g) {
             penalty(g, "");
     }
     if (p.counts) {
-        addStat(s, s.offense, p.ballCarrier, stat::Receptions, 1);
-        addStat(s, s.offense, p.ballCarrier, stat::ReceivingYards, p.yards);
-        recordLongest(s, s.offense, p.ballCarrier, stat::LongReception, p.yards);
-        addStat(s, s.offense, p.passer, stat::PassAttempts, 1);
-        addStat(s, s.offense, p.passer, stat::Completions, 1);
-        addStat(s, s.offense, p.passer, stat::PassingYards, p.yards);
-        recordLongest(s, s.offense, p.passer, stat::LongPass, p.yards);
+        // Read once: the compiler cannot tell that a statistic written is not one of them.
+        const int off = s.offense, receiver = p.ballCarrier, passer = p.passer, y = p.yards;
+        addStat(s, off, receiver, stat::Receptions, 1);
+        addStat(s, off, receiver, stat::ReceivingYards, y);
+        recordLongest(s, off, receiver, stat::LongReception, y);
+        addStat(s, off, passer, stat::PassAttempts, 1);
+        addStat(s, off, passer, stat::Completions, 1);
+        addStat(s, off, passer, stat::PassingYards, y);
+        recordLongest(s, off, passer, stat::LongPass, y);
         if (!td) addStat(s, s.defense, p.tackler, stat::Tackles, 1);
     }
     s.ballOn += p.yards + p.penaltyYards;

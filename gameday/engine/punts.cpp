@@ -59,17 +59,17 @@ void blockedPunt(Game& g) {
     const int loss = -(g.u(6) + g.u(6) + g.u(6));
     s.ballOn += loss;
     s.yardsToGo -= loss;
-    logText(g, {name(s, s.offense, s.punter), " has punt BLOCKED!!"});
+    logText(g, name(s, s.offense, s.punter), " has punt BLOCKED!!");
     const int blocker = s.side[s.defense].lineup[g.u(11)];
     addStat(s, s.offense, s.punter, stat::PuntsBlocked, 1);
     addStat(s, s.defense, blocker, stat::PuntsBlockedByDefence, 1);
     if (s.ballOn < -9) {
-        logText(g, {name(s, s.defense, blocker), " Blocks Punt out of End Zone"});
+        logText(g, name(s, s.defense, blocker), " Blocks Punt out of End Zone");
         p.tackler = blocker;  // the safety goes to the blocker
         return;
     }
     if (g.u(4) == 1) {
-        logText(g, {name(s, s.offense, s.punter), " recovers punt"});
+        logText(g, name(s, s.offense, s.punter), " recovers punt");
         p.ballCarrier = s.punter;
         p.yards = looseBallAdvance(g);
         if (s.ballOn + p.yards < 1) {
@@ -77,7 +77,7 @@ void blockedPunt(Game& g) {
             s.ballOn = 0;
         }
         p.fumbleChance = 0;
-        p.seconds = leaguefiles::round_half_even(std::abs(p.yards) / 12.0 + g.u(5) + 12);
+        p.seconds = roundedSum(g.u(5) + 12, std::abs(p.yards), 12);
         p.text = name(s, s.offense, s.punter);
         p.textMark = Play::Mark::Other;
         runOutcome(g);
@@ -140,7 +140,7 @@ void fakeKick(Game& g, int kind, int carrier, int extraSeconds) {
         p.fumbleChance = 500;
     }
     keepInField(s);
-    p.seconds = leaguefiles::round_half_even(std::abs(p.yards) / 12.0 + g.u(5) + extraSeconds);
+    p.seconds = roundedSum(g.u(5) + extraSeconds, std::abs(p.yards), 12);
     p.huddleSeconds = 30;
     runOutcome(g);
 }
@@ -255,7 +255,7 @@ void punt(Game& g) {
     }
     distance = std::min(distance, 100 - s.ballOn);
     s.puntDistance = distance;
-    logText(g, {name(s, s.offense, s.punter), NumberText(" punts", distance, " yards", true)});
+    logText(g, name(s, s.offense, s.punter), NumberText(" punts", distance, " yards", true));
     addStat(s, s.offense, s.punter, stat::Punts, 1);
     addStat(s, s.offense, s.punter, stat::PuntYards, distance);
     recordLongest(s, s.offense, s.punter, stat::LongPunt, distance);
@@ -289,7 +289,7 @@ void punt(Game& g) {
         return;
     }
     if (!(g.u(1000 / s.puntDefense) > 140 && distance > 34)) {
-        logText(g, {name(s, s.offense, returner), " FAIR CATCH"});
+        logText(g, name(s, s.offense, returner), " FAIR CATCH");
         addStat(s, s.offense, returner, stat::FairCatches, 1);
         addStat(s, s.defense, s.punter, stat::PuntsFairCaught, 1);
         p.seconds = g.u(3) + 7;
@@ -321,7 +321,7 @@ void punt(Game& g) {
     addStat(s, s.defense, s.punter, stat::PuntsReturned, 1);
     addStat(s, s.defense, s.punter, stat::PuntReturnYardsAllowed, yards);
     s.yardsToGoal = 0;
-    p.seconds = leaguefiles::round_half_even(g.u(3) + 10 + std::abs(yards) / 10.0);
+    p.seconds = roundedSum(g.u(3) + 10, std::abs(yards), 10);
     s.ballOn += yards;
     if (s.ballOn < 100) {
         startNewSeries(s);
@@ -329,7 +329,7 @@ void punt(Game& g) {
         p.touchdown = true;
         p.kick = true;
     }
-    sayText(g, {name(s, s.offense, returner), NumberText("", yards, " yard Punt Return", true)});
+    sayText(g, name(s, s.offense, returner), NumberText("", yards, " yard Punt Return", true));
     insideTwentyCredit(s);
     p.fumbleChance = 74;
     p.yards = 0;

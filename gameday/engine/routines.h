@@ -32,12 +32,95 @@ inline bool computerCoaches(const GameState& s, int side) {
 }
 inline int sign(int v) { return (v > 0) - (v < 0); }
 inline int pow2(int exp) { return exp <= 0 ? 1 : 1 << exp; }
+// round_half_even(whole + n / d) for a divisor d > 0, worked in integers: play seconds are
+// made so at almost every snap, and the decimal form's test of the half mispredicted. The
+// same value: a fraction r / d is either exactly a half or at least 1 / (2d) from one.
+inline int roundedSum(int whole, int n, int d) {
+    int q = n / d, r = n % d;
+    const int below = r < 0;  // floor division
+    q -= below;
+    r += d & -below;
+    const int t = whole + q;
+    return t + ((2 * r > d) | ((2 * r == d) & (t & 1)));
+}
 
 // Texts and logs. A text of several parts is put together in the event line itself.
-void logText(Game& g, std::string_view text);  // print a play text
-void logText(Game& g, std::initializer_list<std::string_view> parts);
-void sayText(Game& g, std::string_view text);  // print it and make it the play text
-void sayText(Game& g, std::initializer_list<std::string_view> parts);
+
+// Words, a number and words as one part of a play text. The number is written only when the
+// text is: a game without texts makes one at almost every snap and keeps none of them.
+// signPlaced: a number not below 0 gets a leading blank, as signPlace() writes it.
+class NumberText {
+public:
+    NumberText(std::string_view before, int value, std::string_view after, bool signPlaced = false)
+        : before_(before), after_(after), value_(value), signPlaced_(signPlaced) {}
+    // The text, put together on the stack: a number as a string of its own, joined as
+    // three parts, was a large share of a play's time.
+    explicit operator std::string_view() const {
+        char* p = put(text_, before_);
+        *p = ' ';  // kept only when sign-placed and not below 0: no branch on the sign
+        p += signPlaced_ & (value_ >= 0);
+        p = std::to_chars(p, p + 11, value_).ptr;
+        return {text_, static_cast<size_t>(put(p, after_) - text_)};
+    }
+
+private:
+    // Words are cut at kWords characters (no text comes near it): the buffer holds both
+    // with a blank and any number.
+    static constexpr size_t kWords = 40;
+    static char* put(char* p, std::string_view words) {
+        words = words.substr(0, kWords);
+        return std::copy(words.begin(), words.end(), p);
+    }
+    std::string_view before_, after_;
+    int value_;
+    bool signPlaced_;
+    mutable char text_[2 * kWords + 12];
+};
+
+// One part of a text: words, or a NumberText.
+class TextPart {
+public:
+    TextPart(std::string_view words) : words_(words) {}
+    TextPart(const std::string& words) : words_(words) {}
+    TextPart(const char* words) : words_(words) {}
+    TextPart(const NumberText& number) : number_(&number) {}
+    std::string_view text() const { return number_ ? std::string_view(*number_) : words_; }
+
+private:
+    std::string_view words_;
+    const NumberText* number_ = nullptr;
+};
+
+// The writing of texts, for a game that keeps them.
+void writeLogText(Game& g, std::initializer_list<TextPart> parts);
+void writeSayText(Game& g, std::initializer_list<TextPart> parts);
+
+// Print a play text (logText), or print it and make it the play text (sayText), from one or
+// more parts: words, or a NumberText. Inline, and the parts are taken as they are and made a
+// list only when texts are kept: a game without them makes one at almost every snap and skips
+// it at once.
+inline bool skipText(Game& g) {
+    if (g.s.keepEvents) return false;
+    g.s.eventLineOpen = true;
+    return true;
+}
+template <class... Parts>
+void logText(Game& g, const Parts&... parts) {
+    if (!skipText(g)) writeLogText(g, {TextPart(parts)...});
+}
+template <class... Parts>
+void sayText(Game& g, const Parts&... parts) {
+    g.s.play.textMark = Play::Mark::Other;
+    if (!skipText(g)) writeSayText(g, {TextPart(parts)...});
+}
+// The same with the parts in braces.
+inline void logText(Game& g, std::initializer_list<TextPart> parts) {
+    if (!skipText(g)) writeLogText(g, parts);
+}
+inline void sayText(Game& g, std::initializer_list<TextPart> parts) {
+    g.s.play.textMark = Play::Mark::Other;
+    if (!skipText(g)) writeSayText(g, parts);
+}
 void scoringLine(Game& g, std::string_view text);
 // Shows the scoreboard, rain in the cold turned to snow first. Inline: a game refreshes some
 // 500 times.
@@ -51,34 +134,6 @@ inline void refresh(Game& g) {
 }
 void startEventLineWithCalls(Game& g);
 std::string conversionCaption(const GameState& s);
-
-// Words, a number and words as one part of a play text, put together on the stack: a play
-// text is made at almost every snap, and a number as a string of its own, joined as three
-// parts, was a large share of a play's time. signPlaced: a number not below 0 gets a
-// leading blank, as signPlace() writes it.
-class NumberText {
-public:
-    NumberText(std::string_view before, int value, std::string_view after,
-               bool signPlaced = false) {
-        char* p = put(text_, before);
-        *p = ' ';  // kept only when sign-placed and not below 0: no branch on the sign
-        p += signPlaced & (value >= 0);
-        p = std::to_chars(p, p + 11, value).ptr;
-        size_ = static_cast<size_t>(put(p, after) - text_);
-    }
-    operator std::string_view() const { return {text_, size_}; }
-
-private:
-    // Words are cut at kWords characters (no text comes near it): the buffer holds both
-    // with a blank and any number.
-    static constexpr size_t kWords = 40;
-    static char* put(char* p, std::string_view words) {
-        words = words.substr(0, kWords);
-        return std::copy(words.begin(), words.end(), p);
-    }
-    char text_[2 * kWords + 12];
-    size_t size_;
-};
 
 // Draw helpers over the state.
 int weatherFactor(Game& g);
@@ -185,9 +240,10 @@ void foulOnKicker(Game& g, int limit);
 void fieldGoal(Game& g);
 void touchdown(Game& g);
 // The Extrapt form: a conversion choice ('D' or 'S') after a touchdown, or
-// with conversion mode 0 an announcement with only the "Kickoff" button.
-char conversionForm(Game& g, std::string label, int mode);
-void announcement(Game& g, std::string label);
+// with conversion mode 0 an announcement with only the "Kickoff" button. Its label is the
+// name of the side with the ball followed by `what` (" TOUCHDOWN!!!").
+char conversionForm(Game& g, std::string_view what, int mode);
+void announcement(Game& g, std::string_view what);
 void kickoffAfterScore(Game& g, int spot, int quarterBefore);
 
 // The snap loop.

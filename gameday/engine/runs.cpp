@@ -1,7 +1,9 @@
 // Running plays: the yardage from the runner's tables and the run outcome
 // (text, tackler, ball security, foul, statistics, ball moved).
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "gameday/engine/draws.h"
@@ -13,10 +15,9 @@ namespace {
 // Fumble chance by runner family (FB, HB, other) and run type 1..3.
 constexpr int kRunFumbleChance[3][3] = {{30, 30, 37}, {37, 30, 28}, {1, 3, 23}};
 
+// Counted from both tests (one at most holds), not branched to: the runners are mixed.
 int family(const GameState& s, int side, int player) {
-    if (positionIs(s, side, player, "FB")) return 0;
-    if (positionIs(s, side, player, "HB")) return 1;
-    return 2;
+    return 2 - 2 * positionIs(s, side, player, "FB") - positionIs(s, side, player, "HB");
 }
 
 // Run tables by run type (plunge, off tackle, end run) and runner family.
@@ -30,6 +31,22 @@ constexpr TablePair Tables::*kRunTables[3][3] = {
 const TablePair& runTablesOf(const Tables& t, int runType, int family) {
     const int column = (runType != 1) + ((runType != 1) & (runType != 2));
     return t.*kRunTables[column][family];
+}
+
+// round_half_even(yards * 0.9) for the gains of a run, made once with that very rounding: a
+// run of the visitor on first or second down is cut so, and the decimal rounding's test of
+// the half mispredicted.
+constexpr int kLeastGain = -128;
+constexpr auto kNineTenths = [] {
+    std::array<int16_t, 384> t{};
+    for (int i = 0; i < static_cast<int>(t.size()); ++i)
+        t[i] = static_cast<int16_t>(leaguefiles::round_half_even((i + kLeastGain) * 0.9));
+    return t;
+}();
+
+int nineTenths(int yards) {
+    const unsigned i = static_cast<unsigned>(yards - kLeastGain);
+    return i < kNineTenths.size() ? kNineTenths[i] : leaguefiles::round_half_even(yards * 0.9);
 }
 
 }  // namespace
@@ -86,8 +103,8 @@ int runGain(Game& g, const TablePair& pair, int runType, int m) {
         i = std::clamp(i - luck(g, s.offense, carrier, 4) - m - q, 1, 35);
         yards = g.t.rushing[i][4];
     }
-    if (s.offense == kVisitor && (s.down == 1 || s.down == 2))
-        yards = leaguefiles::round_half_even(yards * 0.9);
+    // Tested as one condition: the down and the side change from snap to snap.
+    if ((s.offense == kVisitor) & ((s.down == 1) | (s.down == 2))) yards = nineTenths(yards);
     return yards;
 }
 
@@ -124,9 +141,7 @@ void runYardage(Game& g) {
     p.seconds = runSeconds(g);
 }
 
-int runSeconds(Game& g) {
-    return leaguefiles::round_half_even(4 + g.u(4) + std::abs(g.s.play.yards) / 12.0);
-}
+int runSeconds(Game& g) { return roundedSum(4 + g.u(4), std::abs(g.s.play.yards), 12); }
 
 void chooseTackler(Game& g, int kind) {
     GameState& s = g.s;
@@ -175,19 +190,21 @@ void runOutcome(Game& g) {
     p.conversionMode = stat::RushTd;
     p.firstDownKind = 1;
     const Side& off = s.side[s.offense];
-    sayText(g, {off.roster[p.ballCarrier].name, NumberText(" ", p.yards, " yard run")});
+    sayText(g, off.roster[p.ballCarrier].name, NumberText(" ", p.yards, " yard run"));
     const bool td = s.ballOn + p.yards >= 100;
     if (td) p.touchdown = true;
     if (!td) {
         chooseTackler(g, 1);
-        logText(g, {"Tackle by ", s.side[s.defense].roster[p.tackler].name});
+        logText(g, "Tackle by ", s.side[s.defense].roster[p.tackler].name);
     }
     ballSecurityCheck(g);
     if (!p.fumble) penalty(g, "");
     if (p.counts) {
-        addStat(s, s.offense, p.ballCarrier, stat::RushAttempts, 1);
-        addStat(s, s.offense, p.ballCarrier, stat::RushYards, p.yards);
-        recordLongest(s, s.offense, p.ballCarrier, stat::LongRush, p.yards);
+        // Read once: the compiler cannot tell that a statistic written is not one of them.
+        const int off = s.offense, runner = p.ballCarrier, y = p.yards;
+        addStat(s, off, runner, stat::RushAttempts, 1);
+        addStat(s, off, runner, stat::RushYards, y);
+        recordLongest(s, off, runner, stat::LongRush, y);
         if (!td) addStat(s, s.defense, p.tackler, stat::Tackles, 1);
     }
     s.ballOn += p.yards + p.penaltyYards;

@@ -148,37 +148,24 @@ std::string& eventLine(GameState& s) {
 
 // Appends the parts to the line and returns the text they make, a view of the line:
 // play texts are put together right where the log keeps them.
-std::string_view appendParts(std::string& line, std::initializer_list<std::string_view> parts) {
+std::string_view appendParts(std::string& line, std::initializer_list<TextPart> parts) {
     const size_t start = line.size();
-    for (std::string_view part : parts) line += part;
+    for (const TextPart& part : parts) line += part.text();
     return std::string_view(line).substr(start);
 }
 
 }  // namespace
 
-void logText(Game& g, std::initializer_list<std::string_view> parts) {
-    if (!g.s.keepEvents) [[unlikely]] {
-        g.s.eventLineOpen = true;
-        return;
-    }
+void writeLogText(Game& g, std::initializer_list<TextPart> parts) {
     const std::string_view text = appendParts(eventLine(g.s), parts);
     g.seam.playText(g.s, text);
 }
 
-void logText(Game& g, std::string_view text) { logText(g, {text}); }
-
-void sayText(Game& g, std::initializer_list<std::string_view> parts) {
-    g.s.play.textMark = Play::Mark::Other;
-    if (!g.s.keepEvents) [[unlikely]] {
-        g.s.eventLineOpen = true;
-        return;
-    }
+void writeSayText(Game& g, std::initializer_list<TextPart> parts) {
     const std::string_view text = appendParts(eventLine(g.s), parts);
     g.s.play.text.assign(text);
     g.seam.playText(g.s, text);
 }
-
-void sayText(Game& g, std::string_view text) { sayText(g, {text}); }
 
 void scoringLine(Game& g, std::string_view text) {
     GameState& s = g.s;
@@ -204,7 +191,7 @@ void startEventLineWithCalls(Game& g) {
     const int row = 9 * (p.group - 1) + p.number;
     const std::string& offence = g.t.offensivePlayTitles[std::clamp(row, 1, 27)];
     const std::string& defence = g.t.defensivePlayTitles[std::clamp(p.defensivePlay, 1, 25)];
-    logText(g, {offence, " vs ", defence});
+    logText(g, offence, " vs ", defence);
 }
 
 std::string conversionCaption(const GameState& s) {

@@ -42,14 +42,25 @@ void shortenNames(std::string& t) {
     }
 }
 
+// The conversion's note on the play text the scoring line takes: "(J Smith kick)", "(2 pt NG)".
+void noteConversion(GameState& s, const std::string* scorer, std::string_view result) {
+    if (!s.keepEvents) return;
+    s.play.text += '(';
+    if (scorer) appendShortName(s.play.text, *scorer);
+    s.play.text += result;
+}
+
 }  // namespace
 
-char conversionForm(Game& g, std::string label, int mode) {
+// The form's caption and label are texts like the play texts: made only in a game that keeps them.
+char conversionForm(Game& g, std::string_view what, int mode) {
     GameState& s = g.s;
     if (s.quarter > 4) s.coachControl = 3;
     ConversionView v;
-    v.caption = conversionCaption(s);
-    v.label = std::move(label);
+    if (s.keepEvents) {
+        v.caption = conversionCaption(s);
+        v.label.append(s.side[s.offense].name).append(what);
+    }
     v.conversionMode = mode;
     v.preselected = 'D';
     const bool computerOffense = computerCoaches(s, s.offense);
@@ -67,7 +78,7 @@ char conversionForm(Game& g, std::string label, int mode) {
     return a.choice == 'S' ? 'S' : 'D';
 }
 
-void announcement(Game& g, std::string label) { conversionForm(g, std::move(label), 0); }
+void announcement(Game& g, std::string_view what) { conversionForm(g, what, 0); }
 
 void kickoffAfterScore(Game& g, int spot, int quarterBefore) {
     GameState& s = g.s;
@@ -82,7 +93,7 @@ void kickoffAfterScore(Game& g, int spot, int quarterBefore) {
 void touchdown(Game& g) {
     GameState& s = g.s;
     Play& p = s.play;
-    shortenNames(p.text);
+    if (s.keepEvents) shortenNames(p.text);
     p.textMark = Play::Mark::Other;  // "NO PLAY" reads "N PLAY" now
     const int mode = p.conversionMode;
     if (mode > 0) addStat(s, s.offense, p.ballCarrier, mode, 1);
@@ -92,44 +103,41 @@ void touchdown(Game& g) {
     p.huddleSeconds = 0;
     p.seconds = std::min(p.seconds, std::max(s.secondsLeft, 0));
     refresh(g);
-    std::string label = s.side[s.offense].name + " TOUCHDOWN!!!";
-    p.text += " TD ";
+    if (s.keepEvents) p.text += " TD ";
     const int quarterBefore = s.quarter;
 
     if (s.quarter >= 5) {
         p.conversionMode = 0;
         s.secondsLeft -= p.seconds;
         scoringLine(g, p.text);
-        announcement(g, std::move(label));
+        announcement(g, " TOUCHDOWN!!!");
         s.secondsLeft += p.seconds;
         runClock(g);
         s.gameOver = true;
         return;
     }
     s.secondsLeft -= p.seconds;
-    const char choice = conversionForm(g, std::move(label), mode == 0 ? 0 : mode);
+    const char choice = conversionForm(g, " TOUCHDOWN!!!", mode == 0 ? 0 : mode);
     p.offensiveEntry.assign(1, choice);
 
     if (choice == 'D') {
         specialTeamsLineup(s, 'F');
         const int kicker = s.side[s.offense].lineup[2];
         const std::string& kname = s.side[s.offense].roster[kicker].name;
-        p.text += '(';
-        appendShortName(p.text, kname);
         if (g.u(100) <= 95) {
             logText(g, "Extra point good!");
-            p.text += " kick)";
+            noteConversion(s, &kname, " kick)");
             addPoints(g, 1);
             addStat(s, s.offense, kicker, stat::ExtraPoints, 1);
         } else if (g.u(20) == 1) {
             logText(g, "Extra point blocked!");
-            p.text += " kick bkd)";
+            noteConversion(s, &kname, " kick bkd)");
             addStat(s, s.offense, kicker, stat::ExtraPointsBlocked, 1);
             addStat(s, s.defense, s.side[s.defense].lineup[g.u(11)],
                     stat::ExtraPointsBlockedByDefence, 1);
         } else {
             logText(g, "Extra point missed!");
-            p.text += " kick NG)";
+            noteConversion(s, &kname, " kick NG)");
         }
         addStat(s, s.offense, kicker, stat::ExtraPointAttempts, 1);
     } else {
@@ -140,14 +148,12 @@ void touchdown(Game& g) {
             const Side& off = s.side[s.offense];
             const int scorer = off.lineup[std::clamp(off.depth[r], 1, 11)];
             logText(g, "2 point conversion successful!");
-            p.text += '(';
-            appendShortName(p.text, off.roster[scorer].name);
-            p.text += " 2 pt)";
+            noteConversion(s, &off.roster[scorer].name, " 2 pt)");
             addPoints(g, 2);
             addStat(s, s.offense, scorer, stat::TwoPointConversions, 1);
         } else {
             logText(g, "2 point conversion failed!");
-            p.text += "(2 pt NG)";
+            noteConversion(s, nullptr, "2 pt NG)");
         }
     }
     scoringLine(g, p.text);

@@ -231,6 +231,8 @@ TEST_F(EngineTest, OvertimeTouchdownEndsTheGameWithoutAConversion) {
     ASSERT_EQ(seam.conversions.size(), 1u);
     EXPECT_EQ(seam.conversions[0].command1Caption, "Kickoff");
     EXPECT_FALSE(seam.conversions[0].showOptions);
+    EXPECT_EQ(seam.conversions[0].label, s.side[1].name + " TOUCHDOWN!!!");
+    EXPECT_EQ(seam.conversions[0].caption.substr(0, s.side[1].name.size()), s.side[1].name);
 }
 
 // The scoring line shortens the scorer's first name to its letter, and the passer's.

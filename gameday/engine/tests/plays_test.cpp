@@ -61,6 +61,17 @@ TEST(NumberText, FormsTheNumberBetweenTheWords) {
                   c.text);
 }
 
+// Play seconds worked in integers round as the decimal sum does, halves to the even
+// neighbour, for wholes and yards of either sign.
+TEST(RoundedSum, RoundsAsTheDecimalSum) {
+    for (int d : {10, 12, 15})
+        for (int whole = -3; whole <= 25; ++whole)
+            for (int n = -130; n <= 130; ++n)
+                ASSERT_EQ(engine::roundedSum(whole, n, d),
+                          leaguefiles::round_half_even(whole + n / static_cast<double>(d)))
+                    << whole << " + " << n << " / " << d;
+}
+
 TEST_F(EngineTest, ShortPassAtTheNinetyOneCompletesOn559NotOn560) {
     for (int x : {559, 560}) {
         SCOPED_TRACE(x);

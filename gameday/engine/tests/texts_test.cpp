@@ -44,6 +44,14 @@ TEST_F(EngineTest, TextsOfSeveralPartsJoinTheEventLineAndThePlayTextKeepsItsOwn)
     const std::string name(200, 'N');
     run({}, [&](engine::Game& g) { engine::sayText(g, {name, " ", name, " yard run"}); });
     EXPECT_EQ(s.play.text, name + " " + name + " yard run");
+
+    // A number part is written among the words, in the play text and the event line alike.
+    run({}, [](engine::Game& g) {
+        engine::sayText(g, {"A Receiver", engine::NumberText(" ", 12, " yard pass from "), "B"});
+        engine::logText(g, {engine::NumberText("", 7, " yard Punt Return", true)});
+    });
+    EXPECT_EQ(s.play.text, "A Receiver 12 yard pass from B");
+    EXPECT_TRUE(s.events.back().ends_with(". A Receiver 12 yard pass from B.  7 yard Punt Return"));
 }
 
 // A game nobody reads makes no texts, yet keeps what its checks read of them: whether

@@ -3,6 +3,7 @@
 #include "gameday/engine/game.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <exception>
 #include <iterator>
@@ -190,7 +191,10 @@ void resetGame(GameState& g) {
         side.depth = {};
         side.lineup = {};
         side.stats = kFreshTeamStats;
-        for (int i = 1; i <= kRosterSize; ++i) side.roster[i].stats = kFreshPlayerStats;
+        constexpr uint64_t kPlayers = ((uint64_t{1} << kRosterSize) - 1) << 1;  // bits 1..50
+        for (uint64_t w = side.statsWritten & kPlayers; w != 0; w &= w - 1)
+            side.roster[std::countr_zero(w)].stats = kFreshPlayerStats;
+        side.statsWritten = 0;
     }
     g.offense = kVisitor;
     g.defense = kHome;

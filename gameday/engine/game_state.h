@@ -92,6 +92,10 @@ struct Side {
     std::array<int, kRosterSize + 1> depth{};  // slot -> player number
     std::array<int, 12> lineup{};              // place -> player number
     std::array<int, kTeamStatCount + 1> stats{};
+    // Bit k: player k's statistics may differ from a fresh game's, as addStat and recordLongest
+    // write them; a new game resets only these players (most never touch the ball). All are
+    // set in a side not started yet, whose statistics are zeros.
+    uint64_t statsWritten = ~uint64_t{0};
 
     bool operator==(const Side&) const = default;
 };
@@ -244,8 +248,10 @@ inline void setInjuryText(Player& p, std::string_view text) {
 // Adds to the team's statistic and, for a player 1..50, to his (players keep 1..80).
 inline void addStat(GameState& g, int side, int player, int index, int amount) {
     Side& s = g.side[side];
-    if (player >= 1 && player <= kRosterSize && index <= kPlayerStatCount)
+    if (player >= 1 && player <= kRosterSize && index <= kPlayerStatCount) {
         s.roster[player].stats[index] += amount;
+        s.statsWritten |= uint64_t{1} << player;
+    }
     s.stats[index] += amount;
 }
 inline void recordLongest(GameState& g, int side, int player, int index, int value) {
@@ -253,6 +259,7 @@ inline void recordLongest(GameState& g, int side, int player, int index, int val
     if (player >= 1 && player <= kRosterSize) {
         int& p = s.roster[player].stats[index];
         p = std::max(p, value);
+        s.statsWritten |= uint64_t{1} << player;
     }
     s.stats[index] = std::max(s.stats[index], value);
 }

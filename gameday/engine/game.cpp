@@ -191,10 +191,10 @@ void resetGame(GameState& g) {
         side.depth = {};
         side.lineup = {};
         side.stats = kFreshTeamStats;
-        constexpr uint64_t kPlayers = ((uint64_t{1} << kRosterSize) - 1) << 1;  // bits 1..50
-        for (uint64_t w = side.statsWritten & kPlayers; w != 0; w &= w - 1)
+        for (uint64_t w = side.statsWritten & kAllPlayers; w != 0; w &= w - 1)
             side.roster[std::countr_zero(w)].stats = kFreshPlayerStats;
         side.statsWritten = 0;
+        side.injuriesWritten = 0;
     }
     g.offense = kVisitor;
     g.defense = kHome;

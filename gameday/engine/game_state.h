@@ -19,6 +19,8 @@ constexpr int kRosterSize = 50;
 constexpr int kPlayerStatCount = 80;  // player statistics 1..80
 constexpr int kTeamStatCount = 100;   // team statistics 1..100
 constexpr int kNotYet = -999;         // longest-type value before a first play
+// Players 1..50 as bits of a mask, bit k for player k.
+constexpr uint64_t kAllPlayers = ((uint64_t{1} << kRosterSize) - 1) << 1;
 
 // Statistics index numbers the engine writes (the shared statistics index).
 namespace stat {
@@ -96,6 +98,9 @@ struct Side {
     // write them; a new game resets only these players (most never touch the ball). All are
     // set in a side not started yet, whose statistics are zeros.
     uint64_t statsWritten = ~uint64_t{0};
+    // Bit k: player k's injury text was written during this game (a new injury or a quarter
+    // sat out); the others still hold the text the game started with.
+    uint64_t injuriesWritten = ~uint64_t{0};
 
     bool operator==(const Side&) const = default;
 };

@@ -46,6 +46,7 @@ void injuryCheck(Game& g) {
             "KRO");
     p.quartersOut += q;
     p.injury = std::to_string(p.quartersOut);
+    side.injuriesWritten |= uint64_t{1} << player;
     const int grp = groupOf(player);
     if (grp < 0) return;
     for (int i = kGroups[grp][0]; i < kGroups[grp][1]; ++i)
@@ -61,6 +62,7 @@ void injuryCountdown(GameState& s) {
             std::string t = std::to_string(p.quartersOut);
             if (t.size() < 4) t.insert(0, 4 - t.size(), ' ');
             p.injury = t;
+            s.side[sideNo].injuriesWritten |= uint64_t{1} << i;
         }
 }
 

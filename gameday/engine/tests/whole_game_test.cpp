@@ -106,6 +106,38 @@ TEST(WholeGame, IdentitiesHoldWithTheShippedTables) {
     playMany(engine::loadTables(std::string(VELTRAN_SOURCE_DIR) + "/data"), 300);
 }
 
+// A new game resets the statistics only of the players marked as written, and the season
+// carries only the injuries marked: every player the game changed must be marked.
+TEST(WholeGame, EveryPlayerWhoseStatisticsOrInjuryTheGameChangedIsMarked) {
+    engine::GameSetup setup = enginetest::setup();
+    for (int k = engine::kVisitor; k <= engine::kHome; ++k)
+        for (int p = 0; p < engine::kRosterSize; p += 7) setup.players[k][p].setInjury(p % 3 + 1);
+    int injuriesSeen = 0;
+    GameState g;
+    for (uint64_t seed = 1; seed <= 60; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        leaguefiles::Random rnd(seed);
+        engine::AutoSeam seam;
+        engine::startGame(g, setup, rnd);
+        const GameState before = g;
+        engine::playGame(g, enginetest::tables(), rnd, seam);
+        for (int s = engine::kVisitor; s <= engine::kHome; ++s)
+            for (int p = 1; p <= engine::kRosterSize; ++p) {
+                const engine::Player& now = g.side[s].roster[p];
+                const engine::Player& then = before.side[s].roster[p];
+                if (!(g.side[s].statsWritten >> p & 1)) {
+                    EXPECT_EQ(now.stats, then.stats) << "player " << p;
+                }
+                if (!(g.side[s].injuriesWritten >> p & 1)) {
+                    EXPECT_EQ(now.injury, then.injury) << "player " << p;
+                }
+                injuriesSeen += now.injury != then.injury;
+            }
+        if (testing::Test::HasFailure()) return;
+    }
+    EXPECT_GT(injuriesSeen, 0);
+}
+
 // Humans coach both sides and let the computer make every call ("0"); every
 // window is answered as a person might.
 class HumanSeam : public WatchingSeam {

@@ -176,6 +176,16 @@ constexpr std::array<int, N> freshStats() {
 constexpr auto kFreshTeamStats = freshStats<kTeamStatCount + 1>();
 constexpr auto kFreshPlayerStats = freshStats<kPlayerStatCount + 1>();
 
+// A player's statistics as a fresh game's. Copied in two halves: each is short enough for the
+// compiler to write as a few vector stores, where the whole became a string instruction that
+// is slow to start (some 50 players a game).
+void setFreshStats(std::array<int, kPlayerStatCount + 1>& stats) {
+    constexpr size_t kHalf = kFreshPlayerStats.size() / 2;
+    std::memcpy(stats.data(), kFreshPlayerStats.data(), kHalf * sizeof(int));
+    std::memcpy(stats.data() + kHalf, kFreshPlayerStats.data() + kHalf,
+                (stats.size() - kHalf) * sizeof(int));
+}
+
 // Every value a game changes back to its start; the sides' teams and rosters stay. Strings
 // and the event lines keep their buffers from game to game.
 void resetGame(GameState& g) {
@@ -192,7 +202,7 @@ void resetGame(GameState& g) {
         side.lineup = {};
         side.stats = kFreshTeamStats;
         for (uint64_t w = side.statsWritten & kAllPlayers; w != 0; w &= w - 1)
-            side.roster[std::countr_zero(w)].stats = kFreshPlayerStats;
+            setFreshStats(side.roster[std::countr_zero(w)].stats);
         side.statsWritten = 0;
         side.injuriesWritten = 0;
     }

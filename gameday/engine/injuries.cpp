@@ -28,9 +28,11 @@ int quarters(const Side& side, int slot) { return side.roster[side.depth[slot]].
 
 }  // namespace
 
-void injuryCheck(Game& g) {
+// A player of the line-up may be hurt, once the check's draw says a play hurt someone. Out of
+// line and not file-local, so the compiler keeps it out of the check: the check is made at
+// every snap, and with this inside it saved and restored every register for one draw.
+void injuryAfterPlay(Game& g) {
     GameState& s = g.s;
-    if (g.u(260) > 3) return;
     const int sideNo = g.u(2);
     const int place = g.u(11);
     Side& side = s.side[sideNo];
@@ -51,6 +53,10 @@ void injuryCheck(Game& g) {
     if (grp < 0) return;
     for (int i = kGroups[grp][0]; i < kGroups[grp][1]; ++i)
         if (quarters(side, i + 1) < quarters(side, i)) std::swap(side.depth[i], side.depth[i + 1]);
+}
+
+void injuryCheck(Game& g) {
+    if (g.u(260) <= 3) injuryAfterPlay(g);
 }
 
 void injuryCountdown(GameState& s) {

@@ -10,7 +10,7 @@
 namespace engine {
 namespace {
 
-bool lateInHalf(const GameState& s) { return s.quarter == 2 || s.quarter >= 4; }
+bool lateInHalf(const GameState& s) { return (s.quarter == 2) | (s.quarter >= 4); }
 
 char computerTimeout(const GameState& s, int side, bool offense, int L) {
     const Side& a = s.side[side];
@@ -28,6 +28,11 @@ char askTimeout(Game& g, const std::string& prompt, const std::string& allowed) 
     }
 }
 
+}  // namespace
+
+// The ends of quarters and the clock's work late in a half are out of line, and not
+// file-local so the compiler keeps them so: runClock runs some 200 times a game, and with
+// them inside it saved and restored every register and a frame for their strings each time.
 void endOfQuarter(Game& g) {
     GameState& s = g.s;
     std::swap(s.side[1].windFor, s.side[2].windFor);
@@ -65,8 +70,6 @@ void endOfQuarter(Game& g) {
         s.gameOver = true;
     }
 }
-
-}  // namespace
 
 void firstDownBookkeeping(Game& g, bool print) {
     GameState& s = g.s;
@@ -152,6 +155,17 @@ void timeouts(Game& g, int& sec, int& h) {
     }
 }
 
+// Timeouts and the two-minute warning, for a play that runs sec of L seconds left.
+void lateInHalfClock(Game& g, int L, int& sec, int& h) {
+    if (L < 180) timeouts(g, sec, h);
+    const int after = L - sec - h;
+    if (after == 120 || (after < 120 && L > 120)) {
+        sec = std::max(sec, L - 120);
+        h = 0;
+        if (g.s.coachControl != 3) g.seam.message("TWO MINUTE WARNING", "KRO");
+    }
+}
+
 void runClock(Game& g) {
     GameState& s = g.s;
     Play& p = s.play;
@@ -163,25 +177,18 @@ void runClock(Game& g) {
         p.seconds = 0;
         return;
     }
-    int L = s.secondsLeft;
-    if (L <= sec) {
-        sec = L;
-        h = 0;
-    }
-    if (h > 0 && L - sec < h) h = L - sec;
-    if (lateInHalf(s)) {
-        if (L < 180) timeouts(g, sec, h);
-        const int after = L - sec - h;
-        if (after == 120 || (after < 120 && L > 120)) {
-            sec = std::max(sec, L - 120);
-            h = 0;
-            if (s.coachControl != 3) g.seam.message("TWO MINUTE WARNING", "KRO");
-        }
-    }
-    if (p.firstDownClock) {
-        if (lateInHalf(s) && L - sec < 1) sec = L - sec + 1;
-        p.firstDownClock = false;
-    }
+    // The tests of the clock are combined into values rather than branched on one by one:
+    // they turn on the clock, the quarter and the huddle of each snap, and mispredicted.
+    const int L = s.secondsLeft;
+    const bool runsOut = L <= sec;
+    sec = runsOut ? L : sec;
+    h = h > 0 ? std::min(h, L - sec) : h;  // the huddle ends with the quarter
+    h = runsOut ? 0 : h;
+    const bool late = lateInHalf(s);
+    // Timeouts come under three minutes left, the warning with a play ending at two or less.
+    if (late & ((L < 180) | (L - sec - h <= 120))) lateInHalfClock(g, L, sec, h);
+    sec = p.firstDownClock & late & (L - sec < 1) ? L - sec + 1 : sec;
+    p.firstDownClock = false;
     addStat(s, s.possessionAtSnap, 0, stat::PossessionSeconds, sec + h);
     s.secondsLeft = L - sec - h;
     p.seconds = 0;

@@ -39,9 +39,7 @@ void endOfQuarter(Game& g) {
     s.secondsLeft = 900;
     ++s.quarter;
     if (s.weather.surface != 3) s.weather.temperature += g.u(3) - g.u(3);
-    injuryCountdown(s);
-    resetDepthCharts(s);
-    moveInjuredDown(s);
+    injuriesAtQuarterEnd(s);
     const bool level = s.side[1].score == s.side[2].score;
     if (s.quarter == 3) {
         if (s.coachControl != 3) g.seam.message("END OF HALF", "KRO");

@@ -273,5 +273,8 @@ void startNewSeries(GameState& g);
 void keepInField(GameState& g);
 void resetPlay(GameState& g);
 int lineupPlayer(const GameState& g, int side, int place);
+// At the end of a quarter: the injury countdown, the depth charts back in roster order and the
+// injured moved down, in one pass over each roster.
+void injuriesAtQuarterEnd(GameState& s);
 
 }  // namespace engine

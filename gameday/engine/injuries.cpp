@@ -26,6 +26,44 @@ int groupOf(int slot) {
 
 int quarters(const Side& side, int slot) { return side.roster[side.depth[slot]].quartersOut; }
 
+// One quarter less to sit out, the text written as the countdown writes it.
+void sitOutQuarter(Side& side, int player) {
+    Player& p = side.roster[player];
+    --p.quartersOut;
+    std::string t = std::to_string(p.quartersOut);
+    if (t.size() < 4) t.insert(0, 4 - t.size(), ' ');
+    p.injury = t;
+    side.injuriesWritten |= uint64_t{1} << player;
+}
+
+// Puts the injured players of each group with one (bit i of hurt: the player in slot i sits
+// out) below the others, fewest quarters out first.
+void orderGroups(Side& side, uint64_t hurt) {
+    // Slots of each group as bits.
+    static constexpr auto kGroupSlots = [] {
+        std::array<uint64_t, 13> slots{};
+        for (size_t k = 0; k < slots.size(); ++k)
+            for (int i = kGroups[k][0]; i <= kGroups[k][1]; ++i) slots[k] |= uint64_t{1} << i;
+        return slots;
+    }();
+    // The groups with an injured player are found without a branch per group: most have none.
+    unsigned groups = 0;  // bit k: group k has an injured player
+    for (size_t k = 0; k < kGroupSlots.size(); ++k)
+        groups |= unsigned{(hurt & kGroupSlots[k]) != 0} << k;
+    for (; groups != 0; groups &= groups - 1) {
+        const auto& grp = kGroups[std::countr_zero(groups)];
+        // Quarters by slot, exchanged along with the slots.
+        int q[kRosterSize + 1];
+        for (int i = grp[0]; i <= grp[1]; ++i) q[i] = quarters(side, i);
+        for (int i = grp[0]; i <= grp[1]; ++i)
+            for (int k = i + 1; k <= grp[1]; ++k)
+                if (q[k] < q[i]) {
+                    std::swap(side.depth[i], side.depth[k]);
+                    std::swap(q[i], q[k]);
+                }
+    }
+}
+
 }  // namespace
 
 // A player of the line-up may be hurt, once the check's draw says a play hurt someone. Out of
@@ -61,15 +99,8 @@ void injuryCheck(Game& g) {
 
 void injuryCountdown(GameState& s) {
     for (int sideNo = 1; sideNo <= 2; ++sideNo)
-        for (int i = 1; i <= kRosterSize; ++i) {
-            Player& p = s.side[sideNo].roster[i];
-            if (p.quartersOut <= 0) continue;
-            --p.quartersOut;
-            std::string t = std::to_string(p.quartersOut);
-            if (t.size() < 4) t.insert(0, 4 - t.size(), ' ');
-            p.injury = t;
-            s.side[sideNo].injuriesWritten |= uint64_t{1} << i;
-        }
+        for (int i = 1; i <= kRosterSize; ++i)
+            if (s.side[sideNo].roster[i].quartersOut > 0) sitOutQuarter(s.side[sideNo], i);
 }
 
 void resetDepthCharts(GameState& s) {
@@ -78,36 +109,28 @@ void resetDepthCharts(GameState& s) {
 }
 
 void moveInjuredDown(GameState& s) {
-    // Slots of each group as bits.
-    static constexpr auto kGroupSlots = [] {
-        std::array<uint64_t, 13> slots{};
-        for (size_t k = 0; k < slots.size(); ++k)
-            for (int i = kGroups[k][0]; i <= kGroups[k][1]; ++i) slots[k] |= uint64_t{1} << i;
-        return slots;
-    }();
     for (int sideNo = 1; sideNo <= 2; ++sideNo) {
         Side& side = s.side[sideNo];
-        // Quarters by depth slot, read once and exchanged along with the slots. The groups
-        // with an injured player are found without a branch per player or group: most groups
-        // have none.
-        int q[kRosterSize + 1];
-        uint64_t hurt = 0;  // bit i: the player in slot i sits out
+        // The slots whose players sit out, found without a branch per slot.
+        uint64_t hurt = 0;
+        for (int i = 1; i <= kRosterSize; ++i) hurt |= uint64_t{quarters(side, i) >= 1} << i;
+        orderGroups(side, hurt);
+    }
+}
+
+void injuriesAtQuarterEnd(GameState& s) {
+    resetDepthCharts(s);
+    for (int sideNo = 1; sideNo <= 2; ++sideNo) {
+        Side& side = s.side[sideNo];
+        // In roster order each player's slot is his number: the countdown's one pass over the
+        // roster also finds who still sits out.
+        uint64_t hurt = 0;
         for (int i = 1; i <= kRosterSize; ++i) {
-            q[i] = quarters(side, i);
-            hurt |= uint64_t{q[i] >= 1} << i;
+            const int q = side.roster[i].quartersOut;
+            if (q > 0) sitOutQuarter(side, i);
+            hurt |= uint64_t{q >= 2} << i;  // out for one more quarter at least
         }
-        unsigned groups = 0;  // bit k: group k has an injured player
-        for (size_t k = 0; k < kGroupSlots.size(); ++k)
-            groups |= unsigned{(hurt & kGroupSlots[k]) != 0} << k;
-        for (; groups != 0; groups &= groups - 1) {
-            const auto& grp = kGroups[std::countr_zero(groups)];
-            for (int i = grp[0]; i <= grp[1]; ++i)
-                for (int k = i + 1; k <= grp[1]; ++k)
-                    if (q[k] < q[i]) {
-                        std::swap(side.depth[i], side.depth[k]);
-                        std::swap(q[i], q[k]);
-                    }
-        }
+        orderGroups(side, hurt);
     }
 }
 

@@ -138,6 +138,35 @@ TEST(WholeGame, EveryPlayerWhoseStatisticsOrInjuryTheGameChangedIsMarked) {
     EXPECT_GT(injuriesSeen, 0);
 }
 
+// A game whose texts nobody reads shows the seam none of them: no welcome, play text or
+// final message (projections play thousands), and ends as the same game with its texts.
+TEST(WholeGame, AGameWithoutTextsShowsTheSeamNoneOfThem) {
+    struct Counting : engine::AutoSeam {
+        void welcome(const GameState&, const std::string&, const std::string&) override {
+            ++shown;
+        }
+        void playText(const GameState&, std::string_view) override { ++shown; }
+        void message(const std::string& text, const std::string&) override {
+            shown += text.rfind("END OF GAME", 0) == 0;
+        }
+        int shown = 0;
+    };
+    int score[2][3] = {};
+    for (const bool keepEvents : {true, false}) {
+        engine::GameSetup setup = enginetest::setup();
+        setup.keepEvents = keepEvents;
+        Counting seam;
+        GameState g;
+        leaguefiles::Random rnd(77);
+        engine::playGame(g, setup, enginetest::tables(), rnd, seam);
+        EXPECT_EQ(seam.shown > 0, keepEvents);
+        score[keepEvents][1] = g.side[1].score;
+        score[keepEvents][2] = g.side[2].score;
+    }
+    EXPECT_EQ(score[0][1], score[1][1]);
+    EXPECT_EQ(score[0][2], score[1][2]);
+}
+
 // Humans coach both sides and let the computer make every call ("0"); every
 // window is answered as a person might.
 class HumanSeam : public WatchingSeam {

@@ -145,11 +145,11 @@ void timeouts(Game& g, int& sec, int& h) {
     if (a == 'Y') {
         ++t.timeoutsUsed;
         h = 0;
-        logText(g, t.name + " call TIMEOUT #" + signPlace(t.timeoutsUsed));
+        logText(g, {t.name, NumberText(" call TIMEOUT #", t.timeoutsUsed, "", true)});
     } else if (a == 'H') {
         const int r = 10 + g.u(4);
         if (r < h) h = r;
-        logText(g, t.name + " Hurry");
+        logText(g, {t.name, " Hurry"});
     }
 }
 

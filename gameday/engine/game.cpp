@@ -100,7 +100,7 @@ void snap(Game& g) {
     }
     offensiveCall(g);
     if (deadBallFoulPossible(s) && g.u(30) == 10) {
-        sayText(g, s.side[s.offense].name + " on Offense - Dead Ball Penalty");
+        sayText(g, {s.side[s.offense].name, " on Offense - Dead Ball Penalty"});
         p.seconds = 0;
         p.huddleSeconds = 0;
         penalty(g, g.u(100) > 50 ? "02." : "19.18.");

@@ -107,7 +107,11 @@ void snap(Game& g) {
         return;
     }
     if (s.kickoffPending || s.gameOver) return;
-    p.text = "NO PLAY";
+    // A game without texts keeps only what the checks read of the play's text.
+    if (s.keepEvents)
+        p.text = "NO PLAY";
+    else
+        p.text.clear();
     p.textMark = Play::Mark::NoPlay;
     if (p.group == 1 && p.number <= 8) {
         runYardage(g);

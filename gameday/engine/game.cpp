@@ -64,9 +64,9 @@ void makeWeather(GameState& g, leaguefiles::Random& rnd) {
             base + rnd.uniform(12) - (w.windLevel + w.precipitation) * 2 * w.temperatureClass;
         if (w.precipitation > 0 && w.temperature < 33) w.precipitation = 3;
     }
-    static const char* const kWind[] = {"No", "Light", "Strong"};
+    static const char* const kWind[] = {"No Wind", "Light Wind", "Strong Wind"};
     static const char* const kRain[] = {"Clear", "Light Rain", "Heavy Rain", "Snow"};
-    w.windText = std::string(kWind[w.windLevel]) + " Wind";
+    w.windText = kWind[w.windLevel];
     w.precipitationText = kRain[w.precipitation];
     g.side[kVisitor].windFor = w.windLevel;
     g.side[kHome].windFor = -w.windLevel;

@@ -75,15 +75,16 @@ void firstDownBookkeeping(Game& g, bool print) {
     if (p.firstDownKind <= 0 || p.kick || p.textMark == Play::Mark::NoPlay) return;
     addStat(s, s.offense, 0, stat::FirstDownsBase + p.firstDownKind, 1);
     if (print) logText(g, "FIRST DOWN");
-    if (p.downAtSnap == 3) addStat(s, s.offense, 0, stat::ThirdDownConversions, 1);
-    if (p.downAtSnap == 4) addStat(s, s.offense, 0, stat::FourthDownConversions, 1);
+    // Third and fourth downs counted by adding the test's outcome: a branch per down mispredicted.
+    addStat(s, s.offense, 0, stat::ThirdDownConversions, p.downAtSnap == 3);
+    addStat(s, s.offense, 0, stat::FourthDownConversions, p.downAtSnap == 4);
     p.firstDownKind = 0;
 }
 
 void startScrimmagePlay(Game& g, int huddleSeconds) {
     GameState& s = g.s;
-    if (s.down == 3) addStat(s, s.offense, 0, stat::ThirdDownAttempts, 1);
-    if (s.down == 4) addStat(s, s.offense, 0, stat::FourthDownAttempts, 1);
+    addStat(s, s.offense, 0, stat::ThirdDownAttempts, s.down == 3);  // no branch, as above
+    addStat(s, s.offense, 0, stat::FourthDownAttempts, s.down == 4);
     s.play.huddleSeconds = huddleSeconds;
     s.play.downAtSnap = s.down;
     startEventLineWithCalls(g);

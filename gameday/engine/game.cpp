@@ -336,12 +336,12 @@ GameEnd playGame(GameState& s, const Tables& t, leaguefiles::Random& rnd, Seam& 
     const Side& v = s.side[kVisitor];
     const Side& h = s.side[kHome];
     if (s.keepEvents) {
-        const std::string text =
-            h.coach + " of the " + h.city + " " + h.name + "\r\n" + " welcomes " + "\r\n" +
-            v.coach + " of the " + v.city + " " + v.name + "\r\n" + " to " +
-            trim(s.weather.stadium) + ".\r\n" + "Today's Weather: " +
-            s.weather.precipitationText + ", " + s.weather.windText + ".\r\n" +
-            "Temperature: " + std::to_string(s.weather.temperature) + "\xB0 F";
+        const std::string text = h.coach + " of the " + h.city + " " + h.name + "\r\n" +
+                                 " welcomes " + "\r\n" + v.coach + " of the " + v.city + " " +
+                                 v.name + "\r\n" + " to " + trim(s.weather.stadium) + ".\r\n" +
+                                 "Today's Weather: " + s.weather.precipitationText + ", " +
+                                 s.weather.windText + ".\r\n" +
+                                 "Temperature: " + std::to_string(s.weather.temperature) + "\xB0 F";
         seam.welcome(s, "KRO Scoreboard - " + v.city + " at " + h.city, text);
     }
     seam.clearPlayText(s);

@@ -147,9 +147,9 @@ TEST_F(EngineTest, AQuartersEndCountsDownAndOrdersTheDepthChartsAsTheStepsOneByO
     // Injuries in several groups, some ending this quarter, some tied, a negative text next
     // to one ending (that group is left as it is), and a depth chart left out of roster
     // order by the quarter before.
-    const std::pair<int, const char*> hurt[] = {
-        {1, "   1"}, {2, "   3"}, {6, "2"},    {7, "   2"}, {8, "  12"},
-        {34, "1"},   {40, "   5"}, {44, "1"}, {45, "-1"},   {49, "   4"}};
+    const std::pair<int, const char*> hurt[] = {{1, "   1"}, {2, "   3"}, {6, "2"},     {7, "   2"},
+                                                {8, "  12"}, {34, "1"},   {40, "   5"}, {44, "1"},
+                                                {45, "-1"},  {49, "   4"}};
     for (int sideNo = 1; sideNo <= 2; ++sideNo)
         for (const auto& [player, text] : hurt)
             engine::setInjuryText(s.side[sideNo].roster[player + sideNo - 1], text);
@@ -167,7 +167,8 @@ TEST_F(EngineTest, AQuartersEndCountsDownAndOrdersTheDepthChartsAsTheStepsOneByO
         EXPECT_EQ(s.side[sideNo].injuriesWritten, steps.side[sideNo].injuriesWritten);
         for (int p = 1; p <= engine::kRosterSize; ++p) {
             EXPECT_EQ(s.side[sideNo].roster[p].injury, steps.side[sideNo].roster[p].injury);
-            EXPECT_EQ(s.side[sideNo].roster[p].quartersOut, steps.side[sideNo].roster[p].quartersOut);
+            EXPECT_EQ(s.side[sideNo].roster[p].quartersOut,
+                      steps.side[sideNo].roster[p].quartersOut);
         }
     }
     EXPECT_EQ(s.side[1].depth[9], 8);  // the halfback with 11 quarters left at the bottom

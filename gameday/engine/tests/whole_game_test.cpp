@@ -142,9 +142,7 @@ TEST(WholeGame, EveryPlayerWhoseStatisticsOrInjuryTheGameChangedIsMarked) {
 // final message (projections play thousands), and ends as the same game with its texts.
 TEST(WholeGame, AGameWithoutTextsShowsTheSeamNoneOfThem) {
     struct Counting : engine::AutoSeam {
-        void welcome(const GameState&, const std::string&, const std::string&) override {
-            ++shown;
-        }
+        void welcome(const GameState&, const std::string&, const std::string&) override { ++shown; }
         void playText(const GameState&, std::string_view) override { ++shown; }
         void message(const std::string& text, const std::string&) override {
             shown += text.rfind("END OF GAME", 0) == 0;

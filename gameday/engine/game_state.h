@@ -219,10 +219,12 @@ struct GameState {
 // Small access routines every part of the engine shares.
 
 // Rating k (1..15) of a player. Speed and kicking play one better on artificial turf.
+// Speed and kicking are bits of a mask, so a rating picked at run time needs no test of which.
 inline int rating(const GameState& g, int side, int player, int k) {
-    const int v = k >= 1 && k <= 16 ? g.side[side].roster[player].ratings[k] : 0;
+    constexpr unsigned kTurfRatings = 1u << 3 | 1u << 13;
+    if (k < 1 || k > 16) return 0;
     const bool turf = g.weather.surface == 2 || g.weather.surface == 3;
-    return v + ((k == 3 || k == 13) && turf);
+    return g.side[side].roster[player].ratings[k] + static_cast<int>((kTurfRatings >> k) & turf);
 }
 // The player's position is `code` ("QB", "LB", ...), compared without regard to case.
 // The codes are capital letters: clearing the lower-case bit matches a letter in either case

@@ -273,7 +273,25 @@ inline void recordLongest(GameState& g, int side, int player, int index, int val
 void exchangeSides(GameState& g);  // offense and defense change; ball on is left to the caller
 void startNewSeries(GameState& g);
 void keepInField(GameState& g);
-void resetPlay(GameState& g);
+// The values of a play back to a snap's start. Inline: some 260 times a game.
+inline void resetPlay(GameState& g) {
+    Play& p = g.play;
+    p.group = 0;
+    p.huddleSeconds = 35;
+    p.fumble = false;
+    p.fumbleChance = 0;
+    p.penaltyAccepted = false;
+    p.counts = true;
+    p.penaltyYards = 0;
+    p.touchdown = false;
+    p.kickPlay = false;
+    g.possessionAtSnap = g.offense;
+    p.downAtSnap = 0;
+    p.firstDownKind = 0;
+    p.newSeries = false;
+    p.kick = false;
+    p.tackler = 0;
+}
 int lineupPlayer(const GameState& g, int side, int place);
 // At the end of a quarter: the injury countdown, the depth charts back in roster order and the
 // injured moved down, in one pass over each roster.

@@ -180,14 +180,14 @@ constexpr std::array<int, N> freshStats() {
 constexpr auto kFreshTeamStats = freshStats<kTeamStatCount + 1>();
 constexpr auto kFreshPlayerStats = freshStats<kPlayerStatCount + 1>();
 
-// A player's statistics as a fresh game's. Copied in two halves: each is short enough for the
-// compiler to write as a few vector stores, where the whole became a string instruction that
-// is slow to start (some 50 players a game).
-void setFreshStats(std::array<int, kPlayerStatCount + 1>& stats) {
-    constexpr size_t kHalf = kFreshPlayerStats.size() / 2;
-    std::memcpy(stats.data(), kFreshPlayerStats.data(), kHalf * sizeof(int));
-    std::memcpy(stats.data() + kHalf, kFreshPlayerStats.data() + kHalf,
-                (stats.size() - kHalf) * sizeof(int));
+// Statistics as a fresh game's. Copied in two halves: each is short enough for the compiler to
+// write as a few vector stores, where the whole became a string instruction that is slow to
+// start (both teams and some 50 players a game).
+template <size_t N>
+void setFreshStats(std::array<int, N>& stats, const std::array<int, N>& fresh) {
+    constexpr size_t kHalf = N / 2;
+    std::memcpy(stats.data(), fresh.data(), kHalf * sizeof(int));
+    std::memcpy(stats.data() + kHalf, fresh.data() + kHalf, (N - kHalf) * sizeof(int));
 }
 
 // Every value a game changes back to its start; the sides' teams and rosters stay. Strings
@@ -202,11 +202,10 @@ void resetGame(GameState& g) {
         side.optionPassesUsed = 0;
         side.runPlayWeights = {};
         side.missedFieldGoals.clear();
-        side.depth = {};
-        side.lineup = {};
-        side.stats = kFreshTeamStats;
+        side.lineup = {};  // the depth charts are set afresh at the start
+        setFreshStats(side.stats, kFreshTeamStats);
         for (uint64_t w = side.statsWritten & kAllPlayers; w != 0; w &= w - 1)
-            setFreshStats(side.roster[std::countr_zero(w)].stats);
+            setFreshStats(side.roster[std::countr_zero(w)].stats, kFreshPlayerStats);
         side.statsWritten = 0;
         side.injuriesWritten = 0;
     }

@@ -10,7 +10,7 @@
 namespace engine {
 namespace {
 
-bool lateInHalf(const GameState& s) { return s.quarter == 2 || s.quarter >= 4; }
+bool lateInHalf(const GameState& s) { return (s.quarter == 2) | (s.quarter >= 4); }
 
 char computerTimeout(const GameState& s, int side, bool offense, int L) {
     const Side& a = s.side[side];
@@ -28,15 +28,18 @@ char askTimeout(Game& g, const std::string& prompt, const std::string& allowed) 
     }
 }
 
+}  // namespace
+
+// The ends of quarters and the clock's work late in a half are out of line, and not
+// file-local so the compiler keeps them so: runClock runs some 200 times a game, and with
+// them inside it saved and restored every register and a frame for their strings each time.
 void endOfQuarter(Game& g) {
     GameState& s = g.s;
     std::swap(s.side[1].windFor, s.side[2].windFor);
     s.secondsLeft = 900;
     ++s.quarter;
     if (s.weather.surface != 3) s.weather.temperature += g.u(3) - g.u(3);
-    injuryCountdown(s);
-    resetDepthCharts(s);
-    moveInjuredDown(s);
+    injuriesAtQuarterEnd(s);
     const bool level = s.side[1].score == s.side[2].score;
     if (s.quarter == 3) {
         if (s.coachControl != 3) g.seam.message("END OF HALF", "KRO");
@@ -66,23 +69,22 @@ void endOfQuarter(Game& g) {
     }
 }
 
-}  // namespace
-
 void firstDownBookkeeping(Game& g, bool print) {
     GameState& s = g.s;
     Play& p = s.play;
     if (p.firstDownKind <= 0 || p.kick || p.textMark == Play::Mark::NoPlay) return;
     addStat(s, s.offense, 0, stat::FirstDownsBase + p.firstDownKind, 1);
     if (print) logText(g, "FIRST DOWN");
-    if (p.downAtSnap == 3) addStat(s, s.offense, 0, stat::ThirdDownConversions, 1);
-    if (p.downAtSnap == 4) addStat(s, s.offense, 0, stat::FourthDownConversions, 1);
+    // Third and fourth downs counted by adding the test's outcome: a branch per down mispredicted.
+    addStat(s, s.offense, 0, stat::ThirdDownConversions, p.downAtSnap == 3);
+    addStat(s, s.offense, 0, stat::FourthDownConversions, p.downAtSnap == 4);
     p.firstDownKind = 0;
 }
 
 void startScrimmagePlay(Game& g, int huddleSeconds) {
     GameState& s = g.s;
-    if (s.down == 3) addStat(s, s.offense, 0, stat::ThirdDownAttempts, 1);
-    if (s.down == 4) addStat(s, s.offense, 0, stat::FourthDownAttempts, 1);
+    addStat(s, s.offense, 0, stat::ThirdDownAttempts, s.down == 3);  // no branch, as above
+    addStat(s, s.offense, 0, stat::FourthDownAttempts, s.down == 4);
     s.play.huddleSeconds = huddleSeconds;
     s.play.downAtSnap = s.down;
     startEventLineWithCalls(g);
@@ -144,11 +146,22 @@ void timeouts(Game& g, int& sec, int& h) {
     if (a == 'Y') {
         ++t.timeoutsUsed;
         h = 0;
-        logText(g, t.name + " call TIMEOUT #" + signPlace(t.timeoutsUsed));
+        logText(g, {t.name, NumberText(" call TIMEOUT #", t.timeoutsUsed, "", true)});
     } else if (a == 'H') {
         const int r = 10 + g.u(4);
         if (r < h) h = r;
-        logText(g, t.name + " Hurry");
+        logText(g, {t.name, " Hurry"});
+    }
+}
+
+// Timeouts and the two-minute warning, for a play that runs sec of L seconds left.
+void lateInHalfClock(Game& g, int L, int& sec, int& h) {
+    if (L < 180) timeouts(g, sec, h);
+    const int after = L - sec - h;
+    if (after == 120 || (after < 120 && L > 120)) {
+        sec = std::max(sec, L - 120);
+        h = 0;
+        if (g.s.coachControl != 3) g.seam.message("TWO MINUTE WARNING", "KRO");
     }
 }
 
@@ -163,25 +176,18 @@ void runClock(Game& g) {
         p.seconds = 0;
         return;
     }
-    int L = s.secondsLeft;
-    if (L <= sec) {
-        sec = L;
-        h = 0;
-    }
-    if (h > 0 && L - sec < h) h = L - sec;
-    if (lateInHalf(s)) {
-        if (L < 180) timeouts(g, sec, h);
-        const int after = L - sec - h;
-        if (after == 120 || (after < 120 && L > 120)) {
-            sec = std::max(sec, L - 120);
-            h = 0;
-            if (s.coachControl != 3) g.seam.message("TWO MINUTE WARNING", "KRO");
-        }
-    }
-    if (p.firstDownClock) {
-        if (lateInHalf(s) && L - sec < 1) sec = L - sec + 1;
-        p.firstDownClock = false;
-    }
+    // The tests of the clock are combined into values rather than branched on one by one:
+    // they turn on the clock, the quarter and the huddle of each snap, and mispredicted.
+    const int L = s.secondsLeft;
+    const bool runsOut = L <= sec;
+    sec = runsOut ? L : sec;
+    h = h > 0 ? std::min(h, L - sec) : h;  // the huddle ends with the quarter
+    h = runsOut ? 0 : h;
+    const bool late = lateInHalf(s);
+    // Timeouts come under three minutes left, the warning with a play ending at two or less.
+    if (late & ((L < 180) | (L - sec - h <= 120))) lateInHalfClock(g, L, sec, h);
+    sec = p.firstDownClock & late & (L - sec < 1) ? L - sec + 1 : sec;
+    p.firstDownClock = false;
     addStat(s, s.possessionAtSnap, 0, stat::PossessionSeconds, sec + h);
     s.secondsLeft = L - sec - h;
     p.seconds = 0;

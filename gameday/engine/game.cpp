@@ -3,6 +3,7 @@
 #include "gameday/engine/game.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <exception>
 #include <iterator>
@@ -63,9 +64,9 @@ void makeWeather(GameState& g, leaguefiles::Random& rnd) {
             base + rnd.uniform(12) - (w.windLevel + w.precipitation) * 2 * w.temperatureClass;
         if (w.precipitation > 0 && w.temperature < 33) w.precipitation = 3;
     }
-    static const char* const kWind[] = {"No", "Light", "Strong"};
+    static const char* const kWind[] = {"No Wind", "Light Wind", "Strong Wind"};
     static const char* const kRain[] = {"Clear", "Light Rain", "Heavy Rain", "Snow"};
-    w.windText = std::string(kWind[w.windLevel]) + " Wind";
+    w.windText = kWind[w.windLevel];
     w.precipitationText = kRain[w.precipitation];
     g.side[kVisitor].windFor = w.windLevel;
     g.side[kHome].windFor = -w.windLevel;
@@ -99,14 +100,18 @@ void snap(Game& g) {
     }
     offensiveCall(g);
     if (deadBallFoulPossible(s) && g.u(30) == 10) {
-        sayText(g, s.side[s.offense].name + " on Offense - Dead Ball Penalty");
+        sayText(g, {s.side[s.offense].name, " on Offense - Dead Ball Penalty"});
         p.seconds = 0;
         p.huddleSeconds = 0;
         penalty(g, g.u(100) > 50 ? "02." : "19.18.");
         return;
     }
     if (s.kickoffPending || s.gameOver) return;
-    p.text = "NO PLAY";
+    // A game without texts keeps only what the checks read of the play's text.
+    if (s.keepEvents)
+        p.text = "NO PLAY";
+    else
+        p.text.clear();
     p.textMark = Play::Mark::NoPlay;
     if (p.group == 1 && p.number <= 8) {
         runYardage(g);
@@ -175,6 +180,16 @@ constexpr std::array<int, N> freshStats() {
 constexpr auto kFreshTeamStats = freshStats<kTeamStatCount + 1>();
 constexpr auto kFreshPlayerStats = freshStats<kPlayerStatCount + 1>();
 
+// Statistics as a fresh game's. Copied in two halves: each is short enough for the compiler to
+// write as a few vector stores, where the whole became a string instruction that is slow to
+// start (both teams and some 50 players a game).
+template <size_t N>
+void setFreshStats(std::array<int, N>& stats, const std::array<int, N>& fresh) {
+    constexpr size_t kHalf = N / 2;
+    std::memcpy(stats.data(), fresh.data(), kHalf * sizeof(int));
+    std::memcpy(stats.data() + kHalf, fresh.data() + kHalf, (N - kHalf) * sizeof(int));
+}
+
 // Every value a game changes back to its start; the sides' teams and rosters stay. Strings
 // and the event lines keep their buffers from game to game.
 void resetGame(GameState& g) {
@@ -187,10 +202,12 @@ void resetGame(GameState& g) {
         side.optionPassesUsed = 0;
         side.runPlayWeights = {};
         side.missedFieldGoals.clear();
-        side.depth = {};
-        side.lineup = {};
-        side.stats = kFreshTeamStats;
-        for (int i = 1; i <= kRosterSize; ++i) side.roster[i].stats = kFreshPlayerStats;
+        side.lineup = {};  // the depth charts are set afresh at the start
+        setFreshStats(side.stats, kFreshTeamStats);
+        for (uint64_t w = side.statsWritten & kAllPlayers; w != 0; w &= w - 1)
+            setFreshStats(side.roster[std::countr_zero(w)].stats, kFreshPlayerStats);
+        side.statsWritten = 0;
+        side.injuriesWritten = 0;
     }
     g.offense = kVisitor;
     g.defense = kHome;
@@ -317,12 +334,15 @@ GameEnd playGame(GameState& s, const Tables& t, leaguefiles::Random& rnd, Seam& 
     Game g{s, t, rnd, seam};
     const Side& v = s.side[kVisitor];
     const Side& h = s.side[kHome];
-    const std::string text =
-        h.coach + " of the " + h.city + " " + h.name + "\r\n" + " welcomes " + "\r\n" + v.coach +
-        " of the " + v.city + " " + v.name + "\r\n" + " to " + trim(s.weather.stadium) + ".\r\n" +
-        "Today's Weather: " + s.weather.precipitationText + ", " + s.weather.windText + ".\r\n" +
-        "Temperature: " + std::to_string(s.weather.temperature) + "\xB0 F";
-    seam.welcome(s, "KRO Scoreboard - " + v.city + " at " + h.city, text);
+    if (s.keepEvents) {
+        const std::string text = h.coach + " of the " + h.city + " " + h.name + "\r\n" +
+                                 " welcomes " + "\r\n" + v.coach + " of the " + v.city + " " +
+                                 v.name + "\r\n" + " to " + trim(s.weather.stadium) + ".\r\n" +
+                                 "Today's Weather: " + s.weather.precipitationText + ", " +
+                                 s.weather.windText + ".\r\n" +
+                                 "Temperature: " + std::to_string(s.weather.temperature) + "\xB0 F";
+        seam.welcome(s, "KRO Scoreboard - " + v.city + " at " + h.city, text);
+    }
     seam.clearPlayText(s);
     refresh(g);
     try {
@@ -334,7 +354,7 @@ GameEnd playGame(GameState& s, const Tables& t, leaguefiles::Random& rnd, Seam& 
     } catch (const std::exception& e) {
         seam.message(e.what(), "KRO");
     }
-    seam.message(finalMessage(s), "KRO");
+    if (s.keepEvents) seam.message(finalMessage(s), "KRO");
     return GameEnd::Finished;
 }
 

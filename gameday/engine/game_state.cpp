@@ -21,25 +21,6 @@ void keepInField(GameState& g) {
         y = -g.ballOn;
 }
 
-void resetPlay(GameState& g) {
-    Play& p = g.play;
-    p.group = 0;
-    p.huddleSeconds = 35;
-    p.fumble = false;
-    p.fumbleChance = 0;
-    p.penaltyAccepted = false;
-    p.counts = true;
-    p.penaltyYards = 0;
-    p.touchdown = false;
-    p.kickPlay = false;
-    g.possessionAtSnap = g.offense;
-    p.downAtSnap = 0;
-    p.firstDownKind = 0;
-    p.newSeries = false;
-    p.kick = false;
-    p.tackler = 0;
-}
-
 int lineupPlayer(const GameState& g, int side, int place) { return g.side[side].lineup[place]; }
 
 }  // namespace engine

@@ -19,6 +19,8 @@ constexpr int kRosterSize = 50;
 constexpr int kPlayerStatCount = 80;  // player statistics 1..80
 constexpr int kTeamStatCount = 100;   // team statistics 1..100
 constexpr int kNotYet = -999;         // longest-type value before a first play
+// Players 1..50 as bits of a mask, bit k for player k.
+constexpr uint64_t kAllPlayers = ((uint64_t{1} << kRosterSize) - 1) << 1;
 
 // Statistics index numbers the engine writes (the shared statistics index).
 namespace stat {
@@ -104,6 +106,13 @@ struct Side {
     std::array<int, kRosterSize + 1> depth{};  // slot -> player number
     std::array<int, 12> lineup{};              // place -> player number
     std::array<int, kTeamStatCount + 1> stats{};
+    // Bit k: player k's statistics may differ from a fresh game's, as addStat and recordLongest
+    // write them; a new game resets only these players (most never touch the ball). All are
+    // set in a side not started yet, whose statistics are zeros.
+    uint64_t statsWritten = ~uint64_t{0};
+    // Bit k: player k's injury text was written during this game (a new injury or a quarter
+    // sat out); the others still hold the text the game started with.
+    uint64_t injuriesWritten = ~uint64_t{0};
     RunnerWeights runnerWeights;
 
     bool operator==(const Side&) const = default;
@@ -223,10 +232,12 @@ struct GameState {
 // Small access routines every part of the engine shares.
 
 // Rating k (1..15) of a player. Speed and kicking play one better on artificial turf.
+// Speed and kicking are bits of a mask, so a rating picked at run time needs no test of which.
 inline int rating(const GameState& g, int side, int player, int k) {
-    const int v = k >= 1 && k <= 16 ? g.side[side].roster[player].ratings[k] : 0;
+    constexpr unsigned kTurfRatings = 1u << 3 | 1u << 13;
+    if (k < 1 || k > 16) return 0;
     const bool turf = g.weather.surface == 2 || g.weather.surface == 3;
-    return v + ((k == 3 || k == 13) && turf);
+    return g.side[side].roster[player].ratings[k] + static_cast<int>((kTurfRatings >> k) & turf);
 }
 // The player's position is `code` ("QB", "LB", ...), compared without regard to case.
 // The codes are capital letters: clearing the lower-case bit matches a letter in either case
@@ -257,8 +268,10 @@ inline void setInjuryText(Player& p, std::string_view text) {
 // Adds to the team's statistic and, for a player 1..50, to his (players keep 1..80).
 inline void addStat(GameState& g, int side, int player, int index, int amount) {
     Side& s = g.side[side];
-    if (player >= 1 && player <= kRosterSize && index <= kPlayerStatCount)
+    if (player >= 1 && player <= kRosterSize && index <= kPlayerStatCount) {
         s.roster[player].stats[index] += amount;
+        s.statsWritten |= uint64_t{1} << player;
+    }
     s.stats[index] += amount;
 }
 inline void recordLongest(GameState& g, int side, int player, int index, int value) {
@@ -266,13 +279,35 @@ inline void recordLongest(GameState& g, int side, int player, int index, int val
     if (player >= 1 && player <= kRosterSize) {
         int& p = s.roster[player].stats[index];
         p = std::max(p, value);
+        s.statsWritten |= uint64_t{1} << player;
     }
     s.stats[index] = std::max(s.stats[index], value);
 }
 void exchangeSides(GameState& g);  // offense and defense change; ball on is left to the caller
 void startNewSeries(GameState& g);
 void keepInField(GameState& g);
-void resetPlay(GameState& g);
+// The values of a play back to a snap's start. Inline: some 260 times a game.
+inline void resetPlay(GameState& g) {
+    Play& p = g.play;
+    p.group = 0;
+    p.huddleSeconds = 35;
+    p.fumble = false;
+    p.fumbleChance = 0;
+    p.penaltyAccepted = false;
+    p.counts = true;
+    p.penaltyYards = 0;
+    p.touchdown = false;
+    p.kickPlay = false;
+    g.possessionAtSnap = g.offense;
+    p.downAtSnap = 0;
+    p.firstDownKind = 0;
+    p.newSeries = false;
+    p.kick = false;
+    p.tackler = 0;
+}
 int lineupPlayer(const GameState& g, int side, int place);
+// At the end of a quarter: the injury countdown, the depth charts back in roster order and the
+// injured moved down, in one pass over each roster.
+void injuriesAtQuarterEnd(GameState& s);
 
 }  // namespace engine

@@ -26,11 +26,51 @@ int groupOf(int slot) {
 
 int quarters(const Side& side, int slot) { return side.roster[side.depth[slot]].quartersOut; }
 
+// One quarter less to sit out, the text written as the countdown writes it.
+void sitOutQuarter(Side& side, int player) {
+    Player& p = side.roster[player];
+    --p.quartersOut;
+    std::string t = std::to_string(p.quartersOut);
+    if (t.size() < 4) t.insert(0, 4 - t.size(), ' ');
+    p.injury = t;
+    side.injuriesWritten |= uint64_t{1} << player;
+}
+
+// Puts the injured players of each group with one (bit i of hurt: the player in slot i sits
+// out) below the others, fewest quarters out first.
+void orderGroups(Side& side, uint64_t hurt) {
+    // Slots of each group as bits.
+    static constexpr auto kGroupSlots = [] {
+        std::array<uint64_t, 13> slots{};
+        for (size_t k = 0; k < slots.size(); ++k)
+            for (int i = kGroups[k][0]; i <= kGroups[k][1]; ++i) slots[k] |= uint64_t{1} << i;
+        return slots;
+    }();
+    // The groups with an injured player are found without a branch per group: most have none.
+    unsigned groups = 0;  // bit k: group k has an injured player
+    for (size_t k = 0; k < kGroupSlots.size(); ++k)
+        groups |= unsigned{(hurt & kGroupSlots[k]) != 0} << k;
+    for (; groups != 0; groups &= groups - 1) {
+        const auto& grp = kGroups[std::countr_zero(groups)];
+        // Quarters by slot, exchanged along with the slots.
+        int q[kRosterSize + 1];
+        for (int i = grp[0]; i <= grp[1]; ++i) q[i] = quarters(side, i);
+        for (int i = grp[0]; i <= grp[1]; ++i)
+            for (int k = i + 1; k <= grp[1]; ++k)
+                if (q[k] < q[i]) {
+                    std::swap(side.depth[i], side.depth[k]);
+                    std::swap(q[i], q[k]);
+                }
+    }
+}
+
 }  // namespace
 
-void injuryCheck(Game& g) {
+// A player of the line-up may be hurt, once the check's draw says a play hurt someone. Out of
+// line and not file-local, so the compiler keeps it out of the check: the check is made at
+// every snap, and with this inside it saved and restored every register for one draw.
+void injuryAfterPlay(Game& g) {
     GameState& s = g.s;
-    if (g.u(260) > 3) return;
     const int sideNo = g.u(2);
     const int place = g.u(11);
     Side& side = s.side[sideNo];
@@ -46,22 +86,21 @@ void injuryCheck(Game& g) {
             "KRO");
     p.quartersOut += q;
     p.injury = std::to_string(p.quartersOut);
+    side.injuriesWritten |= uint64_t{1} << player;
     const int grp = groupOf(player);
     if (grp < 0) return;
     for (int i = kGroups[grp][0]; i < kGroups[grp][1]; ++i)
         if (quarters(side, i + 1) < quarters(side, i)) std::swap(side.depth[i], side.depth[i + 1]);
 }
 
+void injuryCheck(Game& g) {
+    if (g.u(260) <= 3) injuryAfterPlay(g);
+}
+
 void injuryCountdown(GameState& s) {
     for (int sideNo = 1; sideNo <= 2; ++sideNo)
-        for (int i = 1; i <= kRosterSize; ++i) {
-            Player& p = s.side[sideNo].roster[i];
-            if (p.quartersOut <= 0) continue;
-            --p.quartersOut;
-            std::string t = std::to_string(p.quartersOut);
-            if (t.size() < 4) t.insert(0, 4 - t.size(), ' ');
-            p.injury = t;
-        }
+        for (int i = 1; i <= kRosterSize; ++i)
+            if (s.side[sideNo].roster[i].quartersOut > 0) sitOutQuarter(s.side[sideNo], i);
 }
 
 void resetDepthCharts(GameState& s) {
@@ -70,36 +109,28 @@ void resetDepthCharts(GameState& s) {
 }
 
 void moveInjuredDown(GameState& s) {
-    // Slots of each group as bits.
-    static constexpr auto kGroupSlots = [] {
-        std::array<uint64_t, 13> slots{};
-        for (size_t k = 0; k < slots.size(); ++k)
-            for (int i = kGroups[k][0]; i <= kGroups[k][1]; ++i) slots[k] |= uint64_t{1} << i;
-        return slots;
-    }();
     for (int sideNo = 1; sideNo <= 2; ++sideNo) {
         Side& side = s.side[sideNo];
-        // Quarters by depth slot, read once and exchanged along with the slots. The groups
-        // with an injured player are found without a branch per player or group: most groups
-        // have none.
-        int q[kRosterSize + 1];
-        uint64_t hurt = 0;  // bit i: the player in slot i sits out
+        // The slots whose players sit out, found without a branch per slot.
+        uint64_t hurt = 0;
+        for (int i = 1; i <= kRosterSize; ++i) hurt |= uint64_t{quarters(side, i) >= 1} << i;
+        orderGroups(side, hurt);
+    }
+}
+
+void injuriesAtQuarterEnd(GameState& s) {
+    resetDepthCharts(s);
+    for (int sideNo = 1; sideNo <= 2; ++sideNo) {
+        Side& side = s.side[sideNo];
+        // In roster order each player's slot is his number: the countdown's one pass over the
+        // roster also finds who still sits out.
+        uint64_t hurt = 0;
         for (int i = 1; i <= kRosterSize; ++i) {
-            q[i] = quarters(side, i);
-            hurt |= uint64_t{q[i] >= 1} << i;
+            const int q = side.roster[i].quartersOut;
+            if (q > 0) sitOutQuarter(side, i);
+            hurt |= uint64_t{q >= 2} << i;  // out for one more quarter at least
         }
-        unsigned groups = 0;  // bit k: group k has an injured player
-        for (size_t k = 0; k < kGroupSlots.size(); ++k)
-            groups |= unsigned{(hurt & kGroupSlots[k]) != 0} << k;
-        for (; groups != 0; groups &= groups - 1) {
-            const auto& grp = kGroups[std::countr_zero(groups)];
-            for (int i = grp[0]; i <= grp[1]; ++i)
-                for (int k = i + 1; k <= grp[1]; ++k)
-                    if (q[k] < q[i]) {
-                        std::swap(side.depth[i], side.depth[k]);
-                        std::swap(q[i], q[k]);
-                    }
-        }
+        orderGroups(side, hurt);
     }
 }
 

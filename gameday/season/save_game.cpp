@@ -56,11 +56,24 @@ void seasonValues(TeamStats& s) {
                         s[st::OtherReturnTouchdowns];
 }
 
+// All bits set at the totals a season sums, none at the maximum-type ones.
+constexpr auto kSummed = [] {
+    std::array<int, st::TeamLast + 1> m{};
+    for (int i = 0; i <= st::TeamLast; ++i) m[static_cast<size_t>(i)] = kMaxType[i] ? 0 : -1;
+    return m;
+}();
+
 void addTeamTotals(leaguefiles::TeamRecord& team, const TeamStats& own, const TeamStats& other,
                    int opponent) {
+    // Every total first as a sum, a maximum-type one adding nothing, then the maximum-type
+    // ones: no test per total of how it adds, which mispredicted.
     for (int k = 1; k <= st::TeamLast; ++k) {
-        team.setOwn(k, accumulated(k, team.own(k), own[k]));
-        team.setOpp(k, accumulated(k, team.opp(k), other[k]));
+        team.setOwn(k, team.own(k) + (own[k] & kSummed[k]));
+        team.setOpp(k, team.opp(k) + (other[k] & kSummed[k]));
+    }
+    for (const int k : st::MaxTypes) {
+        team.setOwn(k, std::max(team.own(k), own[k]));
+        team.setOpp(k, std::max(team.opp(k), other[k]));
     }
     team.setH2hRecord(opponent, team.h2hRecord(opponent) + 200 * own[st::Wins] +
                                     100 * own[st::Ties] + 2 * other[st::Wins] + other[st::Ties]);

@@ -1,5 +1,6 @@
 #include "tools/projections/season_run.h"
 
+#include <bit>
 #include <span>
 
 #include "gameday/season/box_score.h"
@@ -13,10 +14,11 @@ namespace projections {
 namespace {
 
 // Each player's injury as the save writes it into his record (four characters) and the
-// next game reads it back.
+// next game reads it back. Only the injuries the game wrote can have changed.
 void carryInjuries(engine::Side& team, const engine::Side& played) {
     leaguefiles::PlayerRecord record;
-    for (int slot = 1; slot <= engine::kRosterSize; ++slot) {
+    for (uint64_t w = played.injuriesWritten & engine::kAllPlayers; w != 0; w &= w - 1) {
+        const int slot = std::countr_zero(w);
         engine::Player& p = team.roster[slot];
         const std::string& text = played.roster[slot].injury;
         if (text == p.injury) continue;

@@ -143,6 +143,39 @@ TEST_F(EngineTest, InjuriesCountDownByQuarterAndTheDepthChartResets) {
     EXPECT_EQ(s.side[2].depth[3], 1);
 }
 
+TEST_F(EngineTest, AQuartersEndCountsDownAndOrdersTheDepthChartsAsTheStepsOneByOne) {
+    // Injuries in several groups, some ending this quarter, some tied, a negative text next
+    // to one ending (that group is left as it is), and a depth chart left out of roster
+    // order by the quarter before.
+    const std::pair<int, const char*> hurt[] = {{1, "   1"}, {2, "   3"}, {6, "2"},     {7, "   2"},
+                                                {8, "  12"}, {34, "1"},   {40, "   5"}, {44, "1"},
+                                                {45, "-1"},  {49, "   4"}};
+    for (int sideNo = 1; sideNo <= 2; ++sideNo)
+        for (const auto& [player, text] : hurt)
+            engine::setInjuryText(s.side[sideNo].roster[player + sideNo - 1], text);
+    engine::resetDepthCharts(s);
+    engine::moveInjuredDown(s);
+    std::swap(s.side[1].depth[10], s.side[1].depth[12]);
+    engine::GameState steps = s;
+    engine::injuryCountdown(steps);
+    engine::resetDepthCharts(steps);
+    engine::moveInjuredDown(steps);
+    engine::injuriesAtQuarterEnd(s);
+    for (int sideNo = 1; sideNo <= 2; ++sideNo) {
+        SCOPED_TRACE(sideNo);
+        EXPECT_EQ(s.side[sideNo].depth, steps.side[sideNo].depth);
+        EXPECT_EQ(s.side[sideNo].injuriesWritten, steps.side[sideNo].injuriesWritten);
+        for (int p = 1; p <= engine::kRosterSize; ++p) {
+            EXPECT_EQ(s.side[sideNo].roster[p].injury, steps.side[sideNo].roster[p].injury);
+            EXPECT_EQ(s.side[sideNo].roster[p].quartersOut,
+                      steps.side[sideNo].roster[p].quartersOut);
+        }
+    }
+    EXPECT_EQ(s.side[1].depth[9], 8);  // the halfback with 11 quarters left at the bottom
+    EXPECT_EQ(s.side[1].depth[3], 2);
+    EXPECT_EQ(s.side[2].depth[46], 46);
+}
+
 TEST_F(EngineTest, SubstitutionOnlyWithinAGroupAndBetweenEquallyFitPlayers) {
     EXPECT_TRUE(engine::substitute(s, 1, 1, 2));
     EXPECT_EQ(s.side[1].depth[1], 2);

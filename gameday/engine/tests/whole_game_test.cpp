@@ -106,6 +106,65 @@ TEST(WholeGame, IdentitiesHoldWithTheShippedTables) {
     playMany(engine::loadTables(std::string(VELTRAN_SOURCE_DIR) + "/data"), 300);
 }
 
+// A new game resets the statistics only of the players marked as written, and the season
+// carries only the injuries marked: every player the game changed must be marked.
+TEST(WholeGame, EveryPlayerWhoseStatisticsOrInjuryTheGameChangedIsMarked) {
+    engine::GameSetup setup = enginetest::setup();
+    for (int k = engine::kVisitor; k <= engine::kHome; ++k)
+        for (int p = 0; p < engine::kRosterSize; p += 7) setup.players[k][p].setInjury(p % 3 + 1);
+    int injuriesSeen = 0;
+    GameState g;
+    for (uint64_t seed = 1; seed <= 60; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        leaguefiles::Random rnd(seed);
+        engine::AutoSeam seam;
+        engine::startGame(g, setup, rnd);
+        const GameState before = g;
+        engine::playGame(g, enginetest::tables(), rnd, seam);
+        for (int s = engine::kVisitor; s <= engine::kHome; ++s)
+            for (int p = 1; p <= engine::kRosterSize; ++p) {
+                const engine::Player& now = g.side[s].roster[p];
+                const engine::Player& then = before.side[s].roster[p];
+                if (!(g.side[s].statsWritten >> p & 1)) {
+                    EXPECT_EQ(now.stats, then.stats) << "player " << p;
+                }
+                if (!(g.side[s].injuriesWritten >> p & 1)) {
+                    EXPECT_EQ(now.injury, then.injury) << "player " << p;
+                }
+                injuriesSeen += now.injury != then.injury;
+            }
+        if (testing::Test::HasFailure()) return;
+    }
+    EXPECT_GT(injuriesSeen, 0);
+}
+
+// A game whose texts nobody reads shows the seam none of them: no welcome, play text or
+// final message (projections play thousands), and ends as the same game with its texts.
+TEST(WholeGame, AGameWithoutTextsShowsTheSeamNoneOfThem) {
+    struct Counting : engine::AutoSeam {
+        void welcome(const GameState&, const std::string&, const std::string&) override { ++shown; }
+        void playText(const GameState&, std::string_view) override { ++shown; }
+        void message(const std::string& text, const std::string&) override {
+            shown += text.rfind("END OF GAME", 0) == 0;
+        }
+        int shown = 0;
+    };
+    int score[2][3] = {};
+    for (const bool keepEvents : {true, false}) {
+        engine::GameSetup setup = enginetest::setup();
+        setup.keepEvents = keepEvents;
+        Counting seam;
+        GameState g;
+        leaguefiles::Random rnd(77);
+        engine::playGame(g, setup, enginetest::tables(), rnd, seam);
+        EXPECT_EQ(seam.shown > 0, keepEvents);
+        score[keepEvents][1] = g.side[1].score;
+        score[keepEvents][2] = g.side[2].score;
+    }
+    EXPECT_EQ(score[0][1], score[1][1]);
+    EXPECT_EQ(score[0][2], score[1][2]);
+}
+
 // Humans coach both sides and let the computer make every call ("0"); every
 // window is answered as a person might.
 class HumanSeam : public WatchingSeam {

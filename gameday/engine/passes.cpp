@@ -532,7 +532,7 @@ void completion(Game& g) {
     const bool td = s.ballOn + p.yards >= 100;
     if (td) p.touchdown = true;
     if (!td) {
-        chooseTackler(g, 2);
+        chooseCatchTackler(g);
         logText(g, "Tackle by ", name(s, s.defense, p.tackler));
     }
     ballSecurityCheck(g);

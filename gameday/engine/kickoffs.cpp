@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <string>
-#include <type_traits>
+#include <array>
 
 #include "gameday/engine/routines.h"
 #include "gameday/engine/texts.h"
@@ -24,32 +24,41 @@ int returnLookup(Game& g, const Cumulative& table, int side, int player, int k) 
 
 namespace {
 
+static_assert(std::tuple_size_v<decltype(ReturnerWeights::sums)::value_type> == kSearchWidth);
+
 // Running sums of the weights of players 1..50, then sums no draw reaches; returns the total.
-// k may be a constant: rating()'s test of the turf is then made once rather than per player.
-template <class K>
-int returnSums(const GameState& s, int sideNo, K k, int (&sums)[kSearchWidth]) {
+// K is a constant: rating()'s test of the turf is made once rather than per player.
+template <int K>
+int returnSums(const GameState& s, int sideNo, std::array<int, kSearchWidth>& sums) {
     int total = 0;
     for (int i = 1; i <= kRosterSize; ++i) {
-        const int r = rating(s, sideNo, i, k);
+        const int r = rating(s, sideNo, i, K);
         total += (r > 0) << r;  // 2 to the power r, 0 unrated (ratings are never negative)
         sums[i - 1] = total;
     }
-    std::fill(sums + kRosterSize, sums + kSearchWidth, std::numeric_limits<int>::max());
+    std::fill(sums.begin() + kRosterSize, sums.end(), std::numeric_limits<int>::max());
     return total;
 }
 
 }  // namespace
 
+void forgetReturners(GameState& s) {
+    for (Side& side : s.side) side.returnerWeights.made = 0;
+}
+
 int chooseReturner(Game& g, int sideNo, int k, int fallbackBase, int fallbackRange) {
-    const GameState& s = g.s;
-    int sums[kSearchWidth];
-    // Kick returns (15) and punt returns (14) with k known.
-    const int total = k == 15   ? returnSums(s, sideNo, std::integral_constant<int, 15>{}, sums)
-                      : k == 14 ? returnSums(s, sideNo, std::integral_constant<int, 14>{}, sums)
-                                : returnSums(s, sideNo, k, sums);
+    // Kept for the game: made anew at every return, they read a rating of all fifty players.
+    ReturnerWeights& kept = g.s.side[sideNo].returnerWeights;
+    const int row = k == 14 ? 0 : 1;
+    if ((kept.made >> row & 1) == 0) [[unlikely]] {
+        kept.total[row] = row == 0 ? returnSums<14>(g.s, sideNo, kept.sums[0])
+                                   : returnSums<15>(g.s, sideNo, kept.sums[1]);
+        kept.made |= 1u << row;
+    }
+    const int total = kept.total[row];
     if (total == 0) return fallbackBase + g.u(fallbackRange);
     // The first player whose sum reaches the draw: one with a weight, as the sums rise there.
-    return std::min(placeInWindow(sums, g.u(total)) + 1, kRosterSize);
+    return std::min(placeInWindow(kept.sums[row].data(), g.u(total)) + 1, kRosterSize);
 }
 
 void touchback(Game& g) {
@@ -65,6 +74,8 @@ void coinToss(Game& g) {
     s.play.huddleSeconds = 0;
     Side* side = s.side.data();
     if (s.quarter == 1 || s.quarter == 5) {
+        // The toss opens every game: the returners' weights kept are the last game's.
+        if (s.quarter == 1) forgetReturners(s);
         s.offense = g.u(2);
         s.defense = 3 - s.offense;
         const std::string& winner = side[s.defense].name;

@@ -230,9 +230,11 @@ void coinToss(Game& g);
 void kickoff(Game& g, int spot);
 void touchback(Game& g);
 void punt(Game& g);
-// A returner drawn by 2 to the power of the return rating k; with no rated
-// player, fallbackBase + uniform 1..fallbackRange.
+// A returner drawn by 2 to the power of the return rating k, 14 (punt returns) or 15 (kick
+// returns); with no rated player, fallbackBase + uniform 1..fallbackRange. The weights are kept
+// for the game; forgetReturners() drops them (the coin toss opening a game calls it).
 int chooseReturner(Game& g, int sideNo, int k, int fallbackBase, int fallbackRange);
+void forgetReturners(GameState& s);
 // Fakes of punts and field goals. kind: 1 pass completed, 2 incomplete,
 // 3 intercepted, 4 run by `carrier`, 5 `carrier` tackled behind the line.
 void fakeKick(Game& g, int kind, int carrier, int extraSeconds);

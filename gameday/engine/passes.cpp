@@ -214,7 +214,7 @@ void evaluation(Game& g, int i) {
     GameState& s = g.s;
     Play& p = s.play;
     int q = weatherFactor(g);
-    const int limit = s.ballOn < 81 ? 11 : s.ballOn <= 90 ? 10 : 9;
+    const int limit = 9 + (s.ballOn < 81) + (s.ballOn <= 90);  // counted: the ball moves
     if (p.depth == 4 && s.side[s.offense].windFor < -1) s.lastWeatherFactor = --q;
     i = i - matchup(g) - luck(g, s.offense, p.passer, 5);
     if (i > limit + sign(q)) {

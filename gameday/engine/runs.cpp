@@ -103,9 +103,11 @@ int runGain(Game& g, const TablePair& pair, int runType, int m) {
         i = std::clamp(i - luck(g, s.offense, carrier, 4) - m - q, 1, 35);
         yards = g.t.rushing[i][4];
     }
-    // Tested as one condition: the down and the side change from snap to snap.
-    if ((s.offense == kVisitor) & ((s.down == 1) | (s.down == 2))) yards = nineTenths(yards);
-    return yards;
+    // Chosen, not branched to: the down and the side change from snap to snap, and even a
+    // single test of them mispredicted.
+    const int cut = nineTenths(yards);
+    const int early = (s.offense == kVisitor) & ((s.down == 1) | (s.down == 2));
+    return yards + ((cut - yards) & -early);
 }
 
 void runYardage(Game& g) {

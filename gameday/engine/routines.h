@@ -132,7 +132,12 @@ inline void refresh(Game& g) {
     }
     g.seam.refreshScoreboard(g.s);
 }
-void startEventLineWithCalls(Game& g);
+// The calls of both sides opening a snap's event line. Inline: a game without texts skips
+// it at every snap.
+void writeEventLineWithCalls(Game& g);
+inline void startEventLineWithCalls(Game& g) {
+    if (!skipText(g)) writeEventLineWithCalls(g);
+}
 std::string conversionCaption(const GameState& s);
 
 // Draw helpers over the state.

@@ -82,11 +82,11 @@ struct RunnerWeights {
 
 // The returners' weights (2 to the power of the return rating, players 1..50) as running sums,
 // then sums no draw reaches, for punt returns (row 0, rating 14) and kick returns (row 1,
-// rating 15). Kept for the game: a row is made at its first return (kickoffs.cpp), and the coin
-// toss that opens a game forgets those of the last; ratings change only at a game's start.
+// rating 15). Kept for the game: both are made at the side's first return (kickoffs.cpp), and the
+// coin toss that opens a game forgets those of the last; ratings change only at a game's start.
 // Made from the side: they take no part in comparing sides.
 struct ReturnerWeights {
-    unsigned made = 0;  // bit r: row r is made
+    bool made = false;
     std::array<int, 2> total{};
     std::array<std::array<int, 64>, 2> sums{};
 

@@ -26,35 +26,36 @@ namespace {
 
 static_assert(std::tuple_size_v<decltype(ReturnerWeights::sums)::value_type> == kSearchWidth);
 
-// Running sums of the weights of players 1..50, then sums no draw reaches; returns the total.
-// K is a constant: rating()'s test of the turf is made once rather than per player.
-template <int K>
-int returnSums(const GameState& s, int sideNo, std::array<int, kSearchWidth>& sums) {
-    int total = 0;
+// Both rows of running sums of the weights of players 1..50, then sums no draw reaches, in one
+// pass: the two ratings share a player's line in memory, and the fifty lines are what it costs.
+void makeReturnerWeights(const GameState& s, int sideNo, ReturnerWeights& w) {
+    int total[2] = {};
     for (int i = 1; i <= kRosterSize; ++i) {
-        const int r = rating(s, sideNo, i, K);
-        total += (r > 0) << r;  // 2 to the power r, 0 unrated (ratings are never negative)
-        sums[i - 1] = total;
+        const int r[2] = {rating(s, sideNo, i, 14), rating(s, sideNo, i, 15)};
+        for (int row = 0; row < 2; ++row) {
+            total[row] += (r[row] > 0) << r[row];  // 2 to the power r, 0 unrated (never negative)
+            w.sums[row][i - 1] = total[row];
+        }
     }
-    std::fill(sums.begin() + kRosterSize, sums.end(), std::numeric_limits<int>::max());
-    return total;
+    for (int row = 0; row < 2; ++row) {
+        std::fill(w.sums[row].begin() + kRosterSize, w.sums[row].end(), std::numeric_limits<int>::max());
+        w.total[row] = total[row];
+    }
+    w.made = true;
 }
 
 }  // namespace
 
 void forgetReturners(GameState& s) {
-    for (Side& side : s.side) side.returnerWeights.made = 0;
+    for (Side& side : s.side) side.returnerWeights.made = false;
 }
 
 int chooseReturner(Game& g, int sideNo, int k, int fallbackBase, int fallbackRange) {
     // Kept for the game: made anew at every return, they read a rating of all fifty players.
     ReturnerWeights& kept = g.s.side[sideNo].returnerWeights;
+    if (!kept.made) [[unlikely]]
+        makeReturnerWeights(g.s, sideNo, kept);
     const int row = k == 14 ? 0 : 1;
-    if ((kept.made >> row & 1) == 0) [[unlikely]] {
-        kept.total[row] = row == 0 ? returnSums<14>(g.s, sideNo, kept.sums[0])
-                                   : returnSums<15>(g.s, sideNo, kept.sums[1]);
-        kept.made |= 1u << row;
-    }
     const int total = kept.total[row];
     if (total == 0) return fallbackBase + g.u(fallbackRange);
     // The first player whose sum reaches the draw: one with a weight, as the sums rise there.

@@ -24,8 +24,6 @@ int returnLookup(Game& g, const Cumulative& table, int side, int player, int k) 
 
 namespace {
 
-static_assert(std::tuple_size_v<decltype(ReturnerWeights::sums)::value_type> == kSearchWidth);
-
 // Both rows of running sums of the weights of players 1..50, then sums no draw reaches, in one
 // pass: the two ratings share a player's line in memory, and the fifty lines are what it costs.
 void makeReturnerWeights(const GameState& s, int sideNo, ReturnerWeights& w) {
@@ -34,11 +32,11 @@ void makeReturnerWeights(const GameState& s, int sideNo, ReturnerWeights& w) {
         const int r[2] = {rating(s, sideNo, i, 14), rating(s, sideNo, i, 15)};
         for (int row = 0; row < 2; ++row) {
             total[row] += (r[row] > 0) << r[row];  // 2 to the power r, 0 unrated (never negative)
-            w.sums[row][i - 1] = total[row];
+            w.sums[row][i - 1] = static_cast<int16_t>(total[row]);
         }
     }
     for (int row = 0; row < 2; ++row) {
-        std::fill(w.sums[row].begin() + kRosterSize, w.sums[row].end(), std::numeric_limits<int>::max());
+        std::fill(w.sums[row].begin() + kRosterSize, w.sums[row].end(), INT16_MAX);
         w.total[row] = total[row];
     }
     w.made = true;
@@ -58,8 +56,13 @@ int chooseReturner(Game& g, int sideNo, int k, int fallbackBase, int fallbackRan
     const int row = k == 14 ? 0 : 1;
     const int total = kept.total[row];
     if (total == 0) return fallbackBase + g.u(fallbackRange);
-    // The first player whose sum reaches the draw: one with a weight, as the sums rise there.
-    return std::min(placeInWindow(kept.sums[row].data(), g.u(total)) + 1, kRosterSize);
+    // The first player whose sum reaches the draw (one with a weight, as the sums rise there):
+    // one past the count of sums below it. Counted over all at once rather than halved: the
+    // sums are seldom in the nearest cache at a return, and each halving waited on the last.
+    const auto r = static_cast<int16_t>(g.u(total));
+    int below = 0;
+    for (const int16_t sum : kept.sums[row]) below += sum < r;
+    return std::min(below + 1, kRosterSize);
 }
 
 void touchback(Game& g) {

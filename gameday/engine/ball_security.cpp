@@ -177,7 +177,7 @@ void safety(Game& g) {
     s.yardsToGoal = 0;
     p.conversionMode = 0;
     // A play that named no tackler credits the safety to a defender at random.
-    if (p.tackler == 0) chooseTackler(g, 0);
+    if (p.tackler == 0) p.tackler = s.side[s.defense].lineup[g.u(11)];
     exchangeSides(s);
     addPoints(g, 2);
     sayText(g, s.side[s.offense].roster[p.tackler].name, " SAFETY");

@@ -82,6 +82,19 @@ struct RunnerWeights {
     bool operator==(const RunnerWeights&) const { return true; }
 };
 
+// The returners' weights (2 to the power of the return rating, players 1..50) as running sums,
+// then sums no draw reaches, for punt returns (row 0, rating 14) and kick returns (row 1,
+// rating 15); ratings are digits, so no sum passes 50 * 2^9 and 16 bits hold them. Kept for the game: both are made at the side's first return (kickoffs.cpp), and the
+// coin toss that opens a game forgets those of the last; ratings change only at a game's start.
+// Made from the side: they take no part in comparing sides.
+struct ReturnerWeights {
+    bool made = false;
+    std::array<int, 2> total{};
+    std::array<std::array<int16_t, 64>, 2> sums{};
+
+    bool operator==(const ReturnerWeights&) const { return true; }
+};
+
 struct Side {
     int team = 0;      // league team number
     std::string name;  // display name (nickname, trimmed)
@@ -114,6 +127,7 @@ struct Side {
     // sat out); the others still hold the text the game started with.
     uint64_t injuriesWritten = ~uint64_t{0};
     RunnerWeights runnerWeights;
+    ReturnerWeights returnerWeights;
 
     bool operator==(const Side&) const = default;
 };

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <string>
-#include <type_traits>
+#include <array>
 
 #include "gameday/engine/routines.h"
 #include "gameday/engine/texts.h"
@@ -24,32 +24,45 @@ int returnLookup(Game& g, const Cumulative& table, int side, int player, int k) 
 
 namespace {
 
-// Running sums of the weights of players 1..50, then sums no draw reaches; returns the total.
-// k may be a constant: rating()'s test of the turf is then made once rather than per player.
-template <class K>
-int returnSums(const GameState& s, int sideNo, K k, int (&sums)[kSearchWidth]) {
-    int total = 0;
+// Both rows of running sums of the weights of players 1..50, then sums no draw reaches, in one
+// pass: the two ratings share a player's line in memory, and the fifty lines are what it costs.
+void makeReturnerWeights(const GameState& s, int sideNo, ReturnerWeights& w) {
+    int total[2] = {};
     for (int i = 1; i <= kRosterSize; ++i) {
-        const int r = rating(s, sideNo, i, k);
-        total += (r > 0) << r;  // 2 to the power r, 0 unrated (ratings are never negative)
-        sums[i - 1] = total;
+        const int r[2] = {rating(s, sideNo, i, 14), rating(s, sideNo, i, 15)};
+        for (int row = 0; row < 2; ++row) {
+            total[row] += (r[row] > 0) << r[row];  // 2 to the power r, 0 unrated (never negative)
+            w.sums[row][i - 1] = static_cast<int16_t>(total[row]);
+        }
     }
-    std::fill(sums + kRosterSize, sums + kSearchWidth, std::numeric_limits<int>::max());
-    return total;
+    for (int row = 0; row < 2; ++row) {
+        std::fill(w.sums[row].begin() + kRosterSize, w.sums[row].end(), INT16_MAX);
+        w.total[row] = total[row];
+    }
+    w.made = true;
 }
 
 }  // namespace
 
+void forgetReturners(GameState& s) {
+    for (Side& side : s.side) side.returnerWeights.made = false;
+}
+
 int chooseReturner(Game& g, int sideNo, int k, int fallbackBase, int fallbackRange) {
-    const GameState& s = g.s;
-    int sums[kSearchWidth];
-    // Kick returns (15) and punt returns (14) with k known.
-    const int total = k == 15   ? returnSums(s, sideNo, std::integral_constant<int, 15>{}, sums)
-                      : k == 14 ? returnSums(s, sideNo, std::integral_constant<int, 14>{}, sums)
-                                : returnSums(s, sideNo, k, sums);
+    // Kept for the game: made anew at every return, they read a rating of all fifty players.
+    ReturnerWeights& kept = g.s.side[sideNo].returnerWeights;
+    if (!kept.made) [[unlikely]]
+        makeReturnerWeights(g.s, sideNo, kept);
+    const int row = k == 14 ? 0 : 1;
+    const int total = kept.total[row];
     if (total == 0) return fallbackBase + g.u(fallbackRange);
-    // The first player whose sum reaches the draw: one with a weight, as the sums rise there.
-    return std::min(placeInWindow(sums, g.u(total)) + 1, kRosterSize);
+    // The first player whose sum reaches the draw (one with a weight, as the sums rise there):
+    // one past the count of sums below it. Counted over all at once rather than halved: the
+    // sums are seldom in the nearest cache at a return, and each halving waited on the last.
+    const auto r = static_cast<int16_t>(g.u(total));
+    int below = 0;
+    for (const int16_t sum : kept.sums[row]) below += sum < r;
+    return std::min(below + 1, kRosterSize);
 }
 
 void touchback(Game& g) {
@@ -65,6 +78,8 @@ void coinToss(Game& g) {
     s.play.huddleSeconds = 0;
     Side* side = s.side.data();
     if (s.quarter == 1 || s.quarter == 5) {
+        // The toss opens every game: the returners' weights kept are the last game's.
+        if (s.quarter == 1) forgetReturners(s);
         s.offense = g.u(2);
         s.defense = 3 - s.offense;
         const std::string& winner = side[s.defense].name;

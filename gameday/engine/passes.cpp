@@ -214,7 +214,7 @@ void evaluation(Game& g, int i) {
     GameState& s = g.s;
     Play& p = s.play;
     int q = weatherFactor(g);
-    const int limit = s.ballOn < 81 ? 11 : s.ballOn <= 90 ? 10 : 9;
+    const int limit = 9 + (s.ballOn < 81) + (s.ballOn <= 90);  // counted: the ball moves
     if (p.depth == 4 && s.side[s.offense].windFor < -1) s.lastWeatherFactor = --q;
     i = i - matchup(g) - luck(g, s.offense, p.passer, 5);
     if (i > limit + sign(q)) {
@@ -532,7 +532,7 @@ void completion(Game& g) {
     const bool td = s.ballOn + p.yards >= 100;
     if (td) p.touchdown = true;
     if (!td) {
-        chooseTackler(g, 2);
+        chooseCatchTackler(g);
         logText(g, "Tackle by ", name(s, s.defense, p.tackler));
     }
     ballSecurityCheck(g);

@@ -132,7 +132,12 @@ inline void refresh(Game& g) {
     }
     g.seam.refreshScoreboard(g.s);
 }
-void startEventLineWithCalls(Game& g);
+// The calls of both sides opening a snap's event line. Inline: a game without texts skips
+// it at every snap.
+void writeEventLineWithCalls(Game& g);
+inline void startEventLineWithCalls(Game& g) {
+    if (!skipText(g)) writeEventLineWithCalls(g);
+}
 std::string conversionCaption(const GameState& s);
 
 // Draw helpers over the state.
@@ -187,7 +192,9 @@ int runGain(Game& g, const TablePair& pair, int runType, int m);
 const TablePair& runTables(const Game& g, int runType);
 void runOutcome(Game& g);
 int runSeconds(Game& g);  // the play seconds of a run of play.yards
-void chooseTackler(Game& g, int kind);
+// The tackler (line-up place by the yards gained) of a run and of a caught pass.
+void chooseRunTackler(Game& g);
+void chooseCatchTackler(Game& g);
 void passPlay(Game& g);
 void completion(Game& g);
 void incompletePass(Game& g);
@@ -228,9 +235,11 @@ void coinToss(Game& g);
 void kickoff(Game& g, int spot);
 void touchback(Game& g);
 void punt(Game& g);
-// A returner drawn by 2 to the power of the return rating k; with no rated
-// player, fallbackBase + uniform 1..fallbackRange.
+// A returner drawn by 2 to the power of the return rating k, 14 (punt returns) or 15 (kick
+// returns); with no rated player, fallbackBase + uniform 1..fallbackRange. The weights are kept
+// for the game; forgetReturners() drops them (the coin toss opening a game calls it).
 int chooseReturner(Game& g, int sideNo, int k, int fallbackBase, int fallbackRange);
+void forgetReturners(GameState& s);
 // Fakes of punts and field goals. kind: 1 pass completed, 2 incomplete,
 // 3 intercepted, 4 run by `carrier`, 5 `carrier` tackled behind the line.
 void fakeKick(Game& g, int kind, int carrier, int extraSeconds);

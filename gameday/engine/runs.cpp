@@ -103,9 +103,11 @@ int runGain(Game& g, const TablePair& pair, int runType, int m) {
         i = std::clamp(i - luck(g, s.offense, carrier, 4) - m - q, 1, 35);
         yards = g.t.rushing[i][4];
     }
-    // Tested as one condition: the down and the side change from snap to snap.
-    if ((s.offense == kVisitor) & ((s.down == 1) | (s.down == 2))) yards = nineTenths(yards);
-    return yards;
+    // Chosen, not branched to: the down and the side change from snap to snap, and even a
+    // single test of them mispredicted.
+    const int cut = nineTenths(yards);
+    const int early = (s.offense == kVisitor) & ((s.down == 1) | (s.down == 2));
+    return yards + ((cut - yards) & -early);
 }
 
 void runYardage(Game& g) {
@@ -143,44 +145,49 @@ void runYardage(Game& g) {
 
 int runSeconds(Game& g) { return roundedSum(4 + g.u(4), std::abs(g.s.play.yards), 12); }
 
-void chooseTackler(Game& g, int kind) {
+// The tacklers of a run and of a catch are drawn apart: each place is then reached from one
+// kind of play only, and a test of the kind mispredicted as runs and passes alternate.
+void chooseRunTackler(Game& g) {
     GameState& s = g.s;
     const int y = s.play.yards;
     const int dp = s.play.defensivePlay;
     int place;
-    if (kind == 1) {
-        if (y < 0) {
-            place = g.u(dp == 11 ? 5 : dp <= 10 ? 4 : 7);
-            if (dp == 11 && place == 5) place = 11;
-        } else if (y <= 5) {
-            const int x = g.u(5);
-            place = x <= 3 ? x + 4 : g.u(x == 4 ? 7 : 11);
-        } else if (y <= 9) {
-            place = g.u(7) + 4;
-            const int play = 10 * s.play.group + s.play.number;
-            if ((play == 14 || play == 15 || play == 17 || play == 18) &&
-                (place == 8 || place == 9))
-                place += 2;
-        } else {
-            place = g.u(11);
-            if (place < 5) place += 7;
-        }
-    } else if (kind == 2) {
-        if (y < 0) {
-            place = g.u(7);
-        } else if (y <= 4) {
-            place = g.u(7) + 4;
-        } else if (y <= 9) {
-            place = g.u(7);
-            if (place < 5) place += 4;
-            if (place == 8) place = g.u(4);
-        } else {
-            place = g.u(4) + 7;
-        }
+    if (y < 0) {
+        place = g.u(dp == 11 ? 5 : dp <= 10 ? 4 : 7);
+        if (dp == 11 && place == 5) place = 11;
+    } else if (y <= 5) {
+        const int x = g.u(5);
+        place = x <= 3 ? x + 4 : g.u(x == 4 ? 7 : 11);
+    } else if (y <= 9) {
+        place = g.u(7) + 4;
+        const int play = 10 * s.play.group + s.play.number;
+        if ((play == 14 || play == 15 || play == 17 || play == 18) && (place == 8 || place == 9))
+            place += 2;
     } else {
         place = g.u(11);
+        if (place < 5) place += 7;
     }
-    if (place < 1 || place > 11) place = g.u(11);
+    s.play.tackler = s.side[s.defense].lineup[place];
+}
+
+void chooseCatchTackler(Game& g) {
+    GameState& s = g.s;
+    const int y = s.play.yards;
+    int place;
+    if (y < 0) {
+        place = g.u(7);
+    } else if (y <= 4) {
+        place = g.u(7) + 4;
+    } else if (y <= 9) {
+        // 1..3 move to 5..7 and 4 draws again: the second draw, rarely made, is the one branch.
+        place = g.u(7);
+        if (place == 4)
+            place = g.u(4);
+        else
+            place += 4 * (place < 4);
+    } else {
+        place = g.u(4) + 7;
+    }
     s.play.tackler = s.side[s.defense].lineup[place];
 }
 
@@ -194,7 +201,7 @@ void runOutcome(Game& g) {
     const bool td = s.ballOn + p.yards >= 100;
     if (td) p.touchdown = true;
     if (!td) {
-        chooseTackler(g, 1);
+        chooseRunTackler(g);
         logText(g, "Tackle by ", s.side[s.defense].roster[p.tackler].name);
     }
     ballSecurityCheck(g);

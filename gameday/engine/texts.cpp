@@ -182,16 +182,12 @@ void scoringLine(Game& g, std::string_view text) {
     if (s.quarter > 4) s.overtimeClosed = true;
 }
 
-void startEventLineWithCalls(Game& g) {
-    if (!g.s.keepEvents) [[unlikely]] {
-        g.s.eventLineOpen = true;
-        return;
-    }
+void writeEventLineWithCalls(Game& g) {
     const Play& p = g.s.play;
     const int row = 9 * (p.group - 1) + p.number;
     const std::string& offence = g.t.offensivePlayTitles[std::clamp(row, 1, 27)];
     const std::string& defence = g.t.defensivePlayTitles[std::clamp(p.defensivePlay, 1, 25)];
-    logText(g, offence, " vs ", defence);
+    writeLogText(g, {offence, " vs ", defence});
 }
 
 std::string conversionCaption(const GameState& s) {

@@ -68,7 +68,23 @@ TEST_F(EngineTest, ReturnersAreDrawnByTheirReturnRatings) {
             EXPECT_EQ(engine::chooseReturner(g, 2, 15, 3, 12), c.returner) << c.draw;
         });
     for (int p : {4, 9, 50}) s.side[2].roster[p].ratings[15] = 0;
+    engine::forgetReturners(s);  // ratings change only at a game's start
     run({{12, 5}}, [&](engine::Game& g) { EXPECT_EQ(engine::chooseReturner(g, 2, 15, 3, 12), 8); });
+}
+
+// The weights are kept for a game: the coin toss that opens the next one forgets them, and
+// a new roster's returners are drawn.
+TEST_F(EngineTest, TheOpeningCoinTossForgetsTheLastGamesReturners) {
+    for (int p = 1; p <= 50; ++p) s.side[2].roster[p].ratings[14] = 0;
+    s.side[2].roster[4].ratings[14] = 1;
+    run({{2, 2}}, [](engine::Game& g) { EXPECT_EQ(engine::chooseReturner(g, 2, 14, 40, 8), 4); });
+    s.side[2].roster[4].ratings[14] = 0;
+    s.side[2].roster[7].ratings[14] = 1;
+    s.quarter = 1;
+    run({{2, 1}, {2, 2}}, [](engine::Game& g) {
+        engine::coinToss(g);
+        EXPECT_EQ(engine::chooseReturner(g, 2, 14, 40, 8), 7);
+    });
 }
 
 TEST_F(EngineTest, ComputerKicksOnsideOrSquibLateInTheGame) {

@@ -25,14 +25,15 @@ constexpr int kFormationWeights[11][2][10] = {
     {{3, 0, 0, 5, 3, 5, 0, 3, 1, 0}, {1, 4, 0, 5, 0, 5, 0, 0, 1, 0}},  // TE 1
     {{3, 0, 0, 0, 3, 0, 0, 3, 0, 0}, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0}},  // TE 2
 };
-constexpr auto kFormationRunning = [] {
-    std::array<std::array<std::array<int, 10>, 2>, 11> t{};
+// The formation draws, by where each draw lands: the weights are constant.
+constexpr auto kFormationLandings = [] {
+    std::array<std::array<Landings<32>, 2>, 11> t{};
     for (int r = 0; r <= 10; ++r)
         for (int y = 0; y < 2; ++y) {
             std::array<int, 10> w{};
             std::copy(std::begin(kFormationWeights[r][y]), std::end(kFormationWeights[r][y]),
                       w.begin());
-            t[r][y] = runningTotals(w);
+            t[r][y] = landings<32>(w);
         }
     return t;
 }();
@@ -121,12 +122,12 @@ const StrategyRow& strategyRow(int code) {
     return kStrategyRows[static_cast<unsigned>(code) < kStrategyRows.size() ? code : 0];
 }
 
-// Plays 1..9 of the pass categories 3..6 by weight, as running totals; the group of each
-// category.
-constexpr std::array<int, 9> kPassPlays[4] = {runningTotals<9>({10, 10, 10, 10, 0, 0, 0, 0, 0}),
-                                              runningTotals<9>({0, 0, 0, 0, 10, 10, 10, 15, 15}),
-                                              runningTotals<9>({10, 10, 10, 15, 15, 0, 0, 0, 0}),
-                                              runningTotals<9>({0, 0, 0, 0, 0, 10, 10, 10, 10})};
+// Plays 1..9 of the pass categories 3..6 by weight, by where each draw lands; the group of
+// each category.
+constexpr Landings<64> kPassPlays[4] = {landings<64, 9>({10, 10, 10, 10, 0, 0, 0, 0, 0}),
+                                        landings<64, 9>({0, 0, 0, 0, 10, 10, 10, 15, 15}),
+                                        landings<64, 9>({10, 10, 10, 15, 15, 0, 0, 0, 0}),
+                                        landings<64, 9>({0, 0, 0, 0, 0, 10, 10, 10, 10})};
 constexpr int kCategoryGroup[7] = {0, 1, 1, 2, 2, 3, 3};
 
 // How a play 11..39 weighs its runner or receiver: the formula and the rating it reads; `row`
@@ -337,18 +338,35 @@ OffensiveCode computerOffensiveEntry(Game& g, std::string& entry) {
     const int group = kCategoryGroup[C];
     int play = 1;
     if (C == 1) {
-        int p[7];
-        for (int i = 1; i <= 6; ++i) p[i] = off.runPlayWeights[i];
-        if (T > 3 && S < 4)
-            for (int i = 4; i <= 6; ++i) p[i] = leaguefiles::round_half_even(p[i] / 10.0);
-        const int rev = (T == 1 && off.reversesUsed <= 3) ? 1 : 0;
-        const int opt = (T == 1 && off.optionPassesUsed <= 3) ? 1 : 0;
-        play = weighted(g.rnd,
-                        {5 * p[1], 4 * p[2], 3 * p[3], 3 * p[4], 3 * p[5], p[6], rev, rev, opt});
+        // Plays 11..16 by their weights (a tenth of the last three late in the game when not
+        // ahead by 4 or more), the two reverses and the option pass while the side has them.
+        // The draw counts over running totals: the weights are never negative.
+        const std::array<int, 7>& p = off.runPlayWeights;
+        int late[7];
+        const int* q = p.data();
+        if (T > 3 && S < 4) {
+            for (int i = 1; i <= 6; ++i)
+                late[i] = i < 4 ? p[i] : leaguefiles::round_half_even(p[i] / 10.0);
+            q = late;
+        }
+        const int first = T == 1;
+        const int rev = first & (off.reversesUsed <= 3);
+        const int opt = first & (off.optionPassesUsed <= 3);
+        int t[9];
+        t[0] = 5 * q[1];
+        t[1] = t[0] + 4 * q[2];
+        t[2] = t[1] + 3 * q[3];
+        t[3] = t[2] + 3 * q[4];
+        t[4] = t[3] + 3 * q[5];
+        t[5] = t[4] + q[6];
+        t[6] = t[5] + rev;
+        t[7] = t[6] + rev;
+        t[8] = t[7] + opt;
+        play = weightedRunning(g.rnd, t, 9);
     } else if (C == 2) {
         play = (T < 4 || S > 3) ? 6 : 1;
     } else {
-        play = weightedRunning(g.rnd, kPassPlays[C - 3].data(), 9);
+        play = weightedLanding(g.rnd, kPassPlays[C - 3]);
     }
 
     // Runner or receiver. On third and fourth down with 3 or more to go no run is the
@@ -364,7 +382,7 @@ OffensiveCode computerOffensiveEntry(Game& g, std::string& entry) {
     const int formation =
         runner == 8
             ? 3
-            : weightedRunning(g.rnd, kFormationRunning[runner][s.yardsToGo < 6 ? 0 : 1].data(), 10);
+            : weightedLanding(g.rnd, kFormationLandings[runner][s.yardsToGo < 6 ? 0 : 1]);
     // The digits are read only as the call's text: a game without texts goes without them.
     if (s.keepEvents)
         setEntry(entry, {static_cast<char>('0' + group), static_cast<char>('0' + play),

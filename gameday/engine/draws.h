@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 
 #include "leaguefiles/random.h"
@@ -43,6 +44,33 @@ inline int weightedRunning(leaguefiles::Random& rnd, const int* t, int n) {
     for (int i = 0; i < n; ++i) below += t[i] < r;
     return below < n ? below + 1 : n;
 }
+
+// The weighted() draw over constant weights, by where each r lands, made once: a draw is one
+// look-up. The weights are never negative and come to at most `Max`.
+template <int Max>
+struct Landings {
+    int total = 0;
+    std::array<std::int8_t, Max + 1> at{};  // at[r]: the place r lands on (r 1 at a total of 0)
+};
+template <int Max, size_t N>
+constexpr Landings<Max> landings(const std::array<int, N>& w) {
+    static_assert(N <= std::numeric_limits<std::int8_t>::max());
+    Landings<Max> l;
+    for (int x : w) l.total += x;
+    if (l.total > Max) throw "the weights come to more than the landings hold";
+    size_t i = 0;
+    int sum = w[0];
+    for (int r = 1; r <= std::max(l.total, 1); ++r) {
+        while (sum < r && i + 1 < N) sum += w[++i];
+        l.at[r] = static_cast<std::int8_t>(i + 1);
+    }
+    return l;
+}
+template <int Max>
+int weightedLanding(leaguefiles::Random& rnd, const Landings<Max>& l) {
+    return l.at[l.total > 0 ? rnd.uniform(l.total) : 1];
+}
+
 template <size_t N>
 constexpr std::array<int, N> runningTotals(const std::array<int, N>& w) {
     std::array<int, N> t{};

@@ -1,5 +1,7 @@
 // Offensive and defensive calls: parsing, validation and line-ups, and the
 // computer coaches' choices that the rules pin down.
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <iterator>
 
@@ -76,6 +78,31 @@ TEST(CallDraws, DrawOverRunningTotalsLandsWhereTheWeightedDrawDoes) {
             EXPECT_EQ(engine::weightedRunning(a, t.data(), n), engine::weighted(b, w.data(), n));
         }
     }
+}
+
+// Constant weight tables are drawn by where each draw lands, made once; every draw must land
+// where the plain weighted draw puts it, with zero weights anywhere and with no weight at all.
+template <size_t N>
+void expectLandingsAsWeighted(const std::array<int, N>& w) {
+    const engine::Landings<64> l = engine::landings<64>(w);
+    int total = 0;
+    for (int x : w) total += x;
+    for (int r = 1; r <= std::max(total, 1); ++r) {
+        SCOPED_TRACE(testing::Message() << "n " << N << " total " << total << " r " << r);
+        std::vector<leaguefiles::PlannedDraw> plan;
+        if (total > 0) plan.push_back({total, double(r)});
+        leaguefiles::Random a = leaguefiles::Random::scripted(plan);
+        leaguefiles::Random b = leaguefiles::Random::scripted(plan);
+        EXPECT_EQ(engine::weightedLanding(a, l), engine::weighted(b, w.data(), int(N)));
+        EXPECT_EQ(a.remaining(), 0u);
+    }
+}
+TEST(CallDraws, DrawByLandingsLandsWhereTheWeightedDrawDoes) {
+    expectLandingsAsWeighted<9>({10, 10, 10, 10, 0, 0, 0, 0, 0});
+    expectLandingsAsWeighted<9>({0, 0, 0, 0, 10, 10, 10, 15, 15});
+    expectLandingsAsWeighted<10>({0, 1, 0, 0, 0, 0, 1, 0, 0, 0});
+    expectLandingsAsWeighted<10>({3, 0, 0, 5, 3, 5, 0, 3, 1, 1});
+    expectLandingsAsWeighted<3>({0, 0, 0});
 }
 
 TEST_F(EngineTest, OffensiveLineupFollowsTheFormationAndDepthChart) {

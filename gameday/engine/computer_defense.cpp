@@ -10,16 +10,16 @@
 namespace engine {
 namespace {
 
-// Formation weights, kept as running totals: short yardage (3 or less to go), long yardage
-// (11 or more) and otherwise by the offense's formation 1..10.
-constexpr std::array<int, 7> kShortYardage = runningTotals<7>({0, 0, 40, 0, 0, 40, 20});
-constexpr std::array<int, 7> kLongYardage = runningTotals<7>({10, 20, 20, 10, 20, 20, 0});
-constexpr std::array<int, 7> kByOffenseFormation[10] = {
-    runningTotals<7>({50, 20, 0, 10, 20, 0, 0}),   runningTotals<7>({0, 15, 25, 0, 15, 25, 20}),
-    runningTotals<7>({10, 20, 20, 10, 20, 20, 0}), runningTotals<7>({10, 20, 20, 10, 20, 20, 0}),
-    runningTotals<7>({0, 0, 40, 0, 0, 40, 20}),    runningTotals<7>({0, 0, 50, 0, 50, 0, 0}),
-    runningTotals<7>({10, 20, 20, 10, 20, 20, 0}), runningTotals<7>({0, 0, 20, 0, 0, 20, 60}),
-    runningTotals<7>({0, 0, 35, 0, 0, 35, 30}),    runningTotals<7>({5, 20, 20, 5, 20, 20, 10})};
+// Formation draws by where each draw lands (the weights are constant): short yardage (3 or
+// less to go), long yardage (11 or more) and otherwise by the offense's formation 1..10.
+constexpr Landings<100> kShortYardage = landings<100, 7>({0, 0, 40, 0, 0, 40, 20});
+constexpr Landings<100> kLongYardage = landings<100, 7>({10, 20, 20, 10, 20, 20, 0});
+constexpr Landings<100> kByOffenseFormation[10] = {
+    landings<100, 7>({50, 20, 0, 10, 20, 0, 0}),   landings<100, 7>({0, 15, 25, 0, 15, 25, 20}),
+    landings<100, 7>({10, 20, 20, 10, 20, 20, 0}), landings<100, 7>({10, 20, 20, 10, 20, 20, 0}),
+    landings<100, 7>({0, 0, 40, 0, 0, 40, 20}),    landings<100, 7>({0, 0, 50, 0, 50, 0, 0}),
+    landings<100, 7>({10, 20, 20, 10, 20, 20, 0}), landings<100, 7>({0, 0, 20, 0, 0, 20, 60}),
+    landings<100, 7>({0, 0, 35, 0, 0, 35, 30}),    landings<100, 7>({5, 20, 20, 5, 20, 20, 10})};
 
 // Situations of the dice tables.
 enum Situation {
@@ -94,11 +94,10 @@ DefensiveCode computerDefensiveEntry(Game& g, std::string& entry) {
     GameState& s = g.s;
     const int d = s.side[s.offense].score - s.side[s.defense].score;
     const int t = s.yardsToGo;
-    const std::array<int, 7>& fw =
-        t <= 3    ? kShortYardage
-        : t >= 11 ? kLongYardage
-                  : kByOffenseFormation[std::clamp(s.play.formationCode - 1, 0, 9)];
-    const int formation = weightedRunning(g.rnd, fw.data(), 7);
+    const auto& fw = t <= 3    ? kShortYardage
+                     : t >= 11 ? kLongYardage
+                               : kByOffenseFormation[std::clamp(s.play.formationCode - 1, 0, 9)];
+    const int formation = weightedLanding(g.rnd, fw);
 
     int m;
     if (d > 7 && s.quarter == 4)

@@ -99,23 +99,46 @@ constexpr Strategy kStrategies[] = {
 };
 
 // The rows by code, looked up rather than switched on: the codes follow the situation from
-// snap to snap, and the jump of a switch mispredicted at most calls. The weights are kept as
-// running totals. Any other code is a run by the run weights.
+// snap to snap, and the jump of a switch mispredicted at most calls. The category draws of the
+// codes with weights (`draw`: their number, -1 none) are made once, by where each draw lands,
+// without and with the trick-play weight. Any other code is a run by the run weights.
 struct StrategyRow {
-    std::array<int, 6> running{};
+    int draw = -1;
     int fieldGoalMark = 0;
     int fixed = 0;
     int spread = 0;
-    bool trick = false;
     bool own = false;
 };
+constexpr int kTrickWeight = 5;  // of the trick plays, in the first time band between the tens
+constexpr int kWeighed = [] {
+    int n = 0;
+    for (const Strategy& s : kStrategies) n += s.fixed == 0 && !s.own;
+    return n;
+}();
+constexpr auto kCategoryDraws = [] {
+    std::array<std::array<Landings<255>, 2>, kWeighed> t{};
+    int n = 0;
+    for (const Strategy& s : kStrategies) {
+        if (s.fixed != 0 || s.own) continue;
+        for (int e = 0; e < 2; ++e) {
+            std::array<int, 6> w = s.weights;
+            if (s.trick) w[1] += e * kTrickWeight;
+            t[n][e] = landings<255>(w);
+        }
+        ++n;
+    }
+    return t;
+}();
 constexpr auto kStrategyRows = [] {
     std::array<StrategyRow, 53> t{};
     // Set here, not as a member default: g++ 12 drops the defaults of the rows that follow
     // one assigned in a constant expression.
     for (StrategyRow& row : t) row.fixed = 1;
-    for (const Strategy& s : kStrategies)
-        t[s.code] = {runningTotals(s.weights), s.fieldGoalMark, s.fixed, s.spread, s.trick, s.own};
+    int n = 0;
+    for (const Strategy& s : kStrategies) {
+        const bool weighed = s.fixed == 0 && !s.own;
+        t[s.code] = {weighed ? n++ : -1, s.fieldGoalMark, s.fixed, s.spread, s.own};
+    }
     return t;
 }();
 const StrategyRow& strategyRow(int code) {
@@ -255,10 +278,10 @@ OffensiveCode computerOffensiveEntry(Game& g, std::string& entry) {
 
     // Tests of the situation come rarest first: a branch that goes either way mispredicts
     // half the time, one rarely taken almost never.
-    const int e = 5 * ((T == 1) & (s.ballOn >= 11) & (s.ballOn <= 79));
+    const bool trickBand = (T == 1) & (s.ballOn >= 11) & (s.ballOn <= 79);
     // On first down there the offensive style swaps codes (looked up: a test of the style
     // and the code mispredicted at every other call); a cold day's style is drawn.
-    const bool styled = (e > 0) & (s.down == 1);
+    const bool styled = trickBand & (s.down == 1);
     int style = off.offensiveStyle;
     if (styled & (s.weather.temperature < 15)) [[unlikely]]
         style = g.u(style);
@@ -295,9 +318,7 @@ OffensiveCode computerOffensiveEntry(Game& g, std::string& entry) {
             if (st.fixed > 0) {
                 C = st.fixed + (st.spread > 0 ? g.u(st.spread) : 0);
             } else {
-                std::array<int, 6> t = st.running;
-                for (int i = 1; i < 6; ++i) t[i] += st.trick * e;
-                C = weightedRunning(g.rnd, t.data(), 6);
+                C = weightedLanding(g.rnd, kCategoryDraws[st.draw][trickBand]);
             }
         } else if (code == 4) {
             C = puntOrKick();
@@ -380,9 +401,8 @@ OffensiveCode computerOffensiveEntry(Game& g, std::string& entry) {
     for (int i = 0; i < 10; ++i) w[i] = kept[i] - qb;
     const int runner = weightedRunning(g.rnd, w, 10);
     const int formation =
-        runner == 8
-            ? 3
-            : weightedLanding(g.rnd, kFormationLandings[runner][s.yardsToGo < 6 ? 0 : 1]);
+        runner == 8 ? 3
+                    : weightedLanding(g.rnd, kFormationLandings[runner][s.yardsToGo < 6 ? 0 : 1]);
     // The digits are read only as the call's text: a game without texts goes without them.
     if (s.keepEvents)
         setEntry(entry, {static_cast<char>('0' + group), static_cast<char>('0' + play),

@@ -392,14 +392,11 @@ OffensiveCode computerOffensiveEntry(Game& g, std::string& entry) {
 
     // Runner or receiver. On third and fourth down with 3 or more to go no run is the
     // quarterback's: his weight (the first, and the only one a pass or trick play leaves 0)
-    // comes off every total, taken or not without a branch.
+    // comes off every total (the draw's base), taken or not without a branch.
     const Weighing& how = kWeighings[10 * group + play];
     const std::array<int, 10>& kept = keptRunnerTotals(s, how);
     const bool noQb = ((s.down == 3) | (s.down == 4)) & (s.yardsToGo >= 3);
-    const int qb = kept[0] & -int{noQb};
-    int w[10];
-    for (int i = 0; i < 10; ++i) w[i] = kept[i] - qb;
-    const int runner = weightedRunning(g.rnd, w, 10);
+    const int runner = weightedRunning(g.rnd, kept.data(), 10, kept[0] & -int{noQb});
     const int formation =
         runner == 8 ? 3
                     : weightedLanding(g.rnd, kFormationLandings[runner][s.yardsToGo < 6 ? 0 : 1]);

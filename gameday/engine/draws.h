@@ -37,9 +37,12 @@ int weighted(leaguefiles::Random& rnd, const int (&w)[N]) {
 }
 
 // The weighted() draw over the running totals t[0..n-1] of weights that are never negative:
-// tables of constant weights keep their totals, made once, and a draw only counts.
-inline int weightedRunning(leaguefiles::Random& rnd, const int* t, int n) {
-    const int r = t[n - 1] > 0 ? rnd.uniform(t[n - 1]) : 1;
+// tables of constant weights keep their totals, made once, and a draw only counts. With a
+// `base` (at most t[0]) the draw is over the totals less the base: the weights with the first
+// weight lessened by it, counted without making those totals.
+inline int weightedRunning(leaguefiles::Random& rnd, const int* t, int n, int base = 0) {
+    const int total = t[n - 1] - base;
+    const int r = (total > 0 ? rnd.uniform(total) : 1) + base;
     int below = 0;
     for (int i = 0; i < n; ++i) below += t[i] < r;
     return below < n ? below + 1 : n;

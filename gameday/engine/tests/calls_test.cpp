@@ -56,7 +56,8 @@ TEST_F(EngineTest, OffensiveCallsAreValidatedAndFindTheirCarrier) {
 }
 
 // The calls draw over running totals of their weight tables, made once; every draw must land
-// where the plain weighted draw puts it, zero weights (equal totals) included.
+// where the plain weighted draw puts it, zero weights (equal totals) included, and with the
+// first weight taken off (a base) where the plain draw has it 0.
 TEST(CallDraws, DrawOverRunningTotalsLandsWhereTheWeightedDrawDoes) {
     const std::vector<std::vector<int>> tables = {
         {10, 10, 10, 10, 0, 0, 0, 0, 0},  // zeros at the end
@@ -66,6 +67,7 @@ TEST(CallDraws, DrawOverRunningTotalsLandsWhereTheWeightedDrawDoes) {
         {1, 1, 1, 1, 1, 1, 1, 1, 1, 1},
         {0, 0, 0, 0, 0, 0, 0, 0, 0, 9},
         {40, 0, 0, 40, 0, 0, 20},  // fewer than nine: the plain count
+        {5, 0, 0, 0},              // nothing left once the first is taken off
     };
     for (const std::vector<int>& w : tables) {
         const int n = static_cast<int>(w.size());
@@ -76,6 +78,18 @@ TEST(CallDraws, DrawOverRunningTotalsLandsWhereTheWeightedDrawDoes) {
             leaguefiles::Random a = leaguefiles::Random::scripted({{t.back(), double(r)}});
             leaguefiles::Random b = leaguefiles::Random::scripted({{t.back(), double(r)}});
             EXPECT_EQ(engine::weightedRunning(a, t.data(), n), engine::weighted(b, w.data(), n));
+        }
+        std::vector<int> rest = w;
+        rest[0] = 0;
+        const int left = t.back() - w[0];
+        for (int r = 1; r <= std::max(left, 1); ++r) {
+            SCOPED_TRACE(testing::Message() << "n " << n << " base " << w[0] << " r " << r);
+            std::vector<leaguefiles::PlannedDraw> plan;
+            if (left > 0) plan.push_back({left, double(r)});
+            leaguefiles::Random a = leaguefiles::Random::scripted(plan);
+            leaguefiles::Random b = leaguefiles::Random::scripted(plan);
+            EXPECT_EQ(engine::weightedRunning(a, t.data(), n, w[0]),
+                      engine::weighted(b, rest.data(), n));
         }
     }
 }

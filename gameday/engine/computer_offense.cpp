@@ -2,6 +2,7 @@
 // turned into a play category, a play, a runner and a formation.
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "gameday/engine/draws.h"
@@ -103,10 +104,10 @@ constexpr Strategy kStrategies[] = {
 // codes with weights (`draw`: their number, -1 none) are made once, by where each draw lands,
 // without and with the trick-play weight. Any other code is a run by the run weights.
 struct StrategyRow {
-    int draw = -1;
-    int fieldGoalMark = 0;
-    int fixed = 0;
-    int spread = 0;
+    std::int8_t draw = -1;
+    std::int8_t fieldGoalMark = 0;
+    std::int8_t fixed = 0;
+    std::int8_t spread = 0;
     bool own = false;
 };
 constexpr int kTrickWeight = 5;  // of the trick plays, in the first time band between the tens
@@ -137,7 +138,9 @@ constexpr auto kStrategyRows = [] {
     int n = 0;
     for (const Strategy& s : kStrategies) {
         const bool weighed = s.fixed == 0 && !s.own;
-        t[s.code] = {weighed ? n++ : -1, s.fieldGoalMark, s.fixed, s.spread, s.own};
+        const auto byte = [](int v) { return static_cast<std::int8_t>(v); };
+        t[s.code] = {byte(weighed ? n++ : -1), byte(s.fieldGoalMark), byte(s.fixed),
+                     byte(s.spread), s.own};
     }
     return t;
 }();
@@ -155,11 +158,11 @@ constexpr int kCategoryGroup[7] = {0, 1, 1, 2, 2, 3, 3};
 
 // How a play 11..39 weighs its runner or receiver: the formula and the rating it reads; `row`
 // numbers the eight ways for the weights a side keeps.
-enum class Weigh { Run, Reverse, Option, Catch };
+enum class Weigh : std::int8_t { Run, Reverse, Option, Catch };
 struct Weighing {
     Weigh how = Weigh::Catch;
-    int k = 0;
-    int row = 0;
+    std::int8_t k = 0;
+    std::int8_t row = 0;
 };
 constexpr auto kWeighings = [] {
     std::array<Weighing, 40> t{};
@@ -225,10 +228,12 @@ const std::array<int, 10>& keptRunnerTotals(GameState& s, const Weighing& how) {
 }
 
 // Strategy codes by offensive style 1..3 (0: any other), where the style swaps 2, 51 and 52.
+// This and the other tables a call reads are kept in bytes: between calls the rosters a play
+// reads push them out of the data cache, and smaller tables come back in fewer lines.
 constexpr auto kStyleSwaps = [] {
-    std::array<std::array<int, 53>, 4> t{};
+    std::array<std::array<std::int8_t, 53>, 4> t{};
     for (auto& row : t)
-        for (int c = 0; c < 53; ++c) row[c] = c;
+        for (int c = 0; c < 53; ++c) row[c] = static_cast<std::int8_t>(c);
     t[1][2] = 52, t[1][51] = 2;
     t[2][51] = 2, t[2][52] = 2;
     t[3][2] = 51, t[3][52] = 2;
@@ -247,19 +252,19 @@ int timeBand(const GameState& s) {
 }
 
 // Score band by margin, -9 (nine or more behind) .. 8 (eight or more ahead).
-constexpr int kScoreBands[18] = {7, 6, 6, 6, 6, 6, 5, 5, 5, 4, 3, 3, 3, 2, 2, 2, 2, 1};
+constexpr std::int8_t kScoreBands[18] = {7, 6, 6, 6, 6, 6, 5, 5, 5, 4, 3, 3, 3, 2, 2, 2, 2, 1};
 int scoreBand(int d) { return kScoreBands[std::clamp(d, -9, 8) + 9]; }
 
 // Field band by ball on 0..100: up to 5, 35, 65, 95, beyond.
 constexpr auto kFieldBands = [] {
-    std::array<int, 101> b{};
+    std::array<std::int8_t, 101> b{};
     for (int i = 0; i <= 100; ++i) b[i] = i <= 5 ? 1 : i <= 35 ? 2 : i <= 65 ? 3 : i <= 95 ? 4 : 5;
     return b;
 }();
 int fieldBand(int b) { return kFieldBands[std::clamp(b, 0, 100)]; }
 
 // Distance band by yards to go 0..11 (11 for anything longer): 1, 2..5, 6..10, more.
-constexpr int kDistanceBands[12] = {2, 1, 2, 2, 2, 2, 3, 3, 3, 3, 3, 4};
+constexpr std::int8_t kDistanceBands[12] = {2, 1, 2, 2, 2, 2, 3, 3, 3, 3, 3, 4};
 int distanceBand(int t) { return kDistanceBands[std::clamp(t, 0, 11)]; }
 
 }  // namespace

@@ -11,16 +11,21 @@
 namespace engine {
 namespace {
 
-// Formation draws by where each draw lands (the weights are constant): short yardage (3 or
-// less to go), long yardage (11 or more) and otherwise by the offense's formation 1..10.
-constexpr Landings<100> kShortYardage = landings<100, 7>({0, 0, 40, 0, 0, 40, 20});
-constexpr Landings<100> kLongYardage = landings<100, 7>({10, 20, 20, 10, 20, 20, 0});
-constexpr Landings<100> kByOffenseFormation[10] = {
-    landings<100, 7>({50, 20, 0, 10, 20, 0, 0}),   landings<100, 7>({0, 15, 25, 0, 15, 25, 20}),
-    landings<100, 7>({10, 20, 20, 10, 20, 20, 0}), landings<100, 7>({10, 20, 20, 10, 20, 20, 0}),
-    landings<100, 7>({0, 0, 40, 0, 0, 40, 20}),    landings<100, 7>({0, 0, 50, 0, 50, 0, 0}),
-    landings<100, 7>({10, 20, 20, 10, 20, 20, 0}), landings<100, 7>({0, 0, 20, 0, 0, 20, 60}),
-    landings<100, 7>({0, 0, 35, 0, 0, 35, 30}),    landings<100, 7>({5, 20, 20, 5, 20, 20, 10})};
+// Formation draws by where each draw lands (the weights are constant, in fives): short yardage
+// (3 or less to go), long yardage (11 or more) and otherwise by the offense's formation 1..10.
+constexpr Landings<100, 5> kShortYardage = landings<100, 5, 7>({0, 0, 40, 0, 0, 40, 20});
+constexpr Landings<100, 5> kLongYardage = landings<100, 5, 7>({10, 20, 20, 10, 20, 20, 0});
+constexpr Landings<100, 5> kByOffenseFormation[10] = {
+    landings<100, 5, 7>({50, 20, 0, 10, 20, 0, 0}),
+    landings<100, 5, 7>({0, 15, 25, 0, 15, 25, 20}),
+    landings<100, 5, 7>({10, 20, 20, 10, 20, 20, 0}),
+    landings<100, 5, 7>({10, 20, 20, 10, 20, 20, 0}),
+    landings<100, 5, 7>({0, 0, 40, 0, 0, 40, 20}),
+    landings<100, 5, 7>({0, 0, 50, 0, 50, 0, 0}),
+    landings<100, 5, 7>({10, 20, 20, 10, 20, 20, 0}),
+    landings<100, 5, 7>({0, 0, 20, 0, 0, 20, 60}),
+    landings<100, 5, 7>({0, 0, 35, 0, 0, 35, 30}),
+    landings<100, 5, 7>({5, 20, 20, 5, 20, 20, 10})};
 
 // Situations of the dice tables.
 enum Situation {

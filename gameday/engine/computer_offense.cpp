@@ -148,12 +148,12 @@ const StrategyRow& strategyRow(int code) {
     return kStrategyRows[static_cast<unsigned>(code) < kStrategyRows.size() ? code : 0];
 }
 
-// Plays 1..9 of the pass categories 3..6 by weight, by where each draw lands; the group of
-// each category.
-constexpr Landings<64> kPassPlays[4] = {landings<64, 9>({10, 10, 10, 10, 0, 0, 0, 0, 0}),
-                                        landings<64, 9>({0, 0, 0, 0, 10, 10, 10, 15, 15}),
-                                        landings<64, 9>({10, 10, 10, 15, 15, 0, 0, 0, 0}),
-                                        landings<64, 9>({0, 0, 0, 0, 0, 10, 10, 10, 10})};
+// Plays 1..9 of the pass categories 3..6 by weight (in fives), by where each draw lands; the
+// group of each category.
+constexpr Landings<60, 5> kPassPlays[4] = {landings<60, 5, 9>({10, 10, 10, 10, 0, 0, 0, 0, 0}),
+                                           landings<60, 5, 9>({0, 0, 0, 0, 10, 10, 10, 15, 15}),
+                                           landings<60, 5, 9>({10, 10, 10, 15, 15, 0, 0, 0, 0}),
+                                           landings<60, 5, 9>({0, 0, 0, 0, 0, 10, 10, 10, 10})};
 constexpr int kCategoryGroup[7] = {0, 1, 1, 2, 2, 3, 3};
 
 // How a play 11..39 weighs its runner or receiver: the formula and the rating it reads; `row`

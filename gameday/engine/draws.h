@@ -49,29 +49,35 @@ inline int weightedRunning(leaguefiles::Random& rnd, const int* t, int n, int ba
 }
 
 // The weighted() draw over constant weights, by where each r lands, made once: a draw is one
-// look-up. The weights are never negative and come to at most `Max`.
-template <int Max>
+// look-up. The weights are never negative, come to at most `Max` and are all multiples of
+// `Step`: every r from (j - 1) * Step + 1 to j * Step lands on one place, kept once.
+template <int Max, int Step = 1>
 struct Landings {
     int total = 0;
-    std::array<std::int8_t, Max + 1> at{};  // at[r]: the place r lands on (r 1 at a total of 0)
+    // at[j]: the place the r of step j land on (r 1 at a total of 0)
+    std::array<std::int8_t, Max / Step + 1> at{};
 };
-template <int Max, size_t N>
-constexpr Landings<Max> landings(const std::array<int, N>& w) {
+template <int Max, int Step = 1, size_t N>
+constexpr Landings<Max, Step> landings(const std::array<int, N>& w) {
     static_assert(N <= std::numeric_limits<std::int8_t>::max());
-    Landings<Max> l;
-    for (int x : w) l.total += x;
+    Landings<Max, Step> l;
+    for (int x : w) {
+        if (x % Step != 0) throw "a weight is no multiple of the step";
+        l.total += x;
+    }
     if (l.total > Max) throw "the weights come to more than the landings hold";
     size_t i = 0;
     int sum = w[0];
-    for (int r = 1; r <= std::max(l.total, 1); ++r) {
+    for (int r = 1; r <= std::max(l.total, 1); r += Step) {
         while (sum < r && i + 1 < N) sum += w[++i];
-        l.at[r] = static_cast<std::int8_t>(i + 1);
+        l.at[(r + Step - 1) / Step] = static_cast<std::int8_t>(i + 1);
     }
     return l;
 }
-template <int Max>
-int weightedLanding(leaguefiles::Random& rnd, const Landings<Max>& l) {
-    return l.at[l.total > 0 ? rnd.uniform(l.total) : 1];
+template <int Max, int Step>
+int weightedLanding(leaguefiles::Random& rnd, const Landings<Max, Step>& l) {
+    const int r = l.total > 0 ? rnd.uniform(l.total) : 1;
+    return l.at[(r + Step - 1) / Step];
 }
 
 template <size_t N>

@@ -96,9 +96,9 @@ TEST(CallDraws, DrawOverRunningTotalsLandsWhereTheWeightedDrawDoes) {
 
 // Constant weight tables are drawn by where each draw lands, made once; every draw must land
 // where the plain weighted draw puts it, with zero weights anywhere and with no weight at all.
-template <size_t N>
+template <size_t N, int Step = 1>
 void expectLandingsAsWeighted(const std::array<int, N>& w) {
-    const engine::Landings<64> l = engine::landings<64>(w);
+    const engine::Landings<64, Step> l = engine::landings<64, Step>(w);
     int total = 0;
     for (int x : w) total += x;
     for (int r = 1; r <= std::max(total, 1); ++r) {
@@ -117,6 +117,10 @@ TEST(CallDraws, DrawByLandingsLandsWhereTheWeightedDrawDoes) {
     expectLandingsAsWeighted<10>({0, 1, 0, 0, 0, 0, 1, 0, 0, 0});
     expectLandingsAsWeighted<10>({3, 0, 0, 5, 3, 5, 0, 3, 1, 1});
     expectLandingsAsWeighted<3>({0, 0, 0});
+    // weights in fives, kept by steps of five
+    expectLandingsAsWeighted<9, 5>({0, 0, 0, 0, 10, 10, 10, 15, 15});
+    expectLandingsAsWeighted<7, 5>({5, 20, 0, 5, 20, 0, 10});
+    expectLandingsAsWeighted<3, 5>({0, 0, 0});
 }
 
 TEST_F(EngineTest, OffensiveLineupFollowsTheFormationAndDepthChart) {

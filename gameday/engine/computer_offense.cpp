@@ -110,7 +110,7 @@ struct StrategyRow {
     std::int8_t spread = 0;
     bool own = false;
 };
-constexpr int kTrickWeight = 5;  // of the trick plays, in the first time band between the tens
+constexpr int kTrickWeight = 5;  // in the first time band, the ball from the 11 to the 79
 constexpr int kWeighed = [] {
     int n = 0;
     for (const Strategy& s : kStrategies) n += s.fixed == 0 && !s.own;
@@ -364,9 +364,9 @@ OffensiveCode computerOffensiveEntry(Game& g, std::string& entry) {
     const int group = kCategoryGroup[C];
     int play = 1;
     if (C == 1) {
-        // Plays 11..16 by their weights (a tenth of the last three late in the game when not
-        // ahead by 4 or more), the two reverses and the option pass while the side has them.
-        // The draw counts over running totals: the weights are never negative.
+        // Plays 11..16 by their weights (a tenth of the last three in a half's last minute
+        // with the lead), the two reverses and the option pass while the side has them. The
+        // draw counts over running totals: the weights are never negative.
         const std::array<int, 7>& p = off.runPlayWeights;
         int late[7];
         const int* q = p.data();

@@ -37,7 +37,7 @@ int weighted(leaguefiles::Random& rnd, const int (&w)[N]) {
 }
 
 // The weighted() draw over the running totals t[0..n-1] of weights that are never negative:
-// tables of constant weights keep their totals, made once, and a draw only counts. With a
+// weights kept from call to call keep their totals, and a draw only counts. With a
 // `base` (at most t[0]) the draw is over the totals less the base: the weights with the first
 // weight lessened by it, counted without making those totals.
 inline int weightedRunning(leaguefiles::Random& rnd, const int* t, int n, int base = 0) {
@@ -78,14 +78,6 @@ template <int Max, int Step>
 int weightedLanding(leaguefiles::Random& rnd, const Landings<Max, Step>& l) {
     const int r = l.total > 0 ? rnd.uniform(l.total) : 1;
     return l.at[(r + Step - 1) / Step];
-}
-
-template <size_t N>
-constexpr std::array<int, N> runningTotals(const std::array<int, N>& w) {
-    std::array<int, N> t{};
-    int sum = 0;
-    for (size_t i = 0; i < N; ++i) t[i] = sum += w[i];
-    return t;
 }
 
 }  // namespace engine

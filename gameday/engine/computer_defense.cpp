@@ -2,6 +2,7 @@
 // two-dice tables, then the late-game adjustments.
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "gameday/engine/draws.h"
@@ -10,16 +11,21 @@
 namespace engine {
 namespace {
 
-// Formation weights, kept as running totals: short yardage (3 or less to go), long yardage
-// (11 or more) and otherwise by the offense's formation 1..10.
-constexpr std::array<int, 7> kShortYardage = runningTotals<7>({0, 0, 40, 0, 0, 40, 20});
-constexpr std::array<int, 7> kLongYardage = runningTotals<7>({10, 20, 20, 10, 20, 20, 0});
-constexpr std::array<int, 7> kByOffenseFormation[10] = {
-    runningTotals<7>({50, 20, 0, 10, 20, 0, 0}),   runningTotals<7>({0, 15, 25, 0, 15, 25, 20}),
-    runningTotals<7>({10, 20, 20, 10, 20, 20, 0}), runningTotals<7>({10, 20, 20, 10, 20, 20, 0}),
-    runningTotals<7>({0, 0, 40, 0, 0, 40, 20}),    runningTotals<7>({0, 0, 50, 0, 50, 0, 0}),
-    runningTotals<7>({10, 20, 20, 10, 20, 20, 0}), runningTotals<7>({0, 0, 20, 0, 0, 20, 60}),
-    runningTotals<7>({0, 0, 35, 0, 0, 35, 30}),    runningTotals<7>({5, 20, 20, 5, 20, 20, 10})};
+// Formation draws by where each draw lands (the weights are constant, in fives): short yardage
+// (3 or less to go), long yardage (11 or more) and otherwise by the offense's formation 1..10.
+constexpr Landings<100, 5> kShortYardage = landings<100, 5, 7>({0, 0, 40, 0, 0, 40, 20});
+constexpr Landings<100, 5> kLongYardage = landings<100, 5, 7>({10, 20, 20, 10, 20, 20, 0});
+constexpr Landings<100, 5> kByOffenseFormation[10] = {
+    landings<100, 5, 7>({50, 20, 0, 10, 20, 0, 0}),
+    landings<100, 5, 7>({0, 15, 25, 0, 15, 25, 20}),
+    landings<100, 5, 7>({10, 20, 20, 10, 20, 20, 0}),
+    landings<100, 5, 7>({10, 20, 20, 10, 20, 20, 0}),
+    landings<100, 5, 7>({0, 0, 40, 0, 0, 40, 20}),
+    landings<100, 5, 7>({0, 0, 50, 0, 50, 0, 0}),
+    landings<100, 5, 7>({10, 20, 20, 10, 20, 20, 0}),
+    landings<100, 5, 7>({0, 0, 20, 0, 0, 20, 60}),
+    landings<100, 5, 7>({0, 0, 35, 0, 0, 35, 30}),
+    landings<100, 5, 7>({5, 20, 20, 5, 20, 20, 10})};
 
 // Situations of the dice tables.
 enum Situation {
@@ -36,42 +42,43 @@ enum Situation {
     kSituations
 };
 
-// Plays by mode 1..3 and situation, for dice sums 2..12.
-constexpr int kDiceTables[3][kSituations][11] = {{{3, 11, 7, 5, 1, 1, 2, 5, 7, 9, 3},
-                                                  {11, 3, 8, 7, 5, 1, 5, 1, 2, 2, 6},
-                                                  {8, 7, 12, 2, 3, 5, 1, 2, 12, 7, 8},
-                                                  {1, 1, 2, 7, 5, 1, 5, 7, 2, 1, 3},
-                                                  {3, 2, 1, 8, 7, 5, 7, 9, 1, 2, 6},
-                                                  {12, 5, 4, 1, 12, 19, 3, 3, 3, 4, 6},
-                                                  {3, 6, 7, 5, 5, 6, 1, 5, 1, 2, 11},
-                                                  {1, 6, 7, 5, 9, 19, 9, 8, 5, 5, 1},
-                                                  {5, 3, 2, 5, 3, 4, 1, 5, 1, 3, 5},
-                                                  {5, 8, 5, 7, 9, 19, 9, 9, 7, 7, 11}},
-                                                 {{3, 6, 5, 5, 1, 2, 1, 5, 5, 6, 4},
-                                                  {11, 8, 7, 5, 5, 1, 2, 1, 3, 6, 4},
-                                                  {7, 7, 12, 1, 2, 5, 2, 1, 12, 5, 6},
-                                                  {8, 7, 2, 1, 5, 5, 1, 2, 1, 3, 6},
-                                                  {8, 7, 5, 2, 1, 5, 1, 2, 5, 7, 8},
-                                                  {12, 5, 1, 4, 12, 19, 3, 3, 3, 4, 6},
-                                                  {3, 6, 5, 1, 5, 6, 1, 1, 7, 2, 11},
-                                                  {1, 7, 1, 5, 9, 19, 5, 1, 7, 6, 1},
-                                                  {1, 3, 2, 5, 3, 4, 1, 5, 2, 3, 1},
-                                                  {5, 8, 5, 7, 9, 19, 9, 7, 5, 1, 11}},
-                                                 {{11, 8, 7, 5, 1, 1, 5, 7, 8, 9, 2},
-                                                  {11, 9, 8, 7, 5, 5, 1, 1, 5, 2, 3},
-                                                  {8, 7, 12, 5, 1, 5, 1, 5, 12, 7, 8},
-                                                  {11, 8, 1, 7, 5, 5, 5, 1, 1, 2, 9},
-                                                  {1, 1, 9, 8, 7, 5, 7, 8, 9, 1, 11},
-                                                  {12, 5, 4, 5, 12, 19, 3, 3, 2, 4, 6},
-                                                  {3, 6, 5, 7, 5, 6, 1, 7, 5, 2, 11},
-                                                  {1, 8, 7, 5, 9, 19, 9, 7, 8, 5, 1},
-                                                  {1, 7, 2, 5, 1, 4, 1, 5, 5, 7, 1},
-                                                  {5, 8, 7, 7, 9, 19, 9, 9, 7, 9, 11}}};
+// Plays by mode 1..3 and situation, for dice sums 2..12. In bytes: fewer cache lines to read
+// back at each call.
+constexpr std::int8_t kDiceTables[3][kSituations][11] = {{{3, 11, 7, 5, 1, 1, 2, 5, 7, 9, 3},
+                                                          {11, 3, 8, 7, 5, 1, 5, 1, 2, 2, 6},
+                                                          {8, 7, 12, 2, 3, 5, 1, 2, 12, 7, 8},
+                                                          {1, 1, 2, 7, 5, 1, 5, 7, 2, 1, 3},
+                                                          {3, 2, 1, 8, 7, 5, 7, 9, 1, 2, 6},
+                                                          {12, 5, 4, 1, 12, 19, 3, 3, 3, 4, 6},
+                                                          {3, 6, 7, 5, 5, 6, 1, 5, 1, 2, 11},
+                                                          {1, 6, 7, 5, 9, 19, 9, 8, 5, 5, 1},
+                                                          {5, 3, 2, 5, 3, 4, 1, 5, 1, 3, 5},
+                                                          {5, 8, 5, 7, 9, 19, 9, 9, 7, 7, 11}},
+                                                         {{3, 6, 5, 5, 1, 2, 1, 5, 5, 6, 4},
+                                                          {11, 8, 7, 5, 5, 1, 2, 1, 3, 6, 4},
+                                                          {7, 7, 12, 1, 2, 5, 2, 1, 12, 5, 6},
+                                                          {8, 7, 2, 1, 5, 5, 1, 2, 1, 3, 6},
+                                                          {8, 7, 5, 2, 1, 5, 1, 2, 5, 7, 8},
+                                                          {12, 5, 1, 4, 12, 19, 3, 3, 3, 4, 6},
+                                                          {3, 6, 5, 1, 5, 6, 1, 1, 7, 2, 11},
+                                                          {1, 7, 1, 5, 9, 19, 5, 1, 7, 6, 1},
+                                                          {1, 3, 2, 5, 3, 4, 1, 5, 2, 3, 1},
+                                                          {5, 8, 5, 7, 9, 19, 9, 7, 5, 1, 11}},
+                                                         {{11, 8, 7, 5, 1, 1, 5, 7, 8, 9, 2},
+                                                          {11, 9, 8, 7, 5, 5, 1, 1, 5, 2, 3},
+                                                          {8, 7, 12, 5, 1, 5, 1, 5, 12, 7, 8},
+                                                          {11, 8, 1, 7, 5, 5, 5, 1, 1, 2, 9},
+                                                          {1, 1, 9, 8, 7, 5, 7, 8, 9, 1, 11},
+                                                          {12, 5, 4, 5, 12, 19, 3, 3, 2, 4, 6},
+                                                          {3, 6, 5, 7, 5, 6, 1, 7, 5, 2, 11},
+                                                          {1, 8, 7, 5, 9, 19, 9, 7, 8, 5, 1},
+                                                          {1, 7, 2, 5, 1, 4, 1, 5, 5, 7, 1},
+                                                          {5, 8, 7, 7, 9, 19, 9, 9, 7, 9, 11}}};
 
 // Situation by down 1..4 and yards to go up to 19, looked up: the down and distance change
 // from snap to snap, and the tests mispredicted at most calls.
 constexpr auto kByDownAndDistance = [] {
-    std::array<std::array<int, 20>, 5> t{};
+    std::array<std::array<std::int8_t, 20>, 5> t{};
     for (int y = 0; y < 20; ++y) {
         t[1][y] = y < 10 ? Down1Short : Down1Long;
         t[2][y] = y < 7 ? Down2Short : y <= 10 ? Down2Mid : Down2Long;
@@ -94,11 +101,10 @@ DefensiveCode computerDefensiveEntry(Game& g, std::string& entry) {
     GameState& s = g.s;
     const int d = s.side[s.offense].score - s.side[s.defense].score;
     const int t = s.yardsToGo;
-    const std::array<int, 7>& fw =
-        t <= 3    ? kShortYardage
-        : t >= 11 ? kLongYardage
-                  : kByOffenseFormation[std::clamp(s.play.formationCode - 1, 0, 9)];
-    const int formation = weightedRunning(g.rnd, fw.data(), 7);
+    const auto& fw = t <= 3    ? kShortYardage
+                     : t >= 11 ? kLongYardage
+                               : kByOffenseFormation[std::clamp(s.play.formationCode - 1, 0, 9)];
+    const int formation = weightedLanding(g.rnd, fw);
 
     int m;
     if (d > 7 && s.quarter == 4)

@@ -2,6 +2,7 @@
 // turned into a play category, a play, a runner and a formation.
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "gameday/engine/draws.h"
@@ -25,14 +26,15 @@ constexpr int kFormationWeights[11][2][10] = {
     {{3, 0, 0, 5, 3, 5, 0, 3, 1, 0}, {1, 4, 0, 5, 0, 5, 0, 0, 1, 0}},  // TE 1
     {{3, 0, 0, 0, 3, 0, 0, 3, 0, 0}, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0}},  // TE 2
 };
-constexpr auto kFormationRunning = [] {
-    std::array<std::array<std::array<int, 10>, 2>, 11> t{};
+// The formation draws, by where each draw lands: the weights are constant.
+constexpr auto kFormationLandings = [] {
+    std::array<std::array<Landings<32>, 2>, 11> t{};
     for (int r = 0; r <= 10; ++r)
         for (int y = 0; y < 2; ++y) {
             std::array<int, 10> w{};
             std::copy(std::begin(kFormationWeights[r][y]), std::end(kFormationWeights[r][y]),
                       w.begin());
-            t[r][y] = runningTotals(w);
+            t[r][y] = landings<32>(w);
         }
     return t;
 }();
@@ -98,44 +100,69 @@ constexpr Strategy kStrategies[] = {
 };
 
 // The rows by code, looked up rather than switched on: the codes follow the situation from
-// snap to snap, and the jump of a switch mispredicted at most calls. The weights are kept as
-// running totals. Any other code is a run by the run weights.
+// snap to snap, and the jump of a switch mispredicted at most calls. The category draws of the
+// codes with weights (`draw`: their number, -1 none) are made once, by where each draw lands,
+// without and with the trick-play weight. Any other code is a run by the run weights.
 struct StrategyRow {
-    std::array<int, 6> running{};
-    int fieldGoalMark = 0;
-    int fixed = 0;
-    int spread = 0;
-    bool trick = false;
+    std::int8_t draw = -1;
+    std::int8_t fieldGoalMark = 0;
+    std::int8_t fixed = 0;
+    std::int8_t spread = 0;
     bool own = false;
 };
+constexpr int kTrickWeight = 5;  // in the first time band, the ball from the 11 to the 79
+constexpr int kWeighed = [] {
+    int n = 0;
+    for (const Strategy& s : kStrategies) n += s.fixed == 0 && !s.own;
+    return n;
+}();
+constexpr auto kCategoryDraws = [] {
+    std::array<std::array<Landings<255>, 2>, kWeighed> t{};
+    int n = 0;
+    for (const Strategy& s : kStrategies) {
+        if (s.fixed != 0 || s.own) continue;
+        for (int e = 0; e < 2; ++e) {
+            std::array<int, 6> w = s.weights;
+            if (s.trick) w[1] += e * kTrickWeight;
+            t[n][e] = landings<255>(w);
+        }
+        ++n;
+    }
+    return t;
+}();
 constexpr auto kStrategyRows = [] {
     std::array<StrategyRow, 53> t{};
     // Set here, not as a member default: g++ 12 drops the defaults of the rows that follow
     // one assigned in a constant expression.
     for (StrategyRow& row : t) row.fixed = 1;
-    for (const Strategy& s : kStrategies)
-        t[s.code] = {runningTotals(s.weights), s.fieldGoalMark, s.fixed, s.spread, s.trick, s.own};
+    int n = 0;
+    for (const Strategy& s : kStrategies) {
+        const bool weighed = s.fixed == 0 && !s.own;
+        const auto byte = [](int v) { return static_cast<std::int8_t>(v); };
+        t[s.code] = {byte(weighed ? n++ : -1), byte(s.fieldGoalMark), byte(s.fixed),
+                     byte(s.spread), s.own};
+    }
     return t;
 }();
 const StrategyRow& strategyRow(int code) {
     return kStrategyRows[static_cast<unsigned>(code) < kStrategyRows.size() ? code : 0];
 }
 
-// Plays 1..9 of the pass categories 3..6 by weight, as running totals; the group of each
-// category.
-constexpr std::array<int, 9> kPassPlays[4] = {runningTotals<9>({10, 10, 10, 10, 0, 0, 0, 0, 0}),
-                                              runningTotals<9>({0, 0, 0, 0, 10, 10, 10, 15, 15}),
-                                              runningTotals<9>({10, 10, 10, 15, 15, 0, 0, 0, 0}),
-                                              runningTotals<9>({0, 0, 0, 0, 0, 10, 10, 10, 10})};
+// Plays 1..9 of the pass categories 3..6 by weight (in fives), by where each draw lands; the
+// group of each category.
+constexpr Landings<60, 5> kPassPlays[4] = {landings<60, 5, 9>({10, 10, 10, 10, 0, 0, 0, 0, 0}),
+                                           landings<60, 5, 9>({0, 0, 0, 0, 10, 10, 10, 15, 15}),
+                                           landings<60, 5, 9>({10, 10, 10, 15, 15, 0, 0, 0, 0}),
+                                           landings<60, 5, 9>({0, 0, 0, 0, 0, 10, 10, 10, 10})};
 constexpr int kCategoryGroup[7] = {0, 1, 1, 2, 2, 3, 3};
 
 // How a play 11..39 weighs its runner or receiver: the formula and the rating it reads; `row`
 // numbers the eight ways for the weights a side keeps.
-enum class Weigh { Run, Reverse, Option, Catch };
+enum class Weigh : std::int8_t { Run, Reverse, Option, Catch };
 struct Weighing {
     Weigh how = Weigh::Catch;
-    int k = 0;
-    int row = 0;
+    std::int8_t k = 0;
+    std::int8_t row = 0;
 };
 constexpr auto kWeighings = [] {
     std::array<Weighing, 40> t{};
@@ -201,10 +228,12 @@ const std::array<int, 10>& keptRunnerTotals(GameState& s, const Weighing& how) {
 }
 
 // Strategy codes by offensive style 1..3 (0: any other), where the style swaps 2, 51 and 52.
+// This and the other tables a call reads are kept in bytes: between calls the rosters a play
+// reads push them out of the data cache, and smaller tables come back in fewer lines.
 constexpr auto kStyleSwaps = [] {
-    std::array<std::array<int, 53>, 4> t{};
+    std::array<std::array<std::int8_t, 53>, 4> t{};
     for (auto& row : t)
-        for (int c = 0; c < 53; ++c) row[c] = c;
+        for (int c = 0; c < 53; ++c) row[c] = static_cast<std::int8_t>(c);
     t[1][2] = 52, t[1][51] = 2;
     t[2][51] = 2, t[2][52] = 2;
     t[3][2] = 51, t[3][52] = 2;
@@ -223,19 +252,19 @@ int timeBand(const GameState& s) {
 }
 
 // Score band by margin, -9 (nine or more behind) .. 8 (eight or more ahead).
-constexpr int kScoreBands[18] = {7, 6, 6, 6, 6, 6, 5, 5, 5, 4, 3, 3, 3, 2, 2, 2, 2, 1};
+constexpr std::int8_t kScoreBands[18] = {7, 6, 6, 6, 6, 6, 5, 5, 5, 4, 3, 3, 3, 2, 2, 2, 2, 1};
 int scoreBand(int d) { return kScoreBands[std::clamp(d, -9, 8) + 9]; }
 
 // Field band by ball on 0..100: up to 5, 35, 65, 95, beyond.
 constexpr auto kFieldBands = [] {
-    std::array<int, 101> b{};
+    std::array<std::int8_t, 101> b{};
     for (int i = 0; i <= 100; ++i) b[i] = i <= 5 ? 1 : i <= 35 ? 2 : i <= 65 ? 3 : i <= 95 ? 4 : 5;
     return b;
 }();
 int fieldBand(int b) { return kFieldBands[std::clamp(b, 0, 100)]; }
 
 // Distance band by yards to go 0..11 (11 for anything longer): 1, 2..5, 6..10, more.
-constexpr int kDistanceBands[12] = {2, 1, 2, 2, 2, 2, 3, 3, 3, 3, 3, 4};
+constexpr std::int8_t kDistanceBands[12] = {2, 1, 2, 2, 2, 2, 3, 3, 3, 3, 3, 4};
 int distanceBand(int t) { return kDistanceBands[std::clamp(t, 0, 11)]; }
 
 }  // namespace
@@ -254,10 +283,10 @@ OffensiveCode computerOffensiveEntry(Game& g, std::string& entry) {
 
     // Tests of the situation come rarest first: a branch that goes either way mispredicts
     // half the time, one rarely taken almost never.
-    const int e = 5 * ((T == 1) & (s.ballOn >= 11) & (s.ballOn <= 79));
+    const bool trickBand = (T == 1) & (s.ballOn >= 11) & (s.ballOn <= 79);
     // On first down there the offensive style swaps codes (looked up: a test of the style
     // and the code mispredicted at every other call); a cold day's style is drawn.
-    const bool styled = (e > 0) & (s.down == 1);
+    const bool styled = trickBand & (s.down == 1);
     int style = off.offensiveStyle;
     if (styled & (s.weather.temperature < 15)) [[unlikely]]
         style = g.u(style);
@@ -294,9 +323,7 @@ OffensiveCode computerOffensiveEntry(Game& g, std::string& entry) {
             if (st.fixed > 0) {
                 C = st.fixed + (st.spread > 0 ? g.u(st.spread) : 0);
             } else {
-                std::array<int, 6> t = st.running;
-                for (int i = 1; i < 6; ++i) t[i] += st.trick * e;
-                C = weightedRunning(g.rnd, t.data(), 6);
+                C = weightedLanding(g.rnd, kCategoryDraws[st.draw][trickBand]);
             }
         } else if (code == 4) {
             C = puntOrKick();
@@ -337,34 +364,47 @@ OffensiveCode computerOffensiveEntry(Game& g, std::string& entry) {
     const int group = kCategoryGroup[C];
     int play = 1;
     if (C == 1) {
-        int p[7];
-        for (int i = 1; i <= 6; ++i) p[i] = off.runPlayWeights[i];
-        if (T > 3 && S < 4)
-            for (int i = 4; i <= 6; ++i) p[i] = leaguefiles::round_half_even(p[i] / 10.0);
-        const int rev = (T == 1 && off.reversesUsed <= 3) ? 1 : 0;
-        const int opt = (T == 1 && off.optionPassesUsed <= 3) ? 1 : 0;
-        play = weighted(g.rnd,
-                        {5 * p[1], 4 * p[2], 3 * p[3], 3 * p[4], 3 * p[5], p[6], rev, rev, opt});
+        // Plays 11..16 by their weights (a tenth of the last three in a half's last minute
+        // with the lead), the two reverses and the option pass while the side has them. The
+        // draw counts over running totals: the weights are never negative.
+        const std::array<int, 7>& p = off.runPlayWeights;
+        int late[7];
+        const int* q = p.data();
+        if (T > 3 && S < 4) {
+            for (int i = 1; i <= 6; ++i)
+                late[i] = i < 4 ? p[i] : leaguefiles::round_half_even(p[i] / 10.0);
+            q = late;
+        }
+        const int first = T == 1;
+        const int rev = first & (off.reversesUsed <= 3);
+        const int opt = first & (off.optionPassesUsed <= 3);
+        int t[9];
+        t[0] = 5 * q[1];
+        t[1] = t[0] + 4 * q[2];
+        t[2] = t[1] + 3 * q[3];
+        t[3] = t[2] + 3 * q[4];
+        t[4] = t[3] + 3 * q[5];
+        t[5] = t[4] + q[6];
+        t[6] = t[5] + rev;
+        t[7] = t[6] + rev;
+        t[8] = t[7] + opt;
+        play = weightedRunning(g.rnd, t, 9);
     } else if (C == 2) {
         play = (T < 4 || S > 3) ? 6 : 1;
     } else {
-        play = weightedRunning(g.rnd, kPassPlays[C - 3].data(), 9);
+        play = weightedLanding(g.rnd, kPassPlays[C - 3]);
     }
 
     // Runner or receiver. On third and fourth down with 3 or more to go no run is the
     // quarterback's: his weight (the first, and the only one a pass or trick play leaves 0)
-    // comes off every total, taken or not without a branch.
+    // comes off every total (the draw's base), taken or not without a branch.
     const Weighing& how = kWeighings[10 * group + play];
     const std::array<int, 10>& kept = keptRunnerTotals(s, how);
     const bool noQb = ((s.down == 3) | (s.down == 4)) & (s.yardsToGo >= 3);
-    const int qb = kept[0] & -int{noQb};
-    int w[10];
-    for (int i = 0; i < 10; ++i) w[i] = kept[i] - qb;
-    const int runner = weightedRunning(g.rnd, w, 10);
+    const int runner = weightedRunning(g.rnd, kept.data(), 10, kept[0] & -int{noQb});
     const int formation =
-        runner == 8
-            ? 3
-            : weightedRunning(g.rnd, kFormationRunning[runner][s.yardsToGo < 6 ? 0 : 1].data(), 10);
+        runner == 8 ? 3
+                    : weightedLanding(g.rnd, kFormationLandings[runner][s.yardsToGo < 6 ? 0 : 1]);
     // The digits are read only as the call's text: a game without texts goes without them.
     if (s.keepEvents)
         setEntry(entry, {static_cast<char>('0' + group), static_cast<char>('0' + play),

@@ -2,6 +2,7 @@
 // command, typed or made by the computer, and the line-ups that follow from it.
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <initializer_list>
 #include <stdexcept>
 
@@ -10,8 +11,9 @@
 namespace engine {
 namespace {
 
-// Depth-chart slots of skill places 2..6 by formation 0..9.
-constexpr int kFormationSlots[10][5] = {
+// Depth-chart slots of skill places 2..6 by formation 0..9. This and the tables below are
+// kept in bytes: fewer cache lines to read back at each call.
+constexpr std::int8_t kFormationSlots[10][5] = {
     {6, 10, 11, 16, 17}, {6, 10, 11, 12, 16}, {6, 10, 11, 12, 13}, {6, 7, 10, 11, 16},
     {4, 6, 10, 16, 17},  {4, 6, 10, 11, 16},  {4, 6, 10, 11, 12},  {4, 6, 7, 16, 17},
     {4, 6, 7, 10, 16},   {4, 6, 7, 10, 11}};
@@ -29,7 +31,7 @@ int digitAt(const std::string& e, size_t i) {
 // backs and wide receivers counted in the formation's descriptor; base 0 where the runner
 // has no place in the formation.
 struct PlaceRule {
-    int base = 0, perBack = 0, perWide = 0;
+    std::int8_t base = 0, perBack = 0, perWide = 0;
 };
 constexpr PlaceRule placeRule(int r, int f) {
     const auto in = [f](std::initializer_list<int> l) {
@@ -44,9 +46,10 @@ constexpr PlaceRule placeRule(int r, int f) {
         case 1:
             return f >= 3 ? PlaceRule{2} : PlaceRule{};
         case 2:
-            return {f <= 3 ? 2 : 3};
+            return f <= 3 ? PlaceRule{2} : PlaceRule{3};
         case 3:
-            return in({3, 5, 7, 8, 9}) ? PlaceRule{f == 3 ? 3 : 4} : PlaceRule{};
+            if (!in({3, 5, 7, 8, 9})) return {};
+            return f == 3 ? PlaceRule{3} : PlaceRule{4};
         case 4:
             return f != 7 ? PlaceRule{2, 1} : PlaceRule{};
         case 5:
@@ -75,7 +78,7 @@ constexpr auto kPlaceRules = [] {
 // reverses 17 and 18 the receivers, the option 19 the backs, passes anyone but the
 // quarterback. [1]: with the ball beyond the 80, where the long passes 36..39 are refused.
 constexpr auto kAllowedRunners = [] {
-    std::array<std::array<unsigned, 40>, 2> t{};
+    std::array<std::array<std::uint16_t, 40>, 2> t{};
     for (int play = 11; play < 40; ++play) {
         const unsigned m = play <= 16 ? 0x00F : play <= 18 ? 0x3F0 : play == 19 ? 0x00E : 0x3FE;
         t[0][play] = m;

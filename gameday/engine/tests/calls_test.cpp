@@ -1,5 +1,7 @@
 // Offensive and defensive calls: parsing, validation and line-ups, and the
 // computer coaches' choices that the rules pin down.
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <iterator>
 
@@ -54,7 +56,8 @@ TEST_F(EngineTest, OffensiveCallsAreValidatedAndFindTheirCarrier) {
 }
 
 // The calls draw over running totals of their weight tables, made once; every draw must land
-// where the plain weighted draw puts it, zero weights (equal totals) included.
+// where the plain weighted draw puts it, zero weights (equal totals) included, and with the
+// first weight taken off (a base) where the plain draw has it 0.
 TEST(CallDraws, DrawOverRunningTotalsLandsWhereTheWeightedDrawDoes) {
     const std::vector<std::vector<int>> tables = {
         {10, 10, 10, 10, 0, 0, 0, 0, 0},  // zeros at the end
@@ -64,6 +67,7 @@ TEST(CallDraws, DrawOverRunningTotalsLandsWhereTheWeightedDrawDoes) {
         {1, 1, 1, 1, 1, 1, 1, 1, 1, 1},
         {0, 0, 0, 0, 0, 0, 0, 0, 0, 9},
         {40, 0, 0, 40, 0, 0, 20},  // fewer than nine: the plain count
+        {5, 0, 0, 0},              // nothing left once the first is taken off
     };
     for (const std::vector<int>& w : tables) {
         const int n = static_cast<int>(w.size());
@@ -75,7 +79,48 @@ TEST(CallDraws, DrawOverRunningTotalsLandsWhereTheWeightedDrawDoes) {
             leaguefiles::Random b = leaguefiles::Random::scripted({{t.back(), double(r)}});
             EXPECT_EQ(engine::weightedRunning(a, t.data(), n), engine::weighted(b, w.data(), n));
         }
+        std::vector<int> rest = w;
+        rest[0] = 0;
+        const int left = t.back() - w[0];
+        for (int r = 1; r <= std::max(left, 1); ++r) {
+            SCOPED_TRACE(testing::Message() << "n " << n << " base " << w[0] << " r " << r);
+            std::vector<leaguefiles::PlannedDraw> plan;
+            if (left > 0) plan.push_back({left, double(r)});
+            leaguefiles::Random a = leaguefiles::Random::scripted(plan);
+            leaguefiles::Random b = leaguefiles::Random::scripted(plan);
+            EXPECT_EQ(engine::weightedRunning(a, t.data(), n, w[0]),
+                      engine::weighted(b, rest.data(), n));
+        }
     }
+}
+
+// Constant weight tables are drawn by where each draw lands, made once; every draw must land
+// where the plain weighted draw puts it, with zero weights anywhere and with no weight at all.
+template <size_t N, int Step = 1>
+void expectLandingsAsWeighted(const std::array<int, N>& w) {
+    const engine::Landings<64, Step> l = engine::landings<64, Step>(w);
+    int total = 0;
+    for (int x : w) total += x;
+    for (int r = 1; r <= std::max(total, 1); ++r) {
+        SCOPED_TRACE(testing::Message() << "n " << N << " total " << total << " r " << r);
+        std::vector<leaguefiles::PlannedDraw> plan;
+        if (total > 0) plan.push_back({total, double(r)});
+        leaguefiles::Random a = leaguefiles::Random::scripted(plan);
+        leaguefiles::Random b = leaguefiles::Random::scripted(plan);
+        EXPECT_EQ(engine::weightedLanding(a, l), engine::weighted(b, w.data(), int(N)));
+        EXPECT_EQ(a.remaining(), 0u);
+    }
+}
+TEST(CallDraws, DrawByLandingsLandsWhereTheWeightedDrawDoes) {
+    expectLandingsAsWeighted<9>({10, 10, 10, 10, 0, 0, 0, 0, 0});
+    expectLandingsAsWeighted<9>({0, 0, 0, 0, 10, 10, 10, 15, 15});
+    expectLandingsAsWeighted<10>({0, 1, 0, 0, 0, 0, 1, 0, 0, 0});
+    expectLandingsAsWeighted<10>({3, 0, 0, 5, 3, 5, 0, 3, 1, 1});
+    expectLandingsAsWeighted<3>({0, 0, 0});
+    // weights in fives, kept by steps of five
+    expectLandingsAsWeighted<9, 5>({0, 0, 0, 0, 10, 10, 10, 15, 15});
+    expectLandingsAsWeighted<7, 5>({5, 20, 0, 5, 20, 0, 10});
+    expectLandingsAsWeighted<3, 5>({0, 0, 0});
 }
 
 TEST_F(EngineTest, OffensiveLineupFollowsTheFormationAndDepthChart) {

@@ -96,6 +96,12 @@ void fillRunPlayWeights(GameState& s) {
     }
 }
 
+int runnerPlace(const std::string& desc, int runner, int formation) {
+    const PlaceRule& rule = kPlaceRules[runner][formation];
+    if (rule.base == 0) return 0;
+    return rule.base + rule.perBack * digitAt(desc, 1) + rule.perWide * digitAt(desc, 3);
+}
+
 bool applyOffensiveCall(Game& g, const std::string& e) {
     return applyOffensiveCode(g, {digitAt(e, 0), digitAt(e, 1), digitAt(e, 2), digitAt(e, 3)});
 }
@@ -107,10 +113,8 @@ bool applyOffensiveCode(Game& g, const OffensiveCode& c) {
     const int number = c.number;
     const int r = c.runner;
     if (group < 1 || group > 3 || number < 1) return false;
-    const std::string& desc = g.t.formations[f + 1];
-    const PlaceRule& rule = kPlaceRules[r][f];
-    if (rule.base == 0) return false;
-    const int place = rule.base + rule.perBack * digitAt(desc, 1) + rule.perWide * digitAt(desc, 3);
+    const int place = g.t.runnerPlaces[r][f];
+    if (place == 0) return false;
     const int play = 10 * group + number;
     if ((kAllowedRunners[s.ballOn > 80][play] >> r & 1) == 0) return false;
 

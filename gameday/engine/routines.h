@@ -171,6 +171,9 @@ void offensiveCall(Game& g);
 OffensiveCode computerOffensiveEntry(Game& g, std::string& entry);
 bool applyOffensiveCall(Game& g, const std::string& entry);
 bool applyOffensiveCode(Game& g, const OffensiveCode& c);  // digits 0..9
+// Line-up place of runner 0..9 in formation 0..9 whose descriptor is `desc` (its backs and
+// wide receivers the digits at 1 and 3); 0 where the runner has no place in the formation.
+int runnerPlace(const std::string& desc, int runner, int formation);
 void defensiveCall(Game& g);
 DefensiveCode computerDefensiveEntry(Game& g, std::string& entry);
 bool applyDefensiveCall(Game& g, const std::string& entry);

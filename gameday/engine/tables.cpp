@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "gameday/engine/routines.h"
 #include "leaguefiles/checks.h"
 #include "leaguefiles/error.h"
 #include "leaguefiles/league_dir.h"
@@ -113,6 +114,18 @@ Tables loadTables(const std::filesystem::path& dir) {
         for (int i = 1; i <= 25; ++i) t.defensivePlays[i] = fixedText(f, 14);
         for (int i = 1; i <= 27; ++i) t.offensivePlayTitles[i] = trimmed(t.offensivePlays[i]);
         for (int i = 1; i <= 25; ++i) t.defensivePlayTitles[i] = trimmed(t.defensivePlays[i]);
+        for (int f = 0; f < 10; ++f)
+            for (int r = 0; r < 10; ++r) {
+                const int place = runnerPlace(t.formations[f + 1], r, f);
+                if (place > 11)
+                    throw leaguefiles::FileError(
+                        "Formation " + std::to_string(f + 1) + " \"" +
+                            leaguefiles::excerpt(t.formations[f + 1]) + "\" puts runner " +
+                            std::to_string(r) + " at line-up place " + std::to_string(place) +
+                            " (places go up to 11)",
+                        leaguefiles::resolve(dir, "ocalls.dat"));
+                t.runnerPlaces[r][f] = static_cast<std::int8_t>(place);
+            }
     }
     {
         TableFile f(dir, "rushing.dat");

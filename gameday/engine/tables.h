@@ -82,6 +82,9 @@ struct Tables {
     // matchup[offensive play row 1..27][defensive play 1..25]
     std::array<std::array<int16_t, 26>, 28> matchup{};
     std::array<std::string, 11> formations;           // 1..10, 6 characters
+    // [runner 0..9][formation 0..9]: the runner's line-up place 1..11, 0 where he has none;
+    // made from the formations as they load, so a call reads one byte, not their digits.
+    std::array<std::array<std::int8_t, 10>, 10> runnerPlaces{};
     std::array<std::string, 28> offensivePlays;       // rows 1..27, 16 characters
     std::array<std::string, 8> defensiveFormations;   // 1..7, 6 characters
     std::array<std::string, 26> defensivePlays;       // 1..25, 14 characters

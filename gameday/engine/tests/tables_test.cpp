@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
+#include <string>
 #include <stdexcept>
 #include <vector>
 
@@ -64,6 +66,18 @@ TEST(Tables, ErrorsNameTheFileAndTheValue) {
         for (int i = 0; i < 48; ++i) f << (i == 7 ? "40000" : "1") << "\r\n";  // 16 bits only
     }
     EXPECT_NE(loadError(dir).find("Value 8 \"40000\""), std::string::npos) << loadError(dir);
+
+    // Nine backs and nine wide receivers would put a runner beyond the eleven places.
+    enginetest::writeTables(dir);
+    {
+        std::ifstream in(dir / "ocalls.dat", std::ios::binary);
+        std::string calls((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        calls.replace(calls.find("B1W2T2"), 6, "B9W9T0");
+        std::ofstream(dir / "ocalls.dat", std::ios::binary) << calls;
+    }
+    const std::string crowded = loadError(dir);
+    EXPECT_NE(crowded.find("ocalls.dat"), std::string::npos) << crowded;
+    EXPECT_NE(crowded.find("Formation 1 \"B9W9T0\""), std::string::npos) << crowded;
     std::filesystem::remove_all(dir);
 }
 

@@ -36,6 +36,9 @@ constexpr auto kFormationLandings = [] {
                       w.begin());
             t[r][y] = landings<32>(w);
         }
+    // The fourth wide receiver lines up only in formation 3: a total of 0 lands on at[1]
+    // without a draw, and the call needs no test of the runner.
+    for (auto& l : t[8]) l.at[1] = 3;
     return t;
 }();
 
@@ -403,8 +406,7 @@ OffensiveCode computerOffensiveEntry(Game& g, std::string& entry) {
     const bool noQb = ((s.down == 3) | (s.down == 4)) & (s.yardsToGo >= 3);
     const int runner = weightedRunning(g.rnd, kept.data(), 10, kept[0] & -int{noQb});
     const int formation =
-        runner == 8 ? 3
-                    : weightedLanding(g.rnd, kFormationLandings[runner][s.yardsToGo < 6 ? 0 : 1]);
+        weightedLanding(g.rnd, kFormationLandings[runner][s.yardsToGo < 6 ? 0 : 1]);
     // The digits are read only as the call's text: a game without texts goes without them.
     if (s.keepEvents)
         setEntry(entry, {static_cast<char>('0' + group), static_cast<char>('0' + play),

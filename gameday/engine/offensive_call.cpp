@@ -74,12 +74,14 @@ constexpr auto kPlaceRules = [] {
     return t;
 }();
 
-// Runners 0..9 a play 11..39 allows (bit r): runs 11..16 the quarterback and backs, the
-// reverses 17 and 18 the receivers, the option 19 the backs, passes anyone but the
-// quarterback. [1]: with the ball beyond the 80, where the long passes 36..39 are refused.
+// Runners 0..9 a play allows (bit r), by its group and number digits as 0..99: runs 11..16
+// the quarterback and backs, the reverses 17 and 18 the receivers, the option 19 the backs,
+// passes anyone but the quarterback; none for a code that is no play (group 0 or beyond 3,
+// number 0). [1]: with the ball beyond the 80, where the long passes 36..39 are refused.
 constexpr auto kAllowedRunners = [] {
-    std::array<std::array<std::uint16_t, 40>, 2> t{};
+    std::array<std::array<std::uint16_t, 100>, 2> t{};
     for (int play = 11; play < 40; ++play) {
+        if (play % 10 == 0) continue;
         const unsigned m = play <= 16 ? 0x00F : play <= 18 ? 0x3F0 : play == 19 ? 0x00E : 0x3FE;
         t[0][play] = m;
         t[1][play] = play >= 36 ? 0 : m;
@@ -112,11 +114,9 @@ bool applyOffensiveCode(Game& g, const OffensiveCode& c) {
     const int group = c.group;
     const int number = c.number;
     const int r = c.runner;
-    if (group < 1 || group > 3 || number < 1) return false;
     const int place = g.t.runnerPlaces[r][f];
     if (place == 0) return false;
-    const int play = 10 * group + number;
-    if ((kAllowedRunners[s.ballOn > 80][play] >> r & 1) == 0) return false;
+    if ((kAllowedRunners[s.ballOn > 80][10 * group + number] >> r & 1) == 0) return false;
 
     Play& p = s.play;
     p.group = group;

@@ -34,6 +34,8 @@ TEST_F(EngineTest, OffensiveCallsAreValidatedAndFindTheirCarrier) {
         {"1910", 35, false, 0},  // option pass needs a back
         {"4111", 35, false, 0},  // no group 4
         {"1011", 35, false, 0},  // no play 0
+        {"0111", 35, false, 0},  // no group 0
+        {"3011", 35, false, 0},  // nor play 0 in a pass group
         {"11", 35, true, 1},     // missing digits read 0: QB plunge from formation 0
         {"2380", 35, true, 16},  // TE 1 from formation 0 (two tight ends): place 5
         {"2390", 35, true, 17},  // TE 2 there: place 6

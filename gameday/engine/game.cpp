@@ -262,6 +262,17 @@ void setPlayer(Player& p, const leaguefiles::PlayerRecord& r) {
     setInjuryText(p, r.injuryView());
 }
 
+// A position or injury text, copied only where it differs: positions lie alike in every
+// roster and most injury texts are blank, and a copy is a call. Their usual lengths, two and
+// four, are compared as one word.
+void copyShortText(std::string& to, const std::string& from) {
+    const size_t n = from.size();
+    if (to.size() == n && ((n == 2 && std::memcmp(to.data(), from.data(), 2) == 0) ||
+                           (n == 4 && std::memcmp(to.data(), from.data(), 4) == 0)))
+        return;
+    to = from;
+}
+
 // The team's part of a side, as setTeam sets it, from a side prepared beforehand.
 void copyTeam(Side& to, const Side& from) {
     to.team = from.team;
@@ -276,11 +287,11 @@ void copyTeam(Side& to, const Side& from) {
     for (int i = 1; i <= kRosterSize; ++i) {
         Player& p = to.roster[i];
         const Player& q = from.roster[i];
-        p.position = q.position;
+        copyShortText(p.position, q.position);
         p.name = q.name;
         p.years = q.years;
         p.ratings = q.ratings;
-        p.injury = q.injury;
+        copyShortText(p.injury, q.injury);
         p.quartersOut = q.quartersOut;
     }
 }

@@ -126,6 +126,11 @@ struct Side {
     // Bit k: player k's injury text was written during this game (a new injury or a quarter
     // sat out); the others still hold the text the game started with.
     uint64_t injuriesWritten = ~uint64_t{0};
+    // Bit k may be set while player k sits out quarters (quartersOut > 0); a clear bit means
+    // he does not. Set from the roster at the start (moveInjuredDown) and by an injury, kept
+    // by the quarter's end, which counts down only these players. All set in a side not
+    // started yet.
+    uint64_t sittingOut = ~uint64_t{0};
     RunnerWeights runnerWeights;
     ReturnerWeights returnerWeights;
 

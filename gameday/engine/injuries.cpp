@@ -87,6 +87,7 @@ void injuryAfterPlay(Game& g) {
     p.quartersOut += q;
     p.injury = std::to_string(p.quartersOut);
     side.injuriesWritten |= uint64_t{1} << player;
+    side.sittingOut |= uint64_t{1} << player;
     const int grp = groupOf(player);
     if (grp < 0) return;
     for (int i = kGroups[grp][0]; i < kGroups[grp][1]; ++i)
@@ -111,9 +112,13 @@ void resetDepthCharts(GameState& s) {
 void moveInjuredDown(GameState& s) {
     for (int sideNo = 1; sideNo <= 2; ++sideNo) {
         Side& side = s.side[sideNo];
-        // The slots whose players sit out, found without a branch per slot.
-        uint64_t hurt = 0;
-        for (int i = 1; i <= kRosterSize; ++i) hurt |= uint64_t{quarters(side, i) >= 1} << i;
+        // The slots and the players that sit out, found without a branch per slot.
+        uint64_t hurt = 0, players = 0;
+        for (int i = 1; i <= kRosterSize; ++i) {
+            hurt |= uint64_t{quarters(side, i) >= 1} << i;
+            players |= uint64_t{side.roster[i].quartersOut >= 1} << i;
+        }
+        side.sittingOut = players;
         orderGroups(side, hurt);
     }
 }
@@ -122,14 +127,16 @@ void injuriesAtQuarterEnd(GameState& s) {
     resetDepthCharts(s);
     for (int sideNo = 1; sideNo <= 2; ++sideNo) {
         Side& side = s.side[sideNo];
-        // In roster order each player's slot is his number: the countdown's one pass over the
-        // roster also finds who still sits out.
+        // In roster order each player's slot is his number: the countdown, over only those
+        // who sit out (most of a roster never does), also finds who still sits out.
         uint64_t hurt = 0;
-        for (int i = 1; i <= kRosterSize; ++i) {
+        for (uint64_t w = side.sittingOut & kAllPlayers; w != 0; w &= w - 1) {
+            const int i = std::countr_zero(w);
             const int q = side.roster[i].quartersOut;
             if (q > 0) sitOutQuarter(side, i);
             hurt |= uint64_t{q >= 2} << i;  // out for one more quarter at least
         }
+        side.sittingOut = hurt;
         orderGroups(side, hurt);
     }
 }

@@ -66,10 +66,17 @@ constexpr auto kSummed = [] {
 void addTeamTotals(leaguefiles::TeamRecord& team, const TeamStats& own, const TeamStats& other,
                    int opponent) {
     // Every total first as a sum, a maximum-type one adding nothing, then the maximum-type
-    // ones: no test per total of how it adds, which mispredicted.
+    // ones: no test per total of how it adds, which mispredicted. The sums are made apart
+    // from their writes, which check each value's range: without a check inside, the
+    // compiler adds several totals at once.
+    std::array<int, st::TeamLast + 1> ownSum, oppSum;
     for (int k = 1; k <= st::TeamLast; ++k) {
-        team.setOwn(k, team.own(k) + (own[k] & kSummed[k]));
-        team.setOpp(k, team.opp(k) + (other[k] & kSummed[k]));
+        ownSum[k] = team.own(k) + (own[k] & kSummed[k]);
+        oppSum[k] = team.opp(k) + (other[k] & kSummed[k]);
+    }
+    for (int k = 1; k <= st::TeamLast; ++k) {
+        team.setOwn(k, ownSum[k]);
+        team.setOpp(k, oppSum[k]);
     }
     for (const int k : st::MaxTypes) {
         team.setOwn(k, std::max(team.own(k), own[k]));

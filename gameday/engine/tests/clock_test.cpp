@@ -117,6 +117,20 @@ TEST_F(EngineTest, InjuryLengthAndMoveToTheBottomOfTheGroup) {
     }
 }
 
+TEST_F(EngineTest, AnInjuryOfTheGameCountsDownAtTheQuartersEnd) {
+    engine::resetDepthCharts(s);
+    engine::moveInjuredDown(s);  // nobody sits out at the start
+    s.side[1].roster[1].ratings[1] = 5;
+    call("1525");
+    run({{260, 3}, {2, 1}, {11, 1}, {257, 1}, {202, 1}},
+        [](engine::Game& g) { engine::injuryCheck(g); });
+    ASSERT_EQ(s.side[1].roster[1].quartersOut, 1);
+    engine::injuriesAtQuarterEnd(s);
+    EXPECT_EQ(s.side[1].roster[1].injury, "   0");
+    EXPECT_EQ(s.side[1].roster[1].quartersOut, 0);
+    EXPECT_EQ(s.side[1].depth[1], 1);  // back at the top once his quarter is sat out
+}
+
 TEST_F(EngineTest, InjuredKickerKeepsHisSlot) {
     call("1525");
     s.side[1].lineup[5] = 49;

@@ -97,13 +97,15 @@ TEST(Start, AStateThatPlayedAGameAndPreparedSidesStartAsAFreshStateFromTheRecord
     engine::GameState fresh;
     startedFrom(fresh, setup);
 
-    // The game before: other teams in another stadium, with its event lines and a missed
-    // field goal.
+    // The game before: other teams in another stadium, with a position and an injury of the
+    // same lengths but other texts, its event lines and a missed field goal.
     engine::GameSetup before = enginetest::setup();
     for (int k = engine::kVisitor; k <= engine::kHome; ++k) {
         before.team[k].setCity("Northam");
         before.team[k].setStadium("Old Park");
         before.players[k][0].setLastName("Other");
+        before.players[k][2].setPosition("XB");
+        before.players[k][2].setInjuryText("  40");
     }
     engine::GameState reused;
     leaguefiles::Random rnd(2);

@@ -152,7 +152,14 @@ int opponentReturnYards(Game& g, int range);
 int blockedKickReturn(Game& g);
 // The defence picks up a blocked kick ("FG" or "punt") behind the line and runs it back.
 void returnBlockedKick(Game& g, int blocker, int loss, const char* kick);
-int matchup(const Game& g);
+// The matchup of the two calls from the table. Inline: every run and pass reads it.
+inline int matchup(const Game& g) {
+    const Play& p = g.s.play;
+    const int row = 9 * (p.group - 1) + p.number;
+    // Calls outside the table read its unused corner, always 0; chosen, not branched to.
+    const bool known = (row >= 1) & (row <= 27) & (p.defensivePlay >= 1) & (p.defensivePlay <= 25);
+    return g.t.matchup[known ? row : 0][known ? p.defensivePlay : 0];
+}
 
 // Calls. The computer's entries are written into the play's own strings, which keep their
 // buffers from snap to snap: a returned string was copied there at every snap.

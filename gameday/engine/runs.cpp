@@ -51,14 +51,6 @@ int nineTenths(int yards) {
 
 }  // namespace
 
-int matchup(const Game& g) {
-    const Play& p = g.s.play;
-    const int row = 9 * (p.group - 1) + p.number;
-    // Calls outside the table read its unused corner, always 0; chosen, not branched to.
-    const bool known = (row >= 1) & (row <= 27) & (p.defensivePlay >= 1) & (p.defensivePlay <= 25);
-    return g.t.matchup[known ? row : 0][known ? p.defensivePlay : 0];
-}
-
 const TablePair& runTables(const Game& g, int runType) {
     return runTablesOf(g.t, runType, family(g.s, g.s.offense, g.s.play.ballCarrier));
 }

@@ -207,7 +207,22 @@ void completion(Game& g);
 void incompletePass(Game& g);
 void interception(Game& g);
 int passRush(Game& g, int receiver);  // sets the sacker, returns -1, 0, +1
-void ballSecurityCheck(Game& g);
+// Late in a half a play may end out of bounds, stopping the clock.
+void sidelineCheck(Game& g);
+// Fumble, touchdown or safety after a gain. Inline: every run and catch makes it, and the
+// sideline check it leads to is made only late in a half.
+inline void ballSecurityCheck(Game& g) {
+    GameState& s = g.s;
+    Play& p = s.play;
+    p.fumble = false;
+    p.safety = false;
+    if (s.ballOn + p.yards < 100) p.fumble = g.u(s.fumbleRange) < p.fumbleChance;
+    p.touchdown = s.ballOn + p.yards >= 100;
+    p.safety = s.ballOn + p.yards <= 0 && !p.fumble;
+    if (p.fumble || p.touchdown || p.safety) return;
+    // The last five minutes of a half, tested as one condition.
+    if (((s.quarter == 2) | (s.quarter >= 4)) & (s.secondsLeft <= 300)) sidelineCheck(g);
+}
 void fumble(Game& g, int kind);
 void safety(Game& g);
 void addPoints(Game& g, int points);

@@ -199,9 +199,6 @@ int runGain(Game& g, const TablePair& pair, int runType, int m);
 const TablePair& runTables(const Game& g, int runType);
 void runOutcome(Game& g);
 int runSeconds(Game& g);  // the play seconds of a run of play.yards
-// The tackler (line-up place by the yards gained) of a run and of a caught pass.
-void chooseRunTackler(Game& g);
-void chooseCatchTackler(Game& g);
 void passPlay(Game& g);
 void completion(Game& g);
 void incompletePass(Game& g);

@@ -22,23 +22,13 @@ int sidelineChance(int play) { return play >= 0 && play < 40 ? kSidelineChances[
 
 }  // namespace
 
-void ballSecurityCheck(Game& g) {
-    GameState& s = g.s;
-    Play& p = s.play;
-    p.fumble = false;
-    p.safety = false;
-    if (s.ballOn + p.yards < 100) p.fumble = g.u(s.fumbleRange) < p.fumbleChance;
-    p.touchdown = s.ballOn + p.yards >= 100;
-    p.safety = s.ballOn + p.yards <= 0 && !p.fumble;
-    if (p.fumble || p.touchdown || p.safety) return;
-    // The last five minutes of a half, tested as one condition.
-    if (((s.quarter == 2) | (s.quarter >= 4)) & (s.secondsLeft <= 300)) {
-        const bool out =
-            g.u(1000) <= sidelineChance(10 * p.group + p.number) || (p.yards > 30 && g.u(30) == 1);
-        if (out) {
-            p.huddleSeconds = 0;
-            logText(g, "Out of Bounds");
-        }
+void sidelineCheck(Game& g) {
+    const Play& p = g.s.play;
+    const bool out =
+        g.u(1000) <= sidelineChance(10 * p.group + p.number) || (p.yards > 30 && g.u(30) == 1);
+    if (out) {
+        g.s.play.huddleSeconds = 0;
+        logText(g, "Out of Bounds");
     }
 }
 

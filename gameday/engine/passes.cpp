@@ -104,6 +104,29 @@ constexpr Cumulative Tables::*kCatchTables[2][4] = {
     {&Tables::wrLong, &Tables::teLong, &Tables::hbLong, &Tables::hbLong},
 };
 
+// The tackler of a caught pass, by the yards gained (drawn apart from that of a run: see
+// runs.cpp).
+void chooseCatchTackler(Game& g) {
+    GameState& s = g.s;
+    const int y = s.play.yards;
+    int place;
+    if (y < 0) {
+        place = g.u(7);
+    } else if (y <= 4) {
+        place = g.u(7) + 4;
+    } else if (y <= 9) {
+        // 1..3 move to 5..7 and 4 draws again: the second draw, rarely made, is the one branch.
+        place = g.u(7);
+        if (place == 4)
+            place = g.u(4);
+        else
+            place += 4 * (place < 4);
+    } else {
+        place = g.u(4) + 7;
+    }
+    s.play.tackler = s.side[s.defense].lineup[place];
+}
+
 // The sack check and the move of the ball that follows it; a fumble goes to
 // the fumble routine after the ball has moved.
 void sackCheck(Game& g) {

@@ -82,7 +82,8 @@ void foul(Game& g, std::string_view list) {
     GameState& s = g.s;
     Play& p = s.play;
     if (list.empty()) list = kGeneralList;
-    const int n = std::max(1, leaguefiles::round_half_even(list.size() / 3.0));
+    // Codes of three characters: the nearest whole number of them (a third is never a half).
+    const int n = std::max(1, static_cast<int>((list.size() + 1) / 3));
     const int k = g.u(n);
     const int code = 10 * (list[3 * (k - 1)] - '0') + (list[3 * (k - 1) + 1] - '0');
     const int b = s.ballOn;

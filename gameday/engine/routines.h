@@ -152,7 +152,14 @@ int opponentReturnYards(Game& g, int range);
 int blockedKickReturn(Game& g);
 // The defence picks up a blocked kick ("FG" or "punt") behind the line and runs it back.
 void returnBlockedKick(Game& g, int blocker, int loss, const char* kick);
-int matchup(const Game& g);
+// The matchup of the two calls from the table. Inline: every run and pass reads it.
+inline int matchup(const Game& g) {
+    const Play& p = g.s.play;
+    const int row = 9 * (p.group - 1) + p.number;
+    // Calls outside the table read its unused corner, always 0; chosen, not branched to.
+    const bool known = (row >= 1) & (row <= 27) & (p.defensivePlay >= 1) & (p.defensivePlay <= 25);
+    return g.t.matchup[known ? row : 0][known ? p.defensivePlay : 0];
+}
 
 // Calls. The computer's entries are written into the play's own strings, which keep their
 // buffers from snap to snap: a returned string was copied there at every snap.
@@ -195,15 +202,27 @@ int runGain(Game& g, const TablePair& pair, int runType, int m);
 const TablePair& runTables(const Game& g, int runType);
 void runOutcome(Game& g);
 int runSeconds(Game& g);  // the play seconds of a run of play.yards
-// The tackler (line-up place by the yards gained) of a run and of a caught pass.
-void chooseRunTackler(Game& g);
-void chooseCatchTackler(Game& g);
 void passPlay(Game& g);
 void completion(Game& g);
 void incompletePass(Game& g);
 void interception(Game& g);
 int passRush(Game& g, int receiver);  // sets the sacker, returns -1, 0, +1
-void ballSecurityCheck(Game& g);
+// Late in a half a play may end out of bounds, stopping the clock.
+void sidelineCheck(Game& g);
+// Fumble, touchdown or safety after a gain. Inline: every run and catch makes it, and the
+// sideline check it leads to is made only late in a half.
+inline void ballSecurityCheck(Game& g) {
+    GameState& s = g.s;
+    Play& p = s.play;
+    p.fumble = false;
+    p.safety = false;
+    if (s.ballOn + p.yards < 100) p.fumble = g.u(s.fumbleRange) < p.fumbleChance;
+    p.touchdown = s.ballOn + p.yards >= 100;
+    p.safety = s.ballOn + p.yards <= 0 && !p.fumble;
+    if (p.fumble || p.touchdown || p.safety) return;
+    // The last five minutes of a half, tested as one condition.
+    if (((s.quarter == 2) | (s.quarter >= 4)) & (s.secondsLeft <= 300)) sidelineCheck(g);
+}
 void fumble(Game& g, int kind);
 void safety(Game& g);
 void addPoints(Game& g, int points);

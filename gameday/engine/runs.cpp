@@ -49,15 +49,33 @@ int nineTenths(int yards) {
     return i < kNineTenths.size() ? kNineTenths[i] : leaguefiles::round_half_even(yards * 0.9);
 }
 
-}  // namespace
-
-int matchup(const Game& g) {
-    const Play& p = g.s.play;
-    const int row = 9 * (p.group - 1) + p.number;
-    // Calls outside the table read its unused corner, always 0; chosen, not branched to.
-    const bool known = (row >= 1) & (row <= 27) & (p.defensivePlay >= 1) & (p.defensivePlay <= 25);
-    return g.t.matchup[known ? row : 0][known ? p.defensivePlay : 0];
+// The tackler of a run, by the yards gained. Drawn apart from that of a catch (passes.cpp):
+// each place is then reached from one kind of play only, and a test of the kind mispredicted
+// as runs and passes alternate; each kept beside its one caller, where it is inlined.
+void chooseRunTackler(Game& g) {
+    GameState& s = g.s;
+    const int y = s.play.yards;
+    const int dp = s.play.defensivePlay;
+    int place;
+    if (y < 0) {
+        place = g.u(dp == 11 ? 5 : dp <= 10 ? 4 : 7);
+        if (dp == 11 && place == 5) place = 11;
+    } else if (y <= 5) {
+        const int x = g.u(5);
+        place = x <= 3 ? x + 4 : g.u(x == 4 ? 7 : 11);
+    } else if (y <= 9) {
+        place = g.u(7) + 4;
+        const int play = 10 * s.play.group + s.play.number;
+        if ((play == 14 || play == 15 || play == 17 || play == 18) && (place == 8 || place == 9))
+            place += 2;
+    } else {
+        place = g.u(11);
+        if (place < 5) place += 7;
+    }
+    s.play.tackler = s.side[s.defense].lineup[place];
 }
+
+}  // namespace
 
 const TablePair& runTables(const Game& g, int runType) {
     return runTablesOf(g.t, runType, family(g.s, g.s.offense, g.s.play.ballCarrier));
@@ -144,52 +162,6 @@ void runYardage(Game& g) {
 }
 
 int runSeconds(Game& g) { return roundedSum(4 + g.u(4), std::abs(g.s.play.yards), 12); }
-
-// The tacklers of a run and of a catch are drawn apart: each place is then reached from one
-// kind of play only, and a test of the kind mispredicted as runs and passes alternate.
-void chooseRunTackler(Game& g) {
-    GameState& s = g.s;
-    const int y = s.play.yards;
-    const int dp = s.play.defensivePlay;
-    int place;
-    if (y < 0) {
-        place = g.u(dp == 11 ? 5 : dp <= 10 ? 4 : 7);
-        if (dp == 11 && place == 5) place = 11;
-    } else if (y <= 5) {
-        const int x = g.u(5);
-        place = x <= 3 ? x + 4 : g.u(x == 4 ? 7 : 11);
-    } else if (y <= 9) {
-        place = g.u(7) + 4;
-        const int play = 10 * s.play.group + s.play.number;
-        if ((play == 14 || play == 15 || play == 17 || play == 18) && (place == 8 || place == 9))
-            place += 2;
-    } else {
-        place = g.u(11);
-        if (place < 5) place += 7;
-    }
-    s.play.tackler = s.side[s.defense].lineup[place];
-}
-
-void chooseCatchTackler(Game& g) {
-    GameState& s = g.s;
-    const int y = s.play.yards;
-    int place;
-    if (y < 0) {
-        place = g.u(7);
-    } else if (y <= 4) {
-        place = g.u(7) + 4;
-    } else if (y <= 9) {
-        // 1..3 move to 5..7 and 4 draws again: the second draw, rarely made, is the one branch.
-        place = g.u(7);
-        if (place == 4)
-            place = g.u(4);
-        else
-            place += 4 * (place < 4);
-    } else {
-        place = g.u(4) + 7;
-    }
-    s.play.tackler = s.side[s.defense].lineup[place];
-}
 
 void runOutcome(Game& g) {
     GameState& s = g.s;

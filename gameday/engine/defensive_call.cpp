@@ -87,7 +87,7 @@ bool applyDefensiveCode(Game& g, const DefensiveCode& c) {
     const Formation* fc = name.size() == 6 ? formationNamed(name, f) : nullptr;
     const std::array<int, 12>& slots = (fc ? *fc : kFormations[0]).slots;
     for (int i = 1; i <= 11; ++i) def.lineup[i] = def.depth[slots[i]];
-    g.seam.clearPlayText(s);
+    if (s.keepEvents) g.seam.clearPlayText(s);
     if (pp == 11) {
         const int x = 7 + g.u(4);
         if (x != 11) std::swap(def.lineup[x], def.lineup[11]);

@@ -353,8 +353,8 @@ GameEnd playGame(GameState& s, const Tables& t, leaguefiles::Random& rnd, Seam& 
                                  s.weather.windText + ".\r\n" +
                                  "Temperature: " + std::to_string(s.weather.temperature) + "\xB0 F";
         seam.welcome(s, "KRO Scoreboard - " + v.city + " at " + h.city, text);
+        seam.clearPlayText(s);
     }
-    seam.clearPlayText(s);
     refresh(g);
     try {
         s.coachControl = seam.selectCoaches(s);

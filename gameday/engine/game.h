@@ -28,7 +28,8 @@ struct GameSetup {
     std::string leagueTitle;
     // False for games whose texts nobody reads (projections, the computer coaching both
     // sides): no event lines, play texts or scoring lines are made, and the seam is shown no
-    // play text, welcome or final message. Nothing the game decides changes.
+    // play text, welcome, final message or scoreboard between snaps. Nothing the game decides
+    // changes.
     bool keepEvents = true;
     // Sides set up beforehand (setTeam), taken instead of teamNumber, team, displayName and
     // players where given: projections keep one per team from game to game.

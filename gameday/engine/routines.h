@@ -123,14 +123,14 @@ inline void sayText(Game& g, std::initializer_list<TextPart> parts) {
 }
 void scoringLine(Game& g, std::string_view text);
 // Shows the scoreboard, rain in the cold turned to snow first. Inline: a game refreshes some
-// 500 times.
+// 500 times, and one nobody watches (no texts kept) only turns the rain.
 inline void refresh(Game& g) {
     Weather& w = g.s.weather;
     if (w.precipitation > 0 && w.temperature <= 32) [[unlikely]] {
         w.precipitation = 3;
         w.precipitationText = "Snow";
     }
-    g.seam.refreshScoreboard(g.s);
+    if (g.s.keepEvents) g.seam.refreshScoreboard(g.s);
 }
 // The calls of both sides opening a snap's event line. Inline: a game without texts skips
 // it at every snap.

@@ -138,12 +138,14 @@ TEST(WholeGame, EveryPlayerWhoseStatisticsOrInjuryTheGameChangedIsMarked) {
     EXPECT_GT(injuriesSeen, 0);
 }
 
-// A game whose texts nobody reads shows the seam none of them: no welcome, play text or
-// final message (projections play thousands), and ends as the same game with its texts.
+// A game whose texts nobody reads shows the seam none of them: no welcome, play text, final
+// message or scoreboard (projections play thousands), and ends as the same game with its texts.
 TEST(WholeGame, AGameWithoutTextsShowsTheSeamNoneOfThem) {
     struct Counting : engine::AutoSeam {
         void welcome(const GameState&, const std::string&, const std::string&) override { ++shown; }
         void playText(const GameState&, std::string_view) override { ++shown; }
+        void clearPlayText(const GameState&) override { ++shown; }
+        void refreshScoreboard(const GameState&) override { ++shown; }
         void message(const std::string& text, const std::string&) override {
             shown += text.rfind("END OF GAME", 0) == 0;
         }

@@ -31,7 +31,7 @@ char askTimeout(Game& g, const std::string& prompt, const std::string& allowed) 
 }  // namespace
 
 // The ends of quarters and the clock's work late in a half are out of line, and not
-// file-local so the compiler keeps them so: runClock runs some 200 times a game, and with
+// file-local so the compiler keeps them so (a function used once in its file is inlined): runClock runs some 200 times a game, and with
 // them inside it saved and restored every register and a frame for their strings each time.
 void endOfQuarter(Game& g) {
     GameState& s = g.s;

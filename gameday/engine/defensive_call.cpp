@@ -58,12 +58,6 @@ const Formation* formationNamed(const std::string& name, int f) {
     return nullptr;
 }
 
-std::string upper(std::string e) {
-    for (char& c : e)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return e;
-}
-
 }  // namespace
 
 bool applyDefensiveCall(Game& g, const std::string& e) {
@@ -107,14 +101,14 @@ void defensiveCall(Game& g) {
         if (computer)
             code = computerDefensiveEntry(g, e);
         else
-            e = upper(g.seam.defensiveEntry(s));
+            e = typedEntry(g.seam.defensiveEntry(s));
         if (!computer) {
             if (e.empty()) continue;
             if (e == "0") {
                 computerNext = true;
                 continue;
             }
-            if (e == "CONTROL" || e == "SUB" || e == "STAT" || e == "LOG" || e == "END") {
+            if (isCommonCommand(e)) {
                 handleCommonCommand(g, e, s.defense);
                 continue;
             }

@@ -325,8 +325,5 @@ inline void resetPlay(GameState& g) {
     p.tackler = 0;
 }
 int lineupPlayer(const GameState& g, int side, int place);
-// At the end of a quarter: the injury countdown, the depth charts back in roster order and the
-// injured moved down, in one pass over each roster.
-void injuriesAtQuarterEnd(GameState& s);
 
 }  // namespace engine

@@ -146,11 +146,11 @@ void handleCommonCommand(Game& g, const std::string& e, int side) {
     }
 }
 
-static bool isCommonCommand(const std::string& e) {
+bool isCommonCommand(const std::string& e) {
     return e == "CONTROL" || e == "SUB" || e == "STAT" || e == "LOG" || e == "END";
 }
 
-static std::string upper(std::string e) {
+std::string typedEntry(std::string e) {
     for (char& c : e)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     return e;
@@ -170,7 +170,7 @@ void offensiveCall(Game& g) {
         if (computer)
             code = computerOffensiveEntry(g, e);
         else
-            e = upper(g.seam.offensiveEntry(s));
+            e = typedEntry(g.seam.offensiveEntry(s));
         if (!computer) {
             if (e.empty()) continue;
             if (e == "0") {

@@ -188,7 +188,10 @@ bool applyDefensiveCode(Game& g, const DefensiveCode& c);
 void specialTeamsLineup(GameState& s, char variant);  // 'K' kickoff, 'P' punt, 'F' kick, '2'
 // At a game's start: each run play weighed 5, and no runner weights kept from another game.
 void fillRunPlayWeights(GameState& s);
-void handleCommonCommand(Game& g, const std::string& entry, int side);  // CONTROL SUB STAT LOG END
+bool isCommonCommand(const std::string& entry);  // CONTROL SUB STAT LOG END, typed by either side
+void handleCommonCommand(Game& g, const std::string& entry, int side);
+// A typed entry as the calls read it: letters in capitals.
+std::string typedEntry(std::string entry);
 // An entry set a character at a time; an assignment went through the library's copy of
 // any length, whose branches mispredicted on entries of two to four characters.
 inline void setEntry(std::string& entry, std::initializer_list<char> chars) {
@@ -245,9 +248,16 @@ void downAndDistance(Game& g);
 void firstDownBookkeeping(Game& g, bool print);
 void runClock(Game& g);  // runs play.seconds, then sets it 0
 void timeouts(Game& g, int& s, int& h);
+// The rarer parts of the clock, kept out of runClock (see clock.cpp).
+void endOfQuarter(Game& g);
+void lateInHalfClock(Game& g, int L, int& sec, int& h);  // timeouts, two-minute warning
 
 // Injuries and depth.
 void injuryCheck(Game& g);
+void injuryAfterPlay(Game& g);  // the check's draw said a play hurt someone
+// At the end of a quarter: the injury countdown, the depth charts back in roster order and the
+// injured moved down, in one pass over each roster.
+void injuriesAtQuarterEnd(GameState& s);
 void injuryCountdown(GameState& s);
 void resetDepthCharts(GameState& s);
 void moveInjuredDown(GameState& s);
